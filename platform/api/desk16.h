@@ -1,0 +1,9 @@
+// Everything a program written for the desk16 window system includes.
+#pragma once
+
+#include "platform/api/gdi.h"
+#include "platform/api/kernel.h"
+#include "platform/api/menu.h"
+#include "platform/api/messages.h"
+#include "platform/api/types.h"
+#include "platform/api/user.h"

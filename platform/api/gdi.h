@@ -1,0 +1,4 @@
+// gdi services.
+#pragma once
+
+#include "platform/api/types.h"

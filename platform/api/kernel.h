@@ -1,0 +1,4 @@
+// kernel services.
+#pragma once
+
+#include "platform/api/types.h"

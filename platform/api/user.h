@@ -1,0 +1,4 @@
+// user services.
+#pragma once
+
+#include "platform/api/types.h"
