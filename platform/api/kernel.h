@@ -42,7 +42,7 @@ inline INT wvsprintf(LPSTR output, size_t outputSize, LPCSTR format,
 // Profile files. A file name without a directory names a file in the window system's own
 // directory. A null key lists the section's keys; a null key in a write deletes the section and
 // a null value deletes the key.
-INT GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer,
-                            INT size, LPCSTR file);
+INT GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer, INT size,
+                            LPCSTR file);
 UINT GetPrivateProfileInt(LPCSTR section, LPCSTR key, INT defaultValue, LPCSTR file);
 BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR file);
