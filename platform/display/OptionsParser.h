@@ -1,0 +1,45 @@
+// desk16's own command line: the options it takes before it starts the program, which has none.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace desk16 {
+
+enum class DisplayChoice { Auto, Sdl, Headless };
+enum class LaunchRequest { Run, ShowHelp, ShowVersion };
+
+struct PlatformOptions {
+  LaunchRequest request = LaunchRequest::Run;
+  DisplayChoice display = DisplayChoice::Auto;
+  std::optional<std::string> scriptFile;  // "-" is standard input
+  int screenWidth = 640;
+  int screenHeight = 480;
+  int scale = 1;
+  std::optional<std::string> systemDirectory;
+};
+
+class OptionsError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class OptionsParser {
+ public:
+  static constexpr int kSmallestScreenSide = 64;
+  static constexpr int kLargestScreenSide = 4096;
+  static constexpr int kLargestScale = 8;
+
+  // The arguments after the program name. Throws OptionsError with one line saying what is wrong.
+  static PlatformOptions Parse(std::span<const std::string_view> arguments);
+  static std::string Usage(std::string_view programName);
+  static std::string VersionLine();
+
+ private:
+  static void ParseOne(std::string_view argument, PlatformOptions& options);
+};
+
+}  // namespace desk16

@@ -1,0 +1,84 @@
+#include "platform/display/ScriptRunner.h"
+
+#include <stdexcept>
+
+namespace desk16 {
+
+ScriptRunner::ScriptRunner(Script script, ScriptHost& host)
+    : script_(std::move(script)), host_(host) {}
+
+ScriptStep ScriptRunner::Advance(InputSink& sink, uint32_t now) {
+  for (;;) {
+    if (ended_) {
+      return {ScriptProgress::Ended};
+    }
+    if (now < resumeAt_) {
+      return {ScriptProgress::Waiting, resumeAt_};
+    }
+    if (nextEvent_ < pending_.size()) {
+      ScriptInput::Deliver(pending_[nextEvent_++], sink);
+      return {ScriptProgress::InputFed};
+    }
+    if (failed_ || nextCommand_ == script_.commands.size()) {
+      return End(sink);
+    }
+    const ScriptCommand& command = script_.commands[nextCommand_++];
+    try {
+      Execute(command, now);
+    } catch (const std::runtime_error& error) {
+      host_.Complain(script_.sourceName + ":" + std::to_string(command.line) + ": " + error.what());
+      failed_ = true;
+    }
+  }
+}
+
+ScriptStep ScriptRunner::End(InputSink& sink) {
+  ended_ = true;
+  sink.EndSession(failed_ ? SessionEndKind::ForcedAfterFailure : SessionEndKind::Forced);
+  return {ScriptProgress::Ended};
+}
+
+void ScriptRunner::CheckOnScreen(POINT point) const {
+  RECT screen = host_.ScreenBounds();
+  if (point.x < screen.left || point.x >= screen.right || point.y < screen.top ||
+      point.y >= screen.bottom) {
+    throw std::runtime_error("point " + std::to_string(point.x) + "," + std::to_string(point.y) +
+                             " is outside the " + std::to_string(screen.right - screen.left) + "x" +
+                             std::to_string(screen.bottom - screen.top) + " screen");
+  }
+}
+
+void ScriptRunner::StartInput(std::vector<InputEvent> events, uint32_t now) {
+  pending_ = std::move(events);
+  nextEvent_ = 0;
+  resumeAt_ = now + kInputCommandMilliseconds;
+}
+
+void ScriptRunner::Execute(const ScriptCommand& command, uint32_t now) {
+  struct Executor {
+    ScriptRunner& runner;
+    uint32_t now;
+    void operator()(const KeyCommand& keys) { runner.StartInput(ScriptInput::ForKeys(keys), now); }
+    void operator()(const TypeCommand& type) {
+      runner.StartInput(ScriptInput::ForText(type.text), now);
+    }
+    void operator()(const MouseCommand& mouse) {
+      runner.CheckOnScreen(mouse.point);
+      runner.StartInput(ScriptInput::ForMouse(mouse), now);
+    }
+    void operator()(const WaitCommand& wait) { runner.resumeAt_ = now + wait.milliseconds; }
+    void operator()(const ShotCommand& shot) { runner.host_.WriteScreenshot(shot.file); }
+    void operator()(const DumpCommand& dump) {
+      std::string text =
+          dump.subject == DumpSubject::Menu ? runner.host_.DumpMenu() : runner.host_.DumpWindows();
+      if (!text.empty() && text.back() != '\n') {
+        text += '\n';
+      }
+      runner.host_.Print(text);
+    }
+    void operator()(const EchoCommand& echo) { runner.host_.Print(echo.text + "\n"); }
+  };
+  std::visit(Executor{*this, now}, command.action);
+}
+
+}  // namespace desk16

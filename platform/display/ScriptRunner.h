@@ -1,0 +1,56 @@
+// Runs a script one step at a time from the platform's idle point: each call feeds at most one
+// input event, so the window system processes everything that event causes (messages and
+// painting) before the next one arrives, just as with a person at the keyboard.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/display/Script.h"
+#include "platform/display/ScriptHost.h"
+#include "platform/display/ScriptInput.h"
+#include "platform/user/InputSink.h"
+
+namespace desk16 {
+
+enum class ScriptProgress {
+  InputFed,  // one event went to the sink
+  Waiting,   // nothing to do before the clock reaches wakeAt
+  Ended,     // the script is over and the session end has been asked for
+};
+
+struct ScriptStep {
+  ScriptProgress progress = ScriptProgress::Ended;
+  uint32_t wakeAt = 0;
+};
+
+class ScriptRunner {
+ public:
+  // Every input command lets this much time pass first, more than the double-click time, so that
+  // only dblclick makes a double click.
+  static constexpr uint32_t kInputCommandMilliseconds = 1000;
+
+  ScriptRunner(Script script, ScriptHost& host);
+
+  // Runs commands until one input event has been fed, time must pass, or the script is over;
+  // at its end the session ends (forced, and marked failed when a command failed).
+  ScriptStep Advance(InputSink& sink, uint32_t now);
+  bool Failed() const { return failed_; }
+
+ private:
+  void Execute(const ScriptCommand& command, uint32_t now);
+  void StartInput(std::vector<InputEvent> events, uint32_t now);
+  void CheckOnScreen(POINT point) const;
+  ScriptStep End(InputSink& sink);
+
+  Script script_;
+  ScriptHost& host_;
+  size_t nextCommand_ = 0;
+  std::vector<InputEvent> pending_;
+  size_t nextEvent_ = 0;
+  uint32_t resumeAt_ = 0;
+  bool failed_ = false;
+  bool ended_ = false;
+};
+
+}  // namespace desk16

@@ -1,0 +1,26 @@
+// Where a script comes from: a file, or standard input when it is named "-".
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+#include "platform/display/Script.h"
+
+namespace desk16 {
+
+class ScriptSourceError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class ScriptSource {
+ public:
+  static constexpr const char* kStandardInput = "-";
+
+  // Reads and parses the whole script before the program starts. Throws ScriptSourceError when
+  // it cannot be read and ScriptSyntaxError for a bad line.
+  static Script Load(const std::string& name);
+  static std::string Read(const std::string& name);
+};
+
+}  // namespace desk16

@@ -1,0 +1,53 @@
+#include "platform/display/headless/HeadlessDisplay.h"
+
+#include "platform/display/PlatformOutput.h"
+
+namespace desk16 {
+
+HeadlessDisplay::HeadlessDisplay(std::unique_ptr<ScriptRunner> runner)
+    : runner_(std::move(runner)) {}
+
+uint32_t HeadlessDisplay::Milliseconds() {
+  return clock_.Now();
+}
+
+// Virtual time jumps straight to the next thing that happens: the script's next step, or a
+// timer falling due first, which the window system then delivers before the script goes on.
+void HeadlessDisplay::WaitForInput(InputSink& sink, std::optional<uint32_t> deadline) {
+  for (;;) {
+    if (deadline && *deadline <= clock_.Now()) {
+      return;
+    }
+    ScriptStep step = runner_->Advance(sink, clock_.Now());
+    if (step.progress != ScriptProgress::Waiting) {
+      return;
+    }
+    if (deadline && *deadline <= step.wakeAt) {
+      clock_.AdvanceTo(*deadline);
+      return;
+    }
+    clock_.AdvanceTo(step.wakeAt);
+  }
+}
+
+// The memory screen is the picture; there is nothing else to show it on.
+void HeadlessDisplay::Present(const ScreenPixels&, std::span<const RECT>) {}
+
+void HeadlessDisplay::SetTitle(const std::string& title) {
+  title_ = title;
+}
+
+void HeadlessDisplay::SetCursor(CursorShape shape) {
+  cursor_ = shape;
+}
+
+// No speaker here; the count lets a test see that the program asked for one.
+void HeadlessDisplay::Beep() {
+  ++beepCount_;
+}
+
+void HeadlessDisplay::FlushOutput() {
+  PlatformOutput::Flush();
+}
+
+}  // namespace desk16

@@ -1,0 +1,66 @@
+#include "platform/display/headless/HeadlessDisplay.h"
+
+#include <gtest/gtest.h>
+
+#include "ScriptFakes.h"
+#include "platform/display/ScriptParser.h"
+
+namespace desk16 {
+namespace {
+
+using testing::FakeScriptHost;
+using testing::RecordingSink;
+
+std::unique_ptr<ScriptRunner> MakeRunner(const std::string& text, ScriptHost& host) {
+  return std::make_unique<ScriptRunner>(ScriptParser::Parse(text, "t.script"), host);
+}
+
+TEST(HeadlessDisplayTest, TimersFallingDueBeforeTheNextStepComeFirst) {
+  FakeScriptHost host;
+  RecordingSink sink;
+  HeadlessDisplay display(MakeRunner("wait 500\nkey a\n", host));
+  EXPECT_EQ(display.Milliseconds(), 0u);
+
+  display.WaitForInput(sink, 200u);  // a timer at 200 ms interrupts the wait
+  EXPECT_EQ(display.Milliseconds(), 200u);
+  EXPECT_TRUE(sink.log.empty());
+
+  display.WaitForInput(sink, 200u);  // already due: no time passes, nothing is fed
+  EXPECT_EQ(display.Milliseconds(), 200u);
+
+  display.WaitForInput(sink, 1200u);  // the wait ends at 500, the key comes at 1500
+  EXPECT_EQ(display.Milliseconds(), 1200u);
+  EXPECT_TRUE(sink.log.empty());
+
+  display.WaitForInput(sink, std::nullopt);
+  EXPECT_EQ(display.Milliseconds(), 1500u);
+  EXPECT_EQ(sink.log, std::vector<std::string>{"key down 0x41 scan 0x1e text=a"});
+
+  display.WaitForInput(sink, std::nullopt);
+  display.WaitForInput(sink, std::nullopt);
+  EXPECT_EQ(sink.log.back(), "end forced");
+}
+
+TEST(HeadlessDisplayTest, WithoutAScriptTheSessionEndsAtTheFirstIdle) {
+  FakeScriptHost host;
+  RecordingSink sink;
+  HeadlessDisplay display(std::make_unique<ScriptRunner>(Script{}, host));
+  display.WaitForInput(sink, 5000u);
+  EXPECT_EQ(sink.log, std::vector<std::string>{"end forced"});
+  EXPECT_EQ(display.Milliseconds(), 0u);
+}
+
+TEST(HeadlessDisplayTest, KeepsWhatTheWindowSystemAsksToShow) {
+  FakeScriptHost host;
+  HeadlessDisplay display(std::make_unique<ScriptRunner>(Script{}, host));
+  display.SetTitle("RFL Test");
+  display.SetCursor(CursorShape::Wait);
+  display.Beep();
+  display.Beep();
+  EXPECT_EQ(display.Title(), "RFL Test");
+  EXPECT_EQ(display.Cursor(), CursorShape::Wait);
+  EXPECT_EQ(display.BeepCount(), 2);
+}
+
+}  // namespace
+}  // namespace desk16

@@ -1,0 +1,108 @@
+#include "platform/display/ScriptParser.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/api/keys.h"
+
+namespace desk16 {
+namespace {
+
+ScriptAction ParseOne(const std::string& line) {
+  Script script = ScriptParser::Parse(line, "test.script");
+  EXPECT_EQ(script.commands.size(), 1u) << line;
+  return script.commands.at(0).action;
+}
+
+TEST(ScriptParserTest, ParsesEveryCommand) {
+  auto key = std::get<KeyCommand>(ParseOne("key ctrl+shift+a  alt f10"));
+  ASSERT_EQ(key.chords.size(), 3u);
+  ASSERT_EQ(key.chords[0].size(), 3u);
+  EXPECT_EQ(key.chords[0][0]->virtualKey, VK_CONTROL);
+  EXPECT_EQ(key.chords[0][1]->virtualKey, VK_SHIFT);
+  EXPECT_EQ(key.chords[0][2]->virtualKey, 'A');
+  EXPECT_EQ(key.chords[1][0]->virtualKey, VK_MENU);
+  EXPECT_EQ(key.chords[2][0]->virtualKey, VK_F10);
+
+  EXPECT_EQ(std::get<TypeCommand>(ParseOne("type  Hello, world ")).text, " Hello, world ");
+  EXPECT_EQ(std::get<TypeCommand>(ParseOne("type")).text, "");
+  EXPECT_EQ(std::get<EchoCommand>(ParseOne("echo step 1: done")).text, "step 1: done");
+  EXPECT_EQ(std::get<WaitCommand>(ParseOne("wait 250")).milliseconds, 250u);
+  EXPECT_EQ(std::get<ShotCommand>(ParseOne("shot  out dir/a.png ")).file, "out dir/a.png");
+  EXPECT_EQ(std::get<DumpCommand>(ParseOne("dump menu")).subject, DumpSubject::Menu);
+  EXPECT_EQ(std::get<DumpCommand>(ParseOne("dump windows")).subject, DumpSubject::Windows);
+
+  struct MouseCase {
+    const char* line;
+    MouseGesture gesture;
+    int16_t x, y;
+    MouseButton button;
+  };
+  const MouseCase mice[] = {
+      {"click 10 20", MouseGesture::Click, 10, 20, MouseButton::Left},
+      {"click 10 20 right", MouseGesture::Click, 10, 20, MouseButton::Right},
+      {"dblclick 5 6", MouseGesture::DoubleClick, 5, 6, MouseButton::Left},
+      {"press 1 2 middle", MouseGesture::Press, 1, 2, MouseButton::Middle},
+      {"release 3 4", MouseGesture::Release, 3, 4, MouseButton::Left},
+      {"move 639 479", MouseGesture::Move, 639, 479, MouseButton::Left},
+  };
+  for (const MouseCase& expected : mice) {
+    auto mouse = std::get<MouseCommand>(ParseOne(expected.line));
+    EXPECT_EQ(mouse.gesture, expected.gesture) << expected.line;
+    EXPECT_EQ(mouse.point.x, expected.x) << expected.line;
+    EXPECT_EQ(mouse.point.y, expected.y) << expected.line;
+    EXPECT_EQ(mouse.button, expected.button) << expected.line;
+  }
+}
+
+TEST(ScriptParserTest, SkipsCommentsAndBlankLinesAndKeepsLineNumbers) {
+  Script script = ScriptParser::Parse(
+      "# a demo\r\n\n   \t\n  echo one\r\n\t# indented comment\nwait 5", "demo.script");
+  ASSERT_EQ(script.commands.size(), 2u);
+  EXPECT_EQ(script.commands[0].line, 4);
+  EXPECT_EQ(std::get<EchoCommand>(script.commands[0].action).text, "one");
+  EXPECT_EQ(script.commands[1].line, 6);
+  EXPECT_EQ(script.sourceName, "demo.script");
+  EXPECT_TRUE(ScriptParser::Parse("", "empty").commands.empty());
+}
+
+TEST(ScriptParserTest, ABadLineNamesItsLineAndTheProblem) {
+  struct Case {
+    const char* line;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {"clik 1 2", "unknown command \"clik\""},
+      {"Click 1 2", "unknown command \"Click\""},
+      {"key", "needs at least one chord"},
+      {"key ctrl+", "empty key name in chord \"ctrl+\""},
+      {"key ctrl+foo", "unknown key \"foo\" in chord \"ctrl+foo\""},
+      {"click 1", "\"click\" takes X Y [left|right|middle]"},
+      {"click 1 2 left extra", "takes X Y"},
+      {"click x 2", "X \"x\" is not a number"},
+      {"click -1 2", "X \"-1\" is not a number"},
+      {"click 1 40000", "Y \"40000\" is too large (at most 32767)"},
+      {"click 1 2 side", "unknown button \"side\""},
+      {"move 1 2 left", "\"move\" takes X Y"},
+      {"wait", "\"wait\" takes one number"},
+      {"wait 1.5", "milliseconds \"1.5\" is not a number"},
+      {"wait 99999999999", "is too large"},
+      {"shot", "\"shot\" needs a file name"},
+      {"dump", "\"dump\" takes \"menu\" or \"windows\""},
+      {"dump screen", "\"dump\" takes"},
+  };
+  for (const Case& test : cases) {
+    std::string text = "echo fine\n\n" + std::string(test.line) + "\necho never\n";
+    try {
+      ScriptParser::Parse(text, "bad.script");
+      ADD_FAILURE() << "accepted: " << test.line;
+    } catch (const ScriptSyntaxError& error) {
+      EXPECT_EQ(error.Line(), 3) << test.line;
+      std::string message = error.what();
+      EXPECT_EQ(message.rfind("bad.script:3: ", 0), 0u) << message;
+      EXPECT_NE(message.find(test.problem), std::string::npos) << message;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace desk16
