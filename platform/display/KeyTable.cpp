@@ -94,6 +94,27 @@ constexpr std::array kKeys = {
     KeyInfo{"pagedown", VK_NEXT, 0x51, kExtended, 0, 0},
     KeyInfo{"insert", VK_INSERT, 0x52, kExtended, 0, 0},
     KeyInfo{"delete", VK_DELETE, 0x53, kExtended, 0, 0},
+    // The right-hand modifiers and the numeric keypad, which the SDL back-end reports; a
+    // lookup by virtual key finds the main keys above first.
+    KeyInfo{"rshift", VK_SHIFT, 0x36, kMain, 0, 0},
+    KeyInfo{"rctrl", VK_CONTROL, 0x1D, kExtended, 0, 0},
+    KeyInfo{"ralt", VK_MENU, 0x38, kExtended, 0, 0},
+    KeyInfo{"numpadenter", VK_RETURN, 0x1C, kExtended, '\r', '\r'},
+    KeyInfo{"numpaddivide", VK_DIVIDE, 0x35, kExtended, '/', '/'},
+    KeyInfo{"numpadmultiply", VK_MULTIPLY, 0x37, kMain, '*', '*'},
+    KeyInfo{"numpadsubtract", VK_SUBTRACT, 0x4A, kMain, '-', '-'},
+    KeyInfo{"numpadadd", VK_ADD, 0x4E, kMain, '+', '+'},
+    KeyInfo{"numpad7", VK_NUMPAD7, 0x47, kMain, '7', '7'},
+    KeyInfo{"numpad8", VK_NUMPAD8, 0x48, kMain, '8', '8'},
+    KeyInfo{"numpad9", VK_NUMPAD9, 0x49, kMain, '9', '9'},
+    KeyInfo{"numpad4", VK_NUMPAD4, 0x4B, kMain, '4', '4'},
+    KeyInfo{"numpad5", VK_NUMPAD5, 0x4C, kMain, '5', '5'},
+    KeyInfo{"numpad6", VK_NUMPAD6, 0x4D, kMain, '6', '6'},
+    KeyInfo{"numpad1", VK_NUMPAD1, 0x4F, kMain, '1', '1'},
+    KeyInfo{"numpad2", VK_NUMPAD2, 0x50, kMain, '2', '2'},
+    KeyInfo{"numpad3", VK_NUMPAD3, 0x51, kMain, '3', '3'},
+    KeyInfo{"numpad0", VK_NUMPAD0, 0x52, kMain, '0', '0'},
+    KeyInfo{"numpaddecimal", VK_DECIMAL, 0x53, kMain, '.', '.'},
 };
 
 bool SameName(std::string_view tableName, std::string_view name) {

@@ -34,7 +34,7 @@ ScriptStep ScriptRunner::Advance(InputSink& sink, uint32_t now) {
 
 ScriptStep ScriptRunner::End(InputSink& sink) {
   ended_ = true;
-  sink.EndSession(failed_ ? SessionEndKind::ForcedAfterFailure : SessionEndKind::Forced);
+  sink.EndSession(SessionEndKind::Forced);
   return {ScriptProgress::Ended};
 }
 

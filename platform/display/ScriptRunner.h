@@ -33,7 +33,8 @@ class ScriptRunner {
   ScriptRunner(Script script, ScriptHost& host);
 
   // Runs commands until one input event has been fed, time must pass, or the script is over;
-  // at its end the session ends (forced, and marked failed when a command failed).
+  // at its end, or after a command failed, the session ends (forced). Failed() then tells the
+  // process to end with the exit code of a failed script.
   ScriptStep Advance(InputSink& sink, uint32_t now);
   bool Failed() const { return failed_; }
 

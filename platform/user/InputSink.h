@@ -24,10 +24,8 @@ struct KeyEvent {
 };
 
 // How a session end may go: the user closing the display may be refused by a window; the end of
-// a script ends the process whatever the windows answer. The process ends with exit code 0, or 3
-// when a window refused a forced end; ForcedAfterFailure is a forced end after a script command
-// failed, which ends with exit code 1 whatever the windows answer.
-enum class SessionEndKind { Cancellable, Forced, ForcedAfterFailure };
+// a script ends the process whatever the windows answer.
+enum class SessionEndKind { Cancellable, Forced };
 
 // The window manager's side of the back-end interface. Coordinates are screen pixels.
 class InputSink {

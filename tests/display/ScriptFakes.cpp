@@ -63,9 +63,7 @@ void RecordingSink::CharactersTyped(const std::string& utf8) {
 }
 
 void RecordingSink::EndSession(SessionEndKind kind) {
-  log.push_back(kind == SessionEndKind::Cancellable ? "end cancellable"
-                : kind == SessionEndKind::Forced    ? "end forced"
-                                                    : "end failed");
+  log.push_back(kind == SessionEndKind::Cancellable ? "end cancellable" : "end forced");
 }
 
 void FakeScriptHost::WriteScreenshot(const std::string& file) {

@@ -103,7 +103,7 @@ TEST_F(ScriptRunnerTest, AFailingCommandNamesItsLineAndEndsTheSession) {
   EXPECT_EQ(host.complaints,
             std::vector<std::string>{"t.script:3: cannot write /nonexistent/a.png: "
                                      "Permission denied"});
-  EXPECT_EQ(sink.log, std::vector<std::string>{"end failed"});
+  EXPECT_EQ(sink.log, std::vector<std::string>{"end forced"});
 }
 
 TEST_F(ScriptRunnerTest, APointOffTheScreenFailsAtRunTime) {
@@ -111,7 +111,7 @@ TEST_F(ScriptRunnerTest, APointOffTheScreenFailsAtRunTime) {
   EXPECT_TRUE(failed);
   EXPECT_EQ(host.complaints,
             std::vector<std::string>{"t.script:2: point 640,10 is outside the 640x480 screen"});
-  EXPECT_EQ(sink.log.back(), "end failed");
+  EXPECT_EQ(sink.log.back(), "end forced");
   EXPECT_EQ(sink.log.size(), 3u);
 }
 

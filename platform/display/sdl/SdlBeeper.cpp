@@ -1,0 +1,73 @@
+#include "platform/display/sdl/SdlBeeper.h"
+
+#include <vector>
+
+namespace desk16 {
+namespace {
+
+constexpr int kSampleRate = 22050;
+constexpr int kToneHertz = 880;
+constexpr int kToneMilliseconds = 120;
+constexpr int16_t kAmplitude = 6000;
+// Time for the device's own buffer to play out after the queue is empty.
+constexpr uint32_t kDrainMilliseconds = 100;
+
+std::vector<int16_t> SquareWave() {
+  std::vector<int16_t> samples(kSampleRate * kToneMilliseconds / 1000);
+  int halfPeriod = kSampleRate / kToneHertz / 2;
+  for (size_t index = 0; index < samples.size(); ++index) {
+    samples[index] = (index / halfPeriod) % 2 == 0 ? kAmplitude : -kAmplitude;
+  }
+  return samples;
+}
+
+}  // namespace
+
+SdlBeeper::~SdlBeeper() {
+  if (device_ != 0) {
+    SDL_CloseAudioDevice(device_);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+}
+
+bool SdlBeeper::OpenAudio() {
+  if (audioTried_) {
+    return device_ != 0;
+  }
+  audioTried_ = true;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    return false;
+  }
+  SDL_AudioSpec wanted{};
+  wanted.freq = kSampleRate;
+  wanted.format = AUDIO_S16SYS;
+  wanted.channels = 1;
+  wanted.samples = 1024;
+  device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+  if (device_ == 0) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  return true;
+}
+
+void SdlBeeper::Beep(SDL_Window* window) {
+  if (!OpenAudio()) {
+    SDL_FlashWindow(window, SDL_FLASH_BRIEFLY);
+    return;
+  }
+  static const std::vector<int16_t> tone = SquareWave();
+  SDL_ClearQueuedAudio(device_);
+  SDL_QueueAudio(device_, tone.data(), static_cast<Uint32>(tone.size() * sizeof(int16_t)));
+  SDL_PauseAudioDevice(device_, 0);
+  toneEndsAt_ = SDL_GetTicks() + kToneMilliseconds + kDrainMilliseconds;
+}
+
+void SdlBeeper::Silence() {
+  if (toneEndsAt_ && SDL_GetTicks() >= *toneEndsAt_) {
+    SDL_PauseAudioDevice(device_, 1);
+    toneEndsAt_.reset();
+  }
+}
+
+}  // namespace desk16

@@ -1,0 +1,34 @@
+// MessageBeep on a host without a PC speaker: a short tone through SDL's audio, or, where the
+// host has no sound, a flash of the window.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <optional>
+
+namespace desk16 {
+
+class SdlBeeper {
+ public:
+  SdlBeeper() = default;
+  SdlBeeper(const SdlBeeper&) = delete;
+  SdlBeeper& operator=(const SdlBeeper&) = delete;
+  ~SdlBeeper();
+
+  void Beep(SDL_Window* window);
+  // When a tone is playing, the moment it is over; the display wakes then to call Silence.
+  std::optional<uint32_t> ToneEndsAt() const { return toneEndsAt_; }
+  // Pauses the audio device once the tone is over, so that no audio thread runs while idle.
+  void Silence();
+
+ private:
+  // Audio starts at the first beep only: most programs never beep, and it costs memory.
+  bool OpenAudio();
+
+  SDL_AudioDeviceID device_ = 0;
+  bool audioTried_ = false;
+  std::optional<uint32_t> toneEndsAt_;
+};
+
+}  // namespace desk16

@@ -1,0 +1,232 @@
+#include "platform/display/sdl/SdlDisplay.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "platform/display/PlatformOutput.h"
+
+namespace desk16 {
+namespace {
+
+constexpr const char* kDefaultTitle = "desk16";
+
+SDL_SystemCursor HostCursor(CursorShape shape) {
+  switch (shape) {
+    case CursorShape::Arrow:
+      return SDL_SYSTEM_CURSOR_ARROW;
+    case CursorShape::Wait:
+      return SDL_SYSTEM_CURSOR_WAIT;
+    case CursorShape::SizeAll:
+      return SDL_SYSTEM_CURSOR_SIZEALL;
+  }
+  return SDL_SYSTEM_CURSOR_ARROW;
+}
+
+RECT ClipToScreen(const RECT& rect, int width, int height) {
+  return RECT{static_cast<int16_t>(std::max<int>(rect.left, 0)),
+              static_cast<int16_t>(std::max<int>(rect.top, 0)),
+              static_cast<int16_t>(std::min<int>(rect.right, width)),
+              static_cast<int16_t>(std::min<int>(rect.bottom, height))};
+}
+
+bool IsEmpty(const RECT& rect) {
+  return rect.right <= rect.left || rect.bottom <= rect.top;
+}
+
+// The window surface holds 0x00RRGGBB words exactly as the screen does, so rows copy as they are.
+bool SameLayoutAsScreen(const SDL_Surface& surface) {
+  return surface.format->BytesPerPixel == 4 && surface.format->Rmask == 0x00FF0000 &&
+         surface.format->Gmask == 0x0000FF00 && surface.format->Bmask == 0x000000FF;
+}
+
+uint32_t HostPixel(const SDL_Surface& target, uint32_t pixel, bool sameLayout) {
+  if (sameLayout) {
+    return pixel;
+  }
+  return SDL_MapRGB(target.format, (pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
+}
+
+}  // namespace
+
+SdlDisplay::SdlDisplay(int width, int height, int scale, std::unique_ptr<ScriptRunner> script)
+    : width_(width),
+      height_(height),
+      scale_(scale),
+      script_(std::move(script)),
+      translator_(width, height, scale) {
+  // A plain software framebuffer is all we draw into; the accelerated one loads a GL stack
+  // that costs ten times the memory.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // A click on the window while another has the focus reaches the program, as on the platform.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    throw DisplayStartError(std::string("SDL cannot start its video: ") + SDL_GetError());
+  }
+  window_ = SDL_CreateWindow(kDefaultTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             width * scale, height * scale, SDL_WINDOW_SHOWN);
+  if (window_ == nullptr || SDL_GetWindowSurface(window_) == nullptr) {
+    std::string reason = SDL_GetError();
+    SDL_Quit();
+    throw DisplayStartError("SDL cannot open a " + std::to_string(width * scale) + "x" +
+                            std::to_string(height * scale) + " window: " + reason);
+  }
+  SetCursor(CursorShape::Arrow);
+}
+
+SdlDisplay::~SdlDisplay() {
+  for (SDL_Cursor* cursor : cursors_) {
+    if (cursor != nullptr) {
+      SDL_FreeCursor(cursor);
+    }
+  }
+  SDL_DestroyWindow(window_);
+  SDL_Quit();
+}
+
+uint32_t SdlDisplay::Milliseconds() {
+  return SDL_GetTicks();
+}
+
+// Sleeps in SDL_WaitEventTimeout until the host has an event, the script's next step is due or
+// the window system's deadline (its next timer) comes; never polls.
+void SdlDisplay::WaitForInput(InputSink& sink, std::optional<uint32_t> deadline) {
+  for (;;) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+      if (HandleEvent(event, sink)) {
+        return;
+      }
+    }
+    bool inputFed = false;
+    std::optional<uint32_t> wakeAt = NextWakeUp(deadline, sink, inputFed);
+    uint32_t now = Milliseconds();
+    if (inputFed || (deadline && *deadline <= now)) {
+      return;
+    }
+    if (wakeAt && *wakeAt <= now) {
+      continue;
+    }
+    int got = wakeAt ? SDL_WaitEventTimeout(&event, static_cast<int>(*wakeAt - now))
+                     : SDL_WaitEvent(&event);
+    if (got != 0 && HandleEvent(event, sink)) {
+      return;
+    }
+  }
+}
+
+// The earliest of the deadline, the end of a beep and the script's next step; a script step
+// that is due runs here.
+std::optional<uint32_t> SdlDisplay::NextWakeUp(std::optional<uint32_t> deadline, InputSink& sink,
+                                               bool& inputFed) {
+  beeper_.Silence();
+  std::optional<uint32_t> wakeAt = deadline;
+  auto earliest = [&wakeAt](uint32_t moment) {
+    wakeAt = wakeAt ? std::min(*wakeAt, moment) : moment;
+  };
+  if (beeper_.ToneEndsAt()) {
+    earliest(*beeper_.ToneEndsAt());
+  }
+  if (script_) {
+    ScriptStep step = script_->Advance(sink, Milliseconds());
+    inputFed = step.progress != ScriptProgress::Waiting;
+    if (step.progress == ScriptProgress::Waiting) {
+      earliest(step.wakeAt);
+    }
+  }
+  return wakeAt;
+}
+
+bool SdlDisplay::HandleEvent(const SDL_Event& event, InputSink& sink) {
+  if (event.type == SDL_QUIT) {
+    // Closing the window ends the session; a window that refuses keeps it going.
+    sink.EndSession(SessionEndKind::Cancellable);
+    return true;
+  }
+  if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                                        event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
+    PresentEverything();
+    return false;
+  }
+  return translator_.Feed(event, sink);
+}
+
+void SdlDisplay::Present(const ScreenPixels& screen, std::span<const RECT> damaged) {
+  lastScreen_ = screen;
+  SDL_Surface* target = SDL_GetWindowSurface(window_);
+  if (target == nullptr || screen.pixels == nullptr) {
+    return;
+  }
+  std::vector<SDL_Rect> uploads;
+  SDL_LockSurface(target);
+  for (const RECT& rect : damaged) {
+    RECT clipped =
+        ClipToScreen(rect, std::min(width_, screen.width), std::min(height_, screen.height));
+    if (IsEmpty(clipped)) {
+      continue;
+    }
+    CopyToWindow(*target, clipped);
+    uploads.push_back(SDL_Rect{clipped.left * scale_, clipped.top * scale_,
+                               (clipped.right - clipped.left) * scale_,
+                               (clipped.bottom - clipped.top) * scale_});
+  }
+  SDL_UnlockSurface(target);
+  if (!uploads.empty()) {
+    SDL_UpdateWindowSurfaceRects(window_, uploads.data(), static_cast<int>(uploads.size()));
+  }
+}
+
+// Each screen pixel becomes a scale x scale block of the window.
+void SdlDisplay::CopyToWindow(SDL_Surface& target, const RECT& rect) {
+  bool sameLayout = SameLayoutAsScreen(target);
+  int bytesPerPixel = target.format->BytesPerPixel;
+  for (int y = rect.top; y < rect.bottom; ++y) {
+    const uint32_t* source = lastScreen_.pixels + static_cast<size_t>(y) * lastScreen_.stride;
+    auto* firstRow =
+        static_cast<uint8_t*>(target.pixels) + static_cast<size_t>(y) * scale_ * target.pitch;
+    for (int x = rect.left; x < rect.right; ++x) {
+      uint32_t pixel = HostPixel(target, source[x], sameLayout);
+      for (int repeat = 0; repeat < scale_; ++repeat) {
+        std::memcpy(firstRow + (x * scale_ + repeat) * bytesPerPixel, &pixel, bytesPerPixel);
+      }
+    }
+    size_t rowBytes = static_cast<size_t>(rect.right - rect.left) * scale_ * bytesPerPixel;
+    uint8_t* rowStart = firstRow + static_cast<size_t>(rect.left) * scale_ * bytesPerPixel;
+    for (int repeat = 1; repeat < scale_; ++repeat) {
+      std::memcpy(rowStart + static_cast<size_t>(repeat) * target.pitch, rowStart, rowBytes);
+    }
+  }
+}
+
+void SdlDisplay::PresentEverything() {
+  if (lastScreen_.pixels == nullptr) {
+    return;
+  }
+  RECT whole{0, 0, static_cast<int16_t>(lastScreen_.width),
+             static_cast<int16_t>(lastScreen_.height)};
+  Present(lastScreen_, std::span<const RECT>(&whole, 1));
+}
+
+void SdlDisplay::SetTitle(const std::string& title) {
+  SDL_SetWindowTitle(window_, title.empty() ? kDefaultTitle : title.c_str());
+}
+
+void SdlDisplay::SetCursor(CursorShape shape) {
+  SDL_Cursor*& cursor = cursors_.at(static_cast<size_t>(shape));
+  if (cursor == nullptr) {
+    cursor = SDL_CreateSystemCursor(HostCursor(shape));
+  }
+  if (cursor != nullptr) {
+    SDL_SetCursor(cursor);
+  }
+}
+
+void SdlDisplay::Beep() {
+  beeper_.Beep(window_);
+}
+
+void SdlDisplay::FlushOutput() {
+  PlatformOutput::Flush();
+}
+
+}  // namespace desk16

@@ -1,0 +1,60 @@
+// The screen shown in a real window through SDL2: input from the host's mouse and keyboard (or
+// a script, as a demo one can watch), real time, and only damaged rectangles uploaded.
+#pragma once
+
+#include <SDL.h>
+
+#include <array>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "platform/display/ScriptRunner.h"
+#include "platform/display/sdl/SdlBeeper.h"
+#include "platform/display/sdl/SdlInputTranslator.h"
+#include "platform/user/DisplayBackend.h"
+
+namespace desk16 {
+
+class DisplayStartError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class SdlDisplay : public DisplayBackend {
+ public:
+  // Opens the window; throws DisplayStartError saying why it cannot. script may be null.
+  SdlDisplay(int width, int height, int scale, std::unique_ptr<ScriptRunner> script);
+  SdlDisplay(const SdlDisplay&) = delete;
+  SdlDisplay& operator=(const SdlDisplay&) = delete;
+  ~SdlDisplay() override;
+
+  uint32_t Milliseconds() override;
+  void WaitForInput(InputSink& sink, std::optional<uint32_t> deadline) override;
+  void Present(const ScreenPixels& screen, std::span<const RECT> damaged) override;
+  void SetTitle(const std::string& title) override;
+  void SetCursor(CursorShape shape) override;
+  void Beep() override;
+  void FlushOutput() override;
+
+  SDL_Window* Window() const { return window_; }
+
+ private:
+  bool HandleEvent(const SDL_Event& event, InputSink& sink);
+  std::optional<uint32_t> NextWakeUp(std::optional<uint32_t> deadline, InputSink& sink,
+                                     bool& inputFed);
+  void CopyToWindow(SDL_Surface& target, const RECT& rect);
+  void PresentEverything();
+
+  int width_;
+  int height_;
+  int scale_;
+  std::unique_ptr<ScriptRunner> script_;
+  SDL_Window* window_ = nullptr;
+  SdlInputTranslator translator_;
+  SdlBeeper beeper_;
+  std::array<SDL_Cursor*, 3> cursors_{};
+  ScreenPixels lastScreen_;
+};
+
+}  // namespace desk16

@@ -1,0 +1,153 @@
+#include "platform/display/sdl/SdlDisplay.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "ScriptFakes.h"
+#include "platform/display/ScriptParser.h"
+
+namespace desk16 {
+namespace {
+
+using testing::FakeScriptHost;
+using testing::RecordingSink;
+
+// SDL's dummy video driver gives a window surface in memory, so the back-end's own work
+// (uploading, scaling, turning events into input) is tested without an X server.
+class SdlDisplayTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { setenv("SDL_VIDEODRIVER", "dummy", 1); }
+
+  static void Push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
+
+  static SDL_Event Key(Uint32 type, SDL_Scancode scancode, SDL_Keycode symbol, Uint16 mod) {
+    SDL_Event event{};
+    event.type = type;
+    event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.key.keysym.scancode = scancode;
+    event.key.keysym.sym = symbol;
+    event.key.keysym.mod = mod;
+    return event;
+  }
+
+  static SDL_Event Text(const char* text) {
+    SDL_Event event{};
+    event.type = SDL_TEXTINPUT;
+    SDL_strlcpy(event.text.text, text, sizeof event.text.text);
+    return event;
+  }
+
+  // Takes every queued event, as a program idling long enough would.
+  void Drain(SdlDisplay& display) {
+    while (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
+      display.WaitForInput(sink, display.Milliseconds());
+    }
+  }
+
+  RecordingSink sink;
+};
+
+TEST_F(SdlDisplayTest, UploadsDamagedRectanglesScaled) {
+  SdlDisplay display(8, 4, 2, nullptr);
+  SDL_Surface* window = SDL_GetWindowSurface(display.Window());
+  ASSERT_NE(window, nullptr);
+  ASSERT_EQ(window->w, 16);
+  ASSERT_EQ(window->h, 8);
+  SDL_FillRect(window, nullptr, SDL_MapRGB(window->format, 0, 0, 0));
+
+  std::vector<uint32_t> screen(8 * 4);
+  for (size_t index = 0; index < screen.size(); ++index) {
+    screen[index] = 0x00102030 + static_cast<uint32_t>(index);
+  }
+  RECT damaged[] = {{1, 1, 3, 2}, {7, 3, 20, 9}};
+  display.Present(ScreenPixels{screen.data(), 8, 4, 8}, damaged);
+
+  auto windowPixel = [&](int x, int y) {
+    uint32_t pixel = static_cast<uint32_t*>(window->pixels)[y * window->pitch / 4 + x];
+    Uint8 red, green, blue;
+    SDL_GetRGB(pixel, window->format, &red, &green, &blue);
+    return (uint32_t{red} << 16) | (uint32_t{green} << 8) | blue;
+  };
+  for (int y = 0; y < 8; ++y) {
+    for (int x = 0; x < 16; ++x) {
+      int screenX = x / 2, screenY = y / 2;
+      bool inDamage =
+          (screenX >= 1 && screenX < 3 && screenY == 1) || (screenX == 7 && screenY == 3);
+      uint32_t expected = inDamage ? screen[screenY * 8 + screenX] : 0;
+      ASSERT_EQ(windowPixel(x, y), expected) << x << "," << y;
+    }
+  }
+}
+
+TEST_F(SdlDisplayTest, TurnsHostEventsIntoPlatformInput) {
+  SdlDisplay display(320, 200, 2, nullptr);
+  SDL_Event motion{};
+  motion.type = SDL_MOUSEMOTION;
+  motion.motion.x = 21;
+  motion.motion.y = 41;
+  Push(motion);
+  SDL_Event button{};
+  button.type = SDL_MOUSEBUTTONDOWN;
+  button.button.button = SDL_BUTTON_RIGHT;
+  button.button.state = SDL_PRESSED;
+  button.button.x = 9999;
+  button.button.y = 3;
+  Push(button);
+  Push(Key(SDL_KEYDOWN, SDL_SCANCODE_A, SDLK_a, KMOD_LSHIFT));
+  Push(Text("A"));
+  Push(Key(SDL_KEYUP, SDL_SCANCODE_A, SDLK_a, KMOD_LSHIFT));
+  Push(Key(SDL_KEYDOWN, SDL_SCANCODE_S, SDLK_s, KMOD_LCTRL));
+  Push(Key(SDL_KEYDOWN, SDL_SCANCODE_RALT, SDLK_RALT, KMOD_NONE));
+  Push(Key(SDL_KEYDOWN, SDL_SCANCODE_F10, SDLK_F10, KMOD_NONE));
+  Push(Key(SDL_KEYDOWN, SDL_SCANCODE_RETURN, SDLK_RETURN, KMOD_NONE));
+  // An AZERTY keyboard: the key in the Q position types A.
+  Push(Key(SDL_KEYDOWN, SDL_SCANCODE_Q, SDLK_a, KMOD_NONE));
+  Push(Text("a"));
+  Push(Text("\xc3\xa9"));
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  Push(quit);
+  Drain(display);
+
+  std::vector<std::string> expected = {
+      "move 10,20",
+      "right down 319,1",
+      "key down 0x41 scan 0x1e text=A",
+      "key up 0x41 scan 0x1e",
+      "key down 0x53 scan 0x1f text=0x13",
+      "key down 0x12 scan 0x38 extended",
+      "key down 0x79 scan 0x44",
+      "key down 0x0d scan 0x1c text=0x0d",
+      "key down 0x41 scan 0x10 text=a",
+      "chars 0xc30xa9",
+      "end cancellable",
+  };
+  EXPECT_EQ(sink.log, expected);
+}
+
+TEST_F(SdlDisplayTest, WaitsUntilTheDeadlineWhenNothingHappens) {
+  SdlDisplay display(64, 64, 1, nullptr);
+  uint32_t start = display.Milliseconds();
+  display.WaitForInput(sink, start + 60);
+  EXPECT_GE(display.Milliseconds(), start + 60);
+  EXPECT_TRUE(sink.log.empty());
+}
+
+TEST_F(SdlDisplayTest, AScriptDrivesItInRealTime) {
+  FakeScriptHost host;
+  auto script = std::make_unique<ScriptRunner>(
+      ScriptParser::Parse("echo shown\nwait 30\nmove 5 5\n", "demo.script"), host);
+  SdlDisplay display(64, 64, 1, std::move(script));
+  uint32_t start = display.Milliseconds();
+  display.WaitForInput(sink, std::nullopt);
+  EXPECT_EQ(host.printed, "shown\n");
+  EXPECT_EQ(sink.log, std::vector<std::string>{"move 5,5"});
+  EXPECT_GE(display.Milliseconds(), start + 30 + ScriptRunner::kInputCommandMilliseconds);
+  display.WaitForInput(sink, std::nullopt);
+  EXPECT_EQ(sink.log.back(), "end forced");
+}
+
+}  // namespace
+}  // namespace desk16
