@@ -11,7 +11,9 @@ size_t OutputBuffer::Copy(std::string_view text) {
     return 0;
   }
   size_t length = Utf8Text::CutLength(text, capacity_ - 1);
-  std::memcpy(buffer_, text.data(), length);
+  if (length > 0) {
+    std::memcpy(buffer_, text.data(), length);
+  }
   buffer_[length] = '\0';
   return length;
 }
@@ -28,7 +30,7 @@ size_t OutputBuffer::CopyList(std::span<const std::string_view> names) {
     // Room for this name's terminator and the list's own.
     if (used + name.size() + 2 > capacity_) {
       size_t length = Utf8Text::CutLength(name, capacity_ - 2 - used);
-      std::memcpy(buffer_ + used, name.data(), length);
+      std::memcpy(buffer_ + used, name.data(), length);  // name is not empty, data not null
       used += length;
       buffer_[used] = '\0';
       buffer_[used + 1] = '\0';

@@ -116,6 +116,11 @@ std::optional<FileIdentity> ProfileFile::Examine(const std::string& path) {
   return FileIdentity::FromStat(status);
 }
 
+bool ProfileFile::IsMissing(const std::string& path) {
+  struct stat status {};
+  return stat(path.c_str(), &status) != 0 && errno == ENOENT;
+}
+
 std::optional<std::string> ProfileFile::ResolveLinks(const std::string& path,
                                                      std::string& failure) {
   std::string current = path;

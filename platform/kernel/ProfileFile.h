@@ -39,6 +39,9 @@ class ProfileFile {
   // cannot be examined.
   static std::optional<FileIdentity> Examine(const std::string& path);
 
+  // Whether nothing at all is at path (as opposed to something that cannot be examined).
+  static bool IsMissing(const std::string& path);
+
   // The file a write to path must replace: the final target when path is a symbolic link
   // (which may not exist yet), else path itself. Sets failure and answers nothing for a loop of
   // links.

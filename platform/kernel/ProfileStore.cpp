@@ -11,11 +11,12 @@ namespace desk16 {
 namespace {
 
 std::string Describe(const ProfileChange& change, std::string_view fileName) {
-  std::string text = "section " + Diagnostic::Quoted(change.Section());
+  std::string text =
+      Diagnostic::Quoted(fileName) + " (section " + Diagnostic::Quoted(change.Section());
   if (!change.DeletesSection()) {
     text += ", key " + Diagnostic::Quoted(change.Key());
   }
-  return text + " of " + Diagnostic::Quoted(fileName);
+  return text + ")";
 }
 
 }  // namespace
@@ -66,6 +67,9 @@ std::optional<std::string> ProfileStore::WriteTo(const std::string& path, std::s
   std::optional<std::string> target = ProfileFile::ResolveLinks(path, failure);
   if (!target) {
     return failure;
+  }
+  if ((change.DeletesKey() || change.DeletesSection()) && ProfileFile::IsMissing(*target)) {
+    return std::nullopt;  // nothing to delete, and no lock file left behind for nothing
   }
   std::optional<ProfileLock> lock = ProfileLock::Acquire(*target, failure);
   if (!lock) {
