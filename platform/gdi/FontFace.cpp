@@ -30,13 +30,18 @@ namespace {
 // drawing with whatever font happens to be installed would change every measurement.
 std::string FindSystemFontFile() {
   std::string found;
+  // A configuration of our own, destroyed afterwards: the font is looked up once per run.
+  FcConfig* config = FcInitLoadConfigAndFonts();
+  if (config == nullptr) {
+    return found;
+  }
   FcPattern* pattern = FcPatternCreate();
   FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(FontFace::kSystemFamily));
   FcPatternAddString(pattern, FC_STYLE, reinterpret_cast<const FcChar8*>(FontFace::kSystemStyle));
-  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcConfigSubstitute(config, pattern, FcMatchPattern);
   FcDefaultSubstitute(pattern);
   FcResult result = FcResultNoMatch;
-  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+  FcPattern* match = FcFontMatch(config, pattern, &result);
   FcChar8* family = nullptr;
   FcChar8* style = nullptr;
   FcChar8* file = nullptr;
@@ -51,6 +56,7 @@ std::string FindSystemFontFile() {
     FcPatternDestroy(match);
   }
   FcPatternDestroy(pattern);
+  FcConfigDestroy(config);
   return found;
 }
 
