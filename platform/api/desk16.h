@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/api/gdi.h"
+#include "platform/api/keys.h"
 #include "platform/api/kernel.h"
 #include "platform/api/menu.h"
 #include "platform/api/messages.h"

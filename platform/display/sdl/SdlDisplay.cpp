@@ -1,6 +1,7 @@
 #include "platform/display/sdl/SdlDisplay.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -47,6 +48,18 @@ uint32_t HostPixel(const SDL_Surface& target, uint32_t pixel, bool sameLayout) {
   return SDL_MapRGB(target.format, (pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
 }
 
+// Without a display SDL falls back to drivers that show nothing. Those serve only when asked
+// for by name (SDL_VIDEODRIVER), as tests do.
+void RefuseInvisibleDriver() {
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  std::string driver = SDL_GetCurrentVideoDriver();
+  if ((asked == nullptr || *asked == '\0') && (driver == "offscreen" || driver == "dummy")) {
+    SDL_Quit();
+    throw DisplayStartError("no display to show a window on (SDL found only its \"" + driver +
+                            "\" driver; is DISPLAY set?)");
+  }
+}
+
 }  // namespace
 
 SdlDisplay::SdlDisplay(int width, int height, int scale, std::unique_ptr<ScriptRunner> script)
@@ -63,6 +76,7 @@ SdlDisplay::SdlDisplay(int width, int height, int scale, std::unique_ptr<ScriptR
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     throw DisplayStartError(std::string("SDL cannot start its video: ") + SDL_GetError());
   }
+  RefuseInvisibleDriver();
   window_ = SDL_CreateWindow(kDefaultTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              width * scale, height * scale, SDL_WINDOW_SHOWN);
   if (window_ == nullptr || SDL_GetWindowSurface(window_) == nullptr) {
@@ -230,3 +244,9 @@ void SdlDisplay::FlushOutput() {
 }
 
 }  // namespace desk16
+
+// For builds with LeakSanitizer: libdbus, which SDL uses on Linux, keeps a connection's buffers
+// to the end of the process by design. Programs built without the sanitizer never call this.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libdbus-1.so\n";
+}

@@ -1,0 +1,139 @@
+#include "platform/display/launch/Launcher.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/api/user.h"
+#include "platform/display/OptionsParser.h"
+#include "platform/display/PlatformOutput.h"
+#include "platform/display/PlatformScriptHost.h"
+#include "platform/display/ScriptParser.h"
+#include "platform/display/ScriptSource.h"
+#include "platform/display/headless/HeadlessDisplay.h"
+#include "platform/display/sdl/SdlDisplay.h"
+#include "platform/kernel/SystemDirectory.h"
+#include "platform/user/SessionEnd.h"
+#include "platform/user/WindowSystem.h"
+
+namespace desk16 {
+namespace {
+
+// The one program instance a desk16 process runs.
+constexpr HINSTANCE kProgramInstance{1};
+
+// The script of this session, so that a session ended after a failed command ends the process
+// with the failed script's exit code.
+const ScriptRunner* sessionScript = nullptr;
+
+void EndProcess(int exitCode) {
+  PlatformOutput::Flush();
+  bool scriptFailed = sessionScript != nullptr && sessionScript->Failed();
+  _exit(scriptFailed ? Launcher::kScriptFailedExitCode : exitCode);
+}
+
+std::string ProgramName(const char* path) {
+  std::string name = path != nullptr ? path : "desk16";
+  size_t slash = name.rfind('/');
+  return slash == std::string::npos ? name : name.substr(slash + 1);
+}
+
+bool HasVariable(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr && *value != '\0';
+}
+
+// A display is reachable when the environment names one; SDL may still fail to open it.
+bool DisplayReachable() {
+  return HasVariable("DISPLAY") || HasVariable("WAYLAND_DISPLAY") || HasVariable("SDL_VIDEODRIVER");
+}
+
+int RefuseCommandLine(const std::string& problem, const std::string& programName) {
+  PlatformOutput::Complain(problem);
+  std::fputs(OptionsParser::Usage(programName).c_str(), stderr);
+  return Launcher::kBadOptionExitCode;
+}
+
+// Answers an exit code when the command line ends the run before the program starts.
+std::optional<int> ReadCommandLine(int argc, char** argv, PlatformOptions& options,
+                                   std::optional<Script>& script) {
+  std::string programName = ProgramName(argc > 0 ? argv[0] : nullptr);
+  std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
+  try {
+    options = OptionsParser::Parse(arguments);
+    if (options.request == LaunchRequest::ShowHelp) {
+      PlatformOutput::Print(OptionsParser::Usage(programName));
+      return Launcher::kEndedExitCode;
+    }
+    if (options.request == LaunchRequest::ShowVersion) {
+      PlatformOutput::Print(OptionsParser::VersionLine());
+      return Launcher::kEndedExitCode;
+    }
+    if (options.scriptFile) {
+      script = ScriptSource::Load(*options.scriptFile);
+    }
+  } catch (const std::runtime_error& error) {
+    return RefuseCommandLine(error.what(), programName);
+  }
+  return std::nullopt;
+}
+
+std::unique_ptr<ScriptRunner> MakeRunner(const std::optional<Script>& script, ScriptHost& host) {
+  auto runner = std::make_unique<ScriptRunner>(script ? *script : Script{}, host);
+  sessionScript = runner.get();
+  return runner;
+}
+
+std::unique_ptr<DisplayBackend> OpenSdl(const PlatformOptions& options,
+                                        const std::optional<Script>& script, ScriptHost& host) {
+  return std::make_unique<SdlDisplay>(options.screenWidth, options.screenHeight, options.scale,
+                                      script ? MakeRunner(script, host) : nullptr);
+}
+
+// Null when the display cannot start; the reason has been given.
+std::unique_ptr<DisplayBackend> OpenDisplay(const PlatformOptions& options,
+                                            const std::optional<Script>& script, ScriptHost& host) {
+  if (options.display == DisplayChoice::Sdl ||
+      (options.display == DisplayChoice::Auto && DisplayReachable())) {
+    try {
+      return OpenSdl(options, script, host);
+    } catch (const DisplayStartError& error) {
+      sessionScript = nullptr;
+      if (options.display == DisplayChoice::Sdl) {
+        PlatformOutput::Complain(std::string("cannot start the SDL display: ") + error.what());
+        return nullptr;
+      }
+    }
+  }
+  return std::make_unique<HeadlessDisplay>(MakeRunner(script, host));
+}
+
+}  // namespace
+
+int Launcher::Run(int argc, char** argv, ProgramEntry program) {
+  PlatformOptions options;
+  std::optional<Script> script;
+  if (std::optional<int> exitCode = ReadCommandLine(argc, argv, options, script)) {
+    return *exitCode;
+  }
+  if (options.systemDirectory) {
+    SetSystemDirectory(*options.systemDirectory);
+  }
+  // Both outlive the program's own objects: the window system keeps using them to the end.
+  static PlatformScriptHost host;
+  static std::unique_ptr<DisplayBackend> display = OpenDisplay(options, script, host);
+  if (!display) {
+    return kDisplayFailedExitCode;
+  }
+  SessionEnd::SetProcessEnder(&EndProcess);
+  StartWindowSystem(*display, options.screenWidth, options.screenHeight);
+  program(kProgramInstance, SW_SHOWNORMAL);
+  PlatformOutput::Flush();
+  return kEndedExitCode;
+}
+
+}  // namespace desk16

@@ -1,0 +1,241 @@
+// Input Echo driven headless by scripts, as a user of desk16 runs it: every script command, the
+// exit codes, the session end, and pictures that come out the same on every run.
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "ChildProcess.h"
+
+namespace desk16::testing {
+namespace {
+
+constexpr milliseconds kPatience(10000);
+
+struct Outcome {
+  std::optional<int> exitCode;
+  std::string output;
+  std::string errors;
+};
+
+class ScriptEndToEndTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = std::filesystem::temp_directory_path() / "desk16-e2e-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    directory_ = pattern;
+  }
+  void TearDown() override { std::filesystem::remove_all(directory_); }
+
+  std::string PathOf(const std::string& name) const { return directory_ / name; }
+
+  std::string WriteScript(const std::string& name, const std::string& text) const {
+    std::ofstream(PathOf(name), std::ios::binary) << text;
+    return PathOf(name);
+  }
+
+  static Outcome Run(std::vector<std::string> arguments, const std::string& input = "") {
+    ChildProcess::Options options;
+    options.arguments = {INPUT_ECHO_PROGRAM};
+    options.arguments.insert(options.arguments.end(), arguments.begin(), arguments.end());
+    options.unsetEnvironment = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+    options.standardInput = input;
+    Outcome outcome;
+    outcome.exitCode = ChildProcess::Run(options, kPatience, &outcome.output, &outcome.errors);
+    return outcome;
+  }
+
+  Outcome RunScript(const std::string& text) {
+    return Run({"--display=headless", "--script=" + WriteScript("test.script", text),
+                "--system-dir=" + PathOf("system")});
+  }
+
+  static std::string ReadFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+  }
+
+  std::filesystem::path directory_;
+};
+
+// Each expected piece must come after the one before it.
+void ExpectInOrder(const std::string& output, const std::vector<std::string>& pieces) {
+  size_t position = 0;
+  for (const std::string& piece : pieces) {
+    size_t found = output.find(piece, position);
+    ASSERT_NE(found, std::string::npos) << "missing in order: " << piece << "\n" << output;
+    position = found + piece.size();
+  }
+}
+
+TEST_F(ScriptEndToEndTest, EveryCommandReachesTheProgram) {
+  std::string shot = PathOf("every.png");
+  Outcome outcome = RunScript(
+      "# every command of the script language\n"
+      "echo start\n"
+      "dump windows\n"
+      "dump menu\n"
+      "key a shift+b\n"
+      "type Hi!\n"
+      "key alt+x ctrl+c\n"
+      "click 300 210\n"
+      "dblclick 300 210\n"
+      "press 300 210 right\n"
+      "move 310 215\n"
+      "release 310 215 right\n"
+      "click 60 100 middle\n"
+      "type t\n"
+      "wait 100\n"
+      "echo after 100\n"
+      "wait 200\n"
+      "echo after 300\n"
+      "shot " +
+      shot +
+      "\n"
+      "type \xc3\xa9\n"
+      "echo end\n");
+  ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
+  ExpectInOrder(outcome.output, {"ready\n",
+                                 "start\n",
+                                 "class=InputEcho ",
+                                 "text=\"Input Echo\"\n",
+                                 "  0x",
+                                 "class=InputEchoPanel ",
+                                 "no menu\n",
+                                 "WM_KEYDOWN vk=0x41 lParam=0x001E0001 to main",
+                                 "WM_CHAR 'a' 0x61",
+                                 "WM_KEYUP vk=0x41 lParam=0xC01E0001",
+                                 "WM_KEYDOWN vk=0x10",
+                                 "WM_CHAR 'B' 0x42",
+                                 "WM_CHAR 'H'",
+                                 "WM_CHAR 'i'",
+                                 "WM_CHAR '!'",
+                                 "WM_SYSKEYDOWN vk=0x58 lParam=0x202D0001",
+                                 "WM_SYSCHAR 'x' 0x78",
+                                 "WM_CHAR 0x03 to main",
+                                 "WM_LBUTTONDOWN client=",
+                                 "screen=300,210 to panel",
+                                 "WM_LBUTTONUP",
+                                 "WM_LBUTTONDOWN",
+                                 "WM_LBUTTONDBLCLK",
+                                 "screen=300,210 to panel",
+                                 "WM_RBUTTONDOWN",
+                                 "WM_RBUTTONUP client=",
+                                 "screen=310,215 to panel",
+                                 "WM_MBUTTONDOWN",
+                                 "screen=60,100 to main",
+                                 "WM_CHAR 't'",
+                                 "after 100\n",
+                                 "WM_TIMER 1 to main",
+                                 "after 300\n",
+                                 "WM_CHAR 0xC3 to main",
+                                 "WM_CHAR 0xA9 to main",
+                                 "end\n",
+                                 "WM_QUERYENDSESSION to main\n",
+                                 "WM_ENDSESSION 1 to main\n"});
+  std::string png = ReadFile(shot);
+  ASSERT_GT(png.size(), 24u);
+  EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
+  EXPECT_EQ(png.substr(16, 8), std::string("\0\0\x02\x80\0\0\x01\xe0", 8)) << "640x480";
+}
+
+TEST_F(ScriptEndToEndTest, TheSameScriptGivesTheSamePictures) {
+  const std::string script = "type hello\nclick 300 210\nwait 300\nshot ";
+  Outcome first = RunScript(script + PathOf("first.png") + "\n");
+  Outcome second = RunScript(script + PathOf("second.png") + "\n");
+  ASSERT_EQ(first.exitCode, 0) << first.errors;
+  ASSERT_EQ(second.exitCode, 0) << second.errors;
+  std::string firstPng = ReadFile(PathOf("first.png"));
+  EXPECT_FALSE(firstPng.empty());
+  EXPECT_TRUE(firstPng == ReadFile(PathOf("second.png")));
+  EXPECT_EQ(first.output, second.output);
+}
+
+TEST_F(ScriptEndToEndTest, ASyntaxErrorStopsTheRunBeforeTheProgramStarts) {
+  Outcome outcome = Run(
+      {"--display=headless", "--script=" + WriteScript("bad.script", "echo one\n\nclik 1 2\n")});
+  EXPECT_EQ(outcome.exitCode, 2);
+  EXPECT_EQ(outcome.output, "");
+  EXPECT_EQ(outcome.errors.rfind(
+                "desk16: " + PathOf("bad.script") + ":3: unknown command \"clik\"\nusage: ", 0),
+            0u)
+      << outcome.errors;
+}
+
+TEST_F(ScriptEndToEndTest, AFailingCommandNamesItsLineAndEndsTheSession) {
+  Outcome outcome = RunScript("echo a\nshot " + PathOf("missing/x.png") + "\necho b\n");
+  EXPECT_EQ(outcome.exitCode, 1);
+  EXPECT_NE(outcome.errors.find("test.script:2: cannot write"), std::string::npos)
+      << outcome.errors;
+  ExpectInOrder(outcome.output, {"a\n", "WM_QUERYENDSESSION to main\n"});
+  EXPECT_EQ(outcome.output.find("b\n"), std::string::npos);
+}
+
+TEST_F(ScriptEndToEndTest, ARefusedSessionEndStillEndsTheRunWithCodeThree) {
+  Outcome outcome = RunScript("type r\n");
+  EXPECT_EQ(outcome.exitCode, 3);
+  EXPECT_NE(outcome.output.find("WM_QUERYENDSESSION refused"), std::string::npos);
+}
+
+TEST_F(ScriptEndToEndTest, TheProgramMayEndBeforeItsScript) {
+  Outcome outcome = RunScript("type q\necho never\n");
+  EXPECT_EQ(outcome.exitCode, 0) << outcome.errors;
+  EXPECT_NE(outcome.output.find("WM_CHAR 'q'"), std::string::npos);
+  EXPECT_EQ(outcome.output.find("never"), std::string::npos);
+  EXPECT_EQ(outcome.output.find("WM_QUERYENDSESSION"), std::string::npos);
+}
+
+TEST_F(ScriptEndToEndTest, WithoutAScriptTheStartRunsAndTheSessionEnds) {
+  Outcome outcome = Run({"--display=headless"});
+  EXPECT_EQ(outcome.exitCode, 0) << outcome.errors;
+  ExpectInOrder(outcome.output, {"ready\n", "WM_QUERYENDSESSION to main\n", "WM_ENDSESSION 1"});
+  // With no display reachable, auto is headless.
+  EXPECT_EQ(Run({}).output, outcome.output);
+}
+
+TEST_F(ScriptEndToEndTest, TheScriptMayComeFromStandardInput) {
+  Outcome outcome = Run({"--script=-"}, "echo from standard input\n");
+  EXPECT_EQ(outcome.exitCode, 0) << outcome.errors;
+  EXPECT_NE(outcome.output.find("from standard input\n"), std::string::npos);
+  Outcome bad = Run({"--script=-"}, "wait soon\n");
+  EXPECT_EQ(bad.exitCode, 2);
+  EXPECT_EQ(bad.errors.rfind("desk16: standard input:1: milliseconds \"soon\" is not a number", 0),
+            0u)
+      << bad.errors;
+}
+
+TEST_F(ScriptEndToEndTest, OptionsAndTheirMistakes) {
+  Outcome version = Run({"--version"});
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_EQ(version.output.rfind("desk16 ", 0), 0u);
+  Outcome help = Run({"--help"});
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_NE(help.output.find("--display=auto|sdl|headless"), std::string::npos);
+
+  struct Case {
+    std::vector<std::string> arguments;
+    int exitCode;
+    std::string complaint;
+  };
+  const Case cases[] = {
+      {{"--frobnicate"}, 2, "desk16: unknown option \"--frobnicate\""},
+      {{"--screen=1x1"}, 2, "desk16: --screen's width wants a whole number from 64 to 4096"},
+      {{"--script=" + PathOf("absent.script")}, 2, "desk16: cannot read script "},
+      {{"--display=sdl"}, 1, "desk16: cannot start the SDL display: "},
+  };
+  for (const Case& test : cases) {
+    Outcome outcome = Run(test.arguments);
+    EXPECT_EQ(outcome.exitCode, test.exitCode) << test.arguments[0];
+    // SDL's own probing may say something first.
+    EXPECT_NE(outcome.errors.find(test.complaint), std::string::npos) << outcome.errors;
+    EXPECT_EQ(outcome.errors.find("\nusage: ") != std::string::npos, test.exitCode == 2)
+        << outcome.errors;
+    EXPECT_EQ(outcome.output, "") << test.arguments[0];
+  }
+}
+
+}  // namespace
+}  // namespace desk16::testing

@@ -1,0 +1,123 @@
+// Input Echo in a real SDL window on a private X server: xdotool presses real keys and clicks
+// the real pointer, and the program says what it received.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include "ChildProcess.h"
+#include "XvfbServer.h"
+
+namespace desk16::testing {
+namespace {
+
+constexpr milliseconds kPatience(5000);
+
+class SdlEndToEndTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!ProgramOnPath("xdotool")) {
+      GTEST_SKIP() << "xdotool is not installed (package xdotool)";
+    }
+    server_ = std::make_unique<XvfbServer>();
+    ASSERT_FALSE(server_->Display().empty()) << server_->Problem();
+  }
+
+  ChildProcess::Options OnServer(std::vector<std::string> arguments) {
+    ChildProcess::Options options;
+    options.arguments = std::move(arguments);
+    options.setEnvironment = {{"DISPLAY", server_->Display()}};
+    options.unsetEnvironment = {"SDL_VIDEODRIVER", "WAYLAND_DISPLAY"};
+    return options;
+  }
+
+  // Runs xdotool on the private server and answers what it printed.
+  std::string Xdotool(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), FindOnPath("xdotool"));
+    std::string output, errors;
+    std::optional<int> exitCode =
+        ChildProcess::Run(OnServer(arguments), kPatience, &output, &errors);
+    EXPECT_EQ(exitCode, 0) << "xdotool " << arguments[1] << ": " << errors;
+    return output;
+  }
+
+  // The host window of the program, focused for the keys that follow.
+  std::string FocusProgramWindow(const ChildProcess& program) {
+    std::string window = Xdotool({"search", "--sync", "--pid", std::to_string(program.Id())});
+    window = window.substr(0, window.find('\n'));
+    EXPECT_FALSE(window.empty());
+    Xdotool({"windowfocus", "--sync", window});
+    return window;
+  }
+
+  std::unique_ptr<XvfbServer> server_;
+};
+
+TEST_F(SdlEndToEndTest, ARealKeyPressAndClickReachTheProgram) {
+  ChildProcess program(OnServer({INPUT_ECHO_PROGRAM, "--display=sdl"}));
+  ASSERT_TRUE(program.WaitForOutput("ready", kPatience)) << program.Errors();
+
+  std::string window = FocusProgramWindow(program);
+
+  Xdotool({"key", "a"});
+  EXPECT_TRUE(program.WaitForOutput("WM_CHAR 'a' 0x61 to main", kPatience)) << program.Output();
+  EXPECT_NE(program.Output().find("WM_KEYDOWN vk=0x41 lParam=0x001E0001 to main"),
+            std::string::npos)
+      << program.Output();
+  EXPECT_NE(program.Output().find("WM_KEYUP vk=0x41 lParam=0xC01E0001 to main"), std::string::npos)
+      << program.Output();
+
+  // The window shows the screen at (0, 0) of the host window: a point on the panel.
+  Xdotool({"mousemove", "--window", window, "--sync", "300", "210"});
+  Xdotool({"click", "1"});
+  EXPECT_TRUE(program.WaitForOutput("WM_LBUTTONUP", kPatience)) << program.Output();
+  EXPECT_NE(program.Output().find("WM_LBUTTONDOWN client="), std::string::npos);
+  EXPECT_NE(program.Output().find("screen=300,210 to panel"), std::string::npos)
+      << program.Output();
+
+  // Alt chords reach the program as system keys, with the Alt bit set.
+  Xdotool({"key", "alt+x"});
+  EXPECT_TRUE(program.WaitForOutput("WM_SYSKEYDOWN vk=0x58 lParam=0x202D0001", kPatience))
+      << program.Output();
+
+  // The host window's title follows the active window's.
+  Xdotool({"key", "n"});
+  ASSERT_TRUE(program.WaitForOutput("WM_CHAR 'n'", kPatience));
+  EXPECT_EQ(Xdotool({"getwindowname", window}), "Renamed Echo\n");
+
+  // Closing the display ends the session: SDL turns the signal into a quit, as it does the
+  // window's close button.
+  program.Signal(SIGTERM);
+  EXPECT_EQ(program.Wait(kPatience), 0) << program.Errors();
+  EXPECT_NE(program.Output().find("WM_QUERYENDSESSION to main"), std::string::npos);
+  EXPECT_NE(program.Output().find("WM_ENDSESSION 1 to main"), std::string::npos);
+}
+
+TEST_F(SdlEndToEndTest, AWindowRefusingTheCloseKeepsItOpen) {
+  ChildProcess program(OnServer({INPUT_ECHO_PROGRAM, "--display=sdl"}));
+  ASSERT_TRUE(program.WaitForOutput("ready", kPatience)) << program.Errors();
+  FocusProgramWindow(program);
+  Xdotool({"key", "r"});
+  ASSERT_TRUE(program.WaitForOutput("WM_CHAR 'r'", kPatience));
+
+  program.Signal(SIGTERM);
+  EXPECT_TRUE(program.WaitForOutput("WM_QUERYENDSESSION refused", kPatience));
+  Xdotool({"key", "q"});
+  EXPECT_EQ(program.Wait(kPatience), 0) << program.Output() << program.Errors();
+  EXPECT_NE(program.Output().find("WM_CHAR 'q'"), std::string::npos);
+}
+
+TEST_F(SdlEndToEndTest, AScriptCanDriveTheWindowToo) {
+  ChildProcess::Options options =
+      OnServer({INPUT_ECHO_PROGRAM, "--display=sdl", "--scale=2", "--script=-"});
+  options.standardInput = "type hi\necho done\n";
+  std::string output, errors;
+  EXPECT_EQ(ChildProcess::Run(options, kPatience, &output, &errors), 0) << errors;
+  EXPECT_NE(output.find("WM_CHAR 'h' 0x68 to main\nWM_KEYUP"), std::string::npos) << output;
+  EXPECT_NE(output.find("WM_CHAR 'i' 0x69 to main"), std::string::npos) << output;
+  EXPECT_NE(output.find("done\nWM_QUERYENDSESSION to main\nWM_ENDSESSION 1 to main\n"),
+            std::string::npos)
+      << output;
+}
+
+}  // namespace
+}  // namespace desk16::testing

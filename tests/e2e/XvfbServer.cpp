@@ -1,0 +1,60 @@
+#include "XvfbServer.h"
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <sstream>
+
+namespace desk16::testing {
+
+std::string FindOnPath(const std::string& name) {
+  const char* path = std::getenv("PATH");
+  std::istringstream directories(path != nullptr ? path : "/usr/bin:/bin");
+  std::string directory;
+  while (std::getline(directories, directory, ':')) {
+    std::string candidate = directory + "/" + name;
+    if (!directory.empty() && access(candidate.c_str(), X_OK) == 0) {
+      return candidate;
+    }
+  }
+  return "";
+}
+
+bool ProgramOnPath(const std::string& name) {
+  return !FindOnPath(name).empty();
+}
+
+// Xvfb writes the display number it chose to standard output (-displayfd 1) once it accepts
+// connections, so there is neither a race for a free number nor a guess at when it is up.
+XvfbServer::XvfbServer() {
+  std::string xvfb = FindOnPath("Xvfb");
+  if (xvfb.empty()) {
+    problem_ = "Xvfb is not installed (package xvfb)";
+    return;
+  }
+  ChildProcess::Options options;
+  options.arguments = {xvfb, "-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"};
+  server_ = std::make_unique<ChildProcess>(options);
+  if (!server_->WaitForOutput("\n", milliseconds(5000))) {
+    problem_ = "Xvfb did not start: " + server_->Errors();
+    server_.reset();
+    return;
+  }
+  std::string number = server_->Output().substr(0, server_->Output().find('\n'));
+  display_ = ":" + number;
+}
+
+}  // namespace desk16::testing
+
+namespace desk16::testing {
+
+// Asked to stop rather than killed, so that it removes its lock file and socket.
+XvfbServer::~XvfbServer() {
+  if (server_) {
+    server_->Signal(SIGTERM);
+    server_->Wait(milliseconds(3000));
+  }
+}
+
+}  // namespace desk16::testing

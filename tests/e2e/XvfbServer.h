@@ -1,0 +1,33 @@
+// A private X server for a test: Xvfb on a display number it picks itself, stopped with the test.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "ChildProcess.h"
+
+namespace desk16::testing {
+
+class XvfbServer {
+ public:
+  // Starts the server; Display() is empty when it could not start (Problem() says why).
+  XvfbServer();
+  XvfbServer(const XvfbServer&) = delete;
+  XvfbServer& operator=(const XvfbServer&) = delete;
+  ~XvfbServer();
+
+  const std::string& Display() const { return display_; }
+  const std::string& Problem() const { return problem_; }
+
+ private:
+  std::unique_ptr<ChildProcess> server_;
+  std::string display_;
+  std::string problem_;
+};
+
+// Whether a program can be found on PATH.
+bool ProgramOnPath(const std::string& name);
+// The full path of a program on PATH, empty when there is none.
+std::string FindOnPath(const std::string& name);
+
+}  // namespace desk16::testing

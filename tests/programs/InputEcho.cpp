@@ -1,0 +1,224 @@
+// Input Echo: a small program on desk16 that prints every key, character and mouse button its
+// windows receive, and shows the last of them in its window, so that end-to-end tests can see
+// input arrive through a real display or a script.
+//
+// Characters it reacts to: t starts a 250 ms one-shot timer, b beeps, n renames the window, r
+// makes it refuse the end of the session from then on, q closes the window (the program then
+// ends).
+
+#include <cstdio>
+#include <string>
+
+#include "platform/api/desk16.h"
+#include "platform/api/program.h"
+
+namespace {
+
+constexpr const char* kMainClass = "InputEcho";
+constexpr const char* kPanelClass = "InputEchoPanel";
+constexpr UINT kPanelId = 100;
+constexpr UINT kTimerId = 1;
+
+HWND mainWindow;
+HWND panelWindow;
+std::string lastLine = "waiting for input";
+bool refuseEndSession = false;
+bool announcedReady = false;
+
+const char* WindowName(HWND window) {
+  return window == panelWindow ? "panel" : "main";
+}
+
+void Report(HWND window, const std::string& line) {
+  std::printf("%s to %s\n", line.c_str(), WindowName(window));
+  std::fflush(stdout);
+  lastLine = line;
+  InvalidateRect(mainWindow, nullptr, TRUE);
+}
+
+std::string Hex(unsigned long value, int digits) {
+  char text[16];
+  std::snprintf(text, sizeof text, "0x%0*lX", digits, value);
+  return text;
+}
+
+const char* KeyMessageName(UINT message) {
+  switch (message) {
+    case WM_KEYDOWN:
+      return "WM_KEYDOWN";
+    case WM_KEYUP:
+      return "WM_KEYUP";
+    case WM_SYSKEYDOWN:
+      return "WM_SYSKEYDOWN";
+    default:
+      return "WM_SYSKEYUP";
+  }
+}
+
+const char* MouseMessageName(UINT message) {
+  switch (message) {
+    case WM_LBUTTONDOWN:
+      return "WM_LBUTTONDOWN";
+    case WM_LBUTTONUP:
+      return "WM_LBUTTONUP";
+    case WM_LBUTTONDBLCLK:
+      return "WM_LBUTTONDBLCLK";
+    case WM_RBUTTONDOWN:
+      return "WM_RBUTTONDOWN";
+    case WM_RBUTTONUP:
+      return "WM_RBUTTONUP";
+    case WM_MBUTTONDOWN:
+      return "WM_MBUTTONDOWN";
+    default:
+      return "WM_MBUTTONUP";
+  }
+}
+
+void ReportMouse(HWND window, UINT message, LPARAM lParam) {
+  POINT client = PointFromParameter(lParam);
+  POINT screen = client;
+  ClientToScreen(window, &screen);
+  Report(window, std::string(MouseMessageName(message)) + " client=" + std::to_string(client.x) +
+                     "," + std::to_string(client.y) + " screen=" + std::to_string(screen.x) + "," +
+                     std::to_string(screen.y));
+}
+
+void ReactToCharacter(HWND window, char character) {
+  switch (character) {
+    case 't':
+      SetTimer(window, kTimerId, 250, nullptr);
+      break;
+    case 'b':
+      MessageBeep(MB_OK);
+      break;
+    case 'n':
+      SetWindowText(mainWindow, "Renamed Echo");
+      break;
+    case 'r':
+      refuseEndSession = true;
+      break;
+    case 'q':
+      DestroyWindow(mainWindow);
+      break;
+    default:
+      break;
+  }
+}
+
+void ReportCharacter(HWND window, UINT message, WPARAM wParam) {
+  unsigned char character = static_cast<unsigned char>(wParam);
+  std::string shown = character >= 0x20 && character < 0x7F
+                          ? "'" + std::string(1, static_cast<char>(character)) + "' "
+                          : "";
+  Report(window,
+         std::string(message == WM_CHAR ? "WM_CHAR " : "WM_SYSCHAR ") + shown + Hex(character, 2));
+  if (message == WM_CHAR) {
+    ReactToCharacter(window, static_cast<char>(character));
+  }
+}
+
+void Paint(HWND window) {
+  PAINTSTRUCT paint;
+  HDC dc = BeginPaint(window, &paint);
+  if (window == mainWindow) {
+    RECT client;
+    GetClientRect(window, &client);
+    client.left += 8;
+    client.top += 8;
+    DrawText(dc, lastLine.c_str(), -1, &client, DT_LEFT | DT_WORDBREAK | DT_NOPREFIX);
+  }
+  EndPaint(window, &paint);
+  if (window == mainWindow && !announcedReady) {
+    announcedReady = true;
+    std::printf("ready\n");
+    std::fflush(stdout);
+  }
+}
+
+LRESULT HandleSession(HWND window, UINT message, WPARAM wParam) {
+  if (message == WM_QUERYENDSESSION) {
+    Report(window, refuseEndSession ? "WM_QUERYENDSESSION refused" : "WM_QUERYENDSESSION");
+    return refuseEndSession ? 0 : 1;
+  }
+  Report(window, "WM_ENDSESSION " + std::to_string(wParam));
+  return 0;
+}
+
+LRESULT EchoProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+    case WM_SYSKEYDOWN:
+    case WM_SYSKEYUP:
+      Report(window, std::string(KeyMessageName(message)) + " vk=" + Hex(wParam, 2) +
+                         " lParam=" + Hex(PackedValue(lParam), 8));
+      break;
+    case WM_CHAR:
+    case WM_SYSCHAR:
+      ReportCharacter(window, message, wParam);
+      break;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONUP:
+      ReportMouse(window, message, lParam);
+      return 0;
+    case WM_TIMER:
+      KillTimer(window, kTimerId);
+      Report(window, "WM_TIMER " + std::to_string(wParam));
+      return 0;
+    case WM_PAINT:
+      Paint(window);
+      return 0;
+    case WM_QUERYENDSESSION:
+    case WM_ENDSESSION:
+      return HandleSession(window, message, wParam);
+    case WM_DESTROY:
+      if (window == mainWindow) {
+        PostQuitMessage(0);
+      }
+      return 0;
+    default:
+      break;
+  }
+  return DefWindowProc(window, message, wParam, lParam);
+}
+
+bool RegisterClasses(HINSTANCE instance) {
+  WNDCLASS windowClass;
+  windowClass.style = CS_DBLCLKS;
+  windowClass.lpfnWndProc = EchoProcedure;
+  windowClass.hInstance = instance;
+  windowClass.hCursor = LoadCursor(HINSTANCE(), IDC_ARROW);
+  windowClass.hbrBackground = ColorIndexBrush(COLOR_WINDOW);
+  windowClass.lpszClassName = kMainClass;
+  if (RegisterClass(&windowClass) == 0) {
+    return false;
+  }
+  windowClass.hbrBackground = ColorIndexBrush(COLOR_BTNFACE);
+  windowClass.lpszClassName = kPanelClass;
+  return RegisterClass(&windowClass) != 0;
+}
+
+}  // namespace
+
+int Desk16Main(HINSTANCE instance, INT showMode) {
+  if (!RegisterClasses(instance)) {
+    return 1;
+  }
+  mainWindow = CreateWindow(kMainClass, "Input Echo", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 40, 30,
+                            400, 300, HWND(), HMENU(), instance, nullptr);
+  panelWindow = CreateWindow(kPanelClass, "", WS_CHILD | WS_BORDER | WS_VISIBLE, 200, 120, 150, 100,
+                             mainWindow, ChildIdMenu(kPanelId), instance, nullptr);
+  ShowWindow(mainWindow, showMode);
+  UpdateWindow(mainWindow);
+  MSG message;
+  while (GetMessage(&message, HWND(), 0, 0)) {
+    TranslateMessage(&message);
+    DispatchMessage(&message);
+  }
+  return message.wParam;
+}
