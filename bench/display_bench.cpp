@@ -1,0 +1,161 @@
+// The display back-ends: what the SDL window costs while idle, to its first frame and per
+// upload, and how fast the script driver produces input. The SDL figures need an X display;
+// run under xvfb-run -a when there is none.
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <vector>
+
+#include "platform/display/ScriptParser.h"
+#include "platform/display/ScriptRunner.h"
+#include "platform/display/sdl/SdlDisplay.h"
+
+namespace desk16 {
+namespace {
+
+class CountingSink : public InputSink {
+ public:
+  void MouseMoved(POINT) override { ++events; }
+  void MouseButtonChanged(MouseButton, KeyAction, POINT) override { ++events; }
+  void KeyChanged(const KeyEvent&) override { ++events; }
+  void CharactersTyped(const std::string&) override { ++events; }
+  void EndSession(SessionEndKind) override { ended = true; }
+  int64_t events = 0;
+  bool ended = false;
+};
+
+class SilentHost : public ScriptHost {
+ public:
+  RECT ScreenBounds() override { return {0, 0, 640, 480}; }
+  std::string DumpMenu() override { return ""; }
+  std::string DumpWindows() override { return ""; }
+  void WriteScreenshot(const std::string&) override {}
+  void Print(std::string_view) override {}
+  void Complain(std::string_view) override {}
+};
+
+double ProcessCpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  auto seconds = [](const timeval& time) { return time.tv_sec + time.tv_usec / 1e6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+double PeakResidentMebibytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss / 1024.0;
+}
+
+bool HaveDisplay(benchmark::State& state) {
+  const char* display = std::getenv("DISPLAY");
+  if (display == nullptr || *display == '\0') {
+    state.SkipWithError("needs an X display: run under xvfb-run -a");
+    return false;
+  }
+  return true;
+}
+
+std::vector<uint32_t> TestCard(int width, int height) {
+  std::vector<uint32_t> pixels(static_cast<size_t>(width) * height);
+  for (size_t index = 0; index < pixels.size(); ++index) {
+    pixels[index] = static_cast<uint32_t>(index * 2654435761u) & 0x00FFFFFF;
+  }
+  return pixels;
+}
+
+// CPU time, all threads, spent while the window waits a second for input that never comes.
+void BM_SdlIdleCpu(benchmark::State& state) {
+  if (!HaveDisplay(state)) {
+    return;
+  }
+  SdlDisplay display(640, 480, 1, nullptr);
+  std::vector<uint32_t> screen = TestCard(640, 480);
+  RECT whole{0, 0, 640, 480};
+  display.Present(ScreenPixels{screen.data(), 640, 480, 640}, std::span<const RECT>(&whole, 1));
+  CountingSink sink;
+  double cpuSeconds = 0;
+  for (auto _ : state) {
+    double before = ProcessCpuSeconds();
+    auto start = std::chrono::steady_clock::now();
+    // The window's own events (shown, exposed, the pointer entering) may end a wait early.
+    uint32_t deadline = display.Milliseconds() + 1000;
+    while (display.Milliseconds() < deadline) {
+      display.WaitForInput(sink, deadline);
+    }
+    cpuSeconds += ProcessCpuSeconds() - before;
+    state.SetIterationTime(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+  state.counters["peak_rss_mib"] = benchmark::Counter(PeakResidentMebibytes());
+  state.counters["cpu_ms_per_idle_s"] =
+      benchmark::Counter(cpuSeconds * 1000 / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_SdlIdleCpu)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// From nothing to the first full frame on screen: SDL start, window, upload.
+void BM_SdlFirstFrame(benchmark::State& state) {
+  if (!HaveDisplay(state)) {
+    return;
+  }
+  std::vector<uint32_t> screen = TestCard(640, 480);
+  RECT whole{0, 0, 640, 480};
+  for (auto _ : state) {
+    SdlDisplay display(640, 480, 1, nullptr);
+    display.Present(ScreenPixels{screen.data(), 640, 480, 640}, std::span<const RECT>(&whole, 1));
+  }
+}
+BENCHMARK(BM_SdlFirstFrame)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// Uploading the whole 640x480 screen at scale 1 and 2, and one 100x20 caption-sized rectangle.
+void BM_SdlPresent(benchmark::State& state) {
+  if (!HaveDisplay(state)) {
+    return;
+  }
+  int scale = static_cast<int>(state.range(0));
+  RECT damaged = state.range(1) != 0 ? RECT{0, 0, 640, 480} : RECT{100, 100, 200, 120};
+  SdlDisplay display(640, 480, scale, nullptr);
+  std::vector<uint32_t> screen = TestCard(640, 480);
+  for (auto _ : state) {
+    display.Present(ScreenPixels{screen.data(), 640, 480, 640}, std::span<const RECT>(&damaged, 1));
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_SdlPresent)
+    ->ArgsProduct({{1, 2}, {1, 0}})
+    ->ArgNames({"scale", "whole"})
+    ->Unit(benchmark::kMicrosecond);
+
+// Key events the script driver produces per second, a typed line at a time.
+void BM_ScriptTyping(benchmark::State& state) {
+  std::string text;
+  for (int line = 0; line < 100; ++line) {
+    text += "type The quick brown fox jumps over the lazy dog, 1234567890!\n";
+  }
+  Script script = ScriptParser::Parse(text, "bench");
+  SilentHost host;
+  int64_t events = 0;
+  for (auto _ : state) {
+    ScriptRunner runner(script, host);
+    CountingSink sink;
+    uint32_t now = 0;
+    for (;;) {
+      ScriptStep step = runner.Advance(sink, now);
+      if (step.progress == ScriptProgress::Ended) {
+        break;
+      }
+      now = step.progress == ScriptProgress::Waiting ? step.wakeAt : now;
+    }
+    events += sink.events;
+  }
+  state.SetItemsProcessed(events);
+}
+BENCHMARK(BM_ScriptTyping)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace desk16
+
+BENCHMARK_MAIN();
