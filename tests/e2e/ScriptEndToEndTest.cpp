@@ -104,7 +104,8 @@ TEST_F(ScriptEndToEndTest, EveryCommandReachesTheProgram) {
                                  "text=\"Input Echo\"\n",
                                  "  0x",
                                  "class=InputEchoPanel ",
-                                 "no menu\n",
+                                 "popup &Echo\n  101 &Clear\n  102 (checked) &Beep\n  ---\n"
+                                 "  103 (grayed) E&xit\n",
                                  "WM_KEYDOWN vk=0x41 lParam=0x001E0001 to main",
                                  "WM_CHAR 'a' 0x61",
                                  "WM_KEYUP vk=0x41 lParam=0xC01E0001",
@@ -140,6 +141,12 @@ TEST_F(ScriptEndToEndTest, EveryCommandReachesTheProgram) {
   ASSERT_GT(png.size(), 24u);
   EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
   EXPECT_EQ(png.substr(16, 8), std::string("\0\0\x02\x80\0\0\x01\xe0", 8)) << "640x480";
+}
+
+TEST_F(ScriptEndToEndTest, ProfilesNamedWithoutADirectoryGoToTheSystemDirectory) {
+  Outcome outcome = RunScript("type p\n");
+  ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
+  EXPECT_NE(ReadFile(PathOf("system/echo.ini")).find("Typed=p"), std::string::npos);
 }
 
 TEST_F(ScriptEndToEndTest, TheSameScriptGivesTheSamePictures) {

@@ -2,9 +2,9 @@
 // windows receive, and shows the last of them in its window, so that end-to-end tests can see
 // input arrive through a real display or a script.
 //
-// Characters it reacts to: t starts a 250 ms one-shot timer, b beeps, n renames the window, r
-// makes it refuse the end of the session from then on, q closes the window (the program then
-// ends).
+// Characters it reacts to: t starts a 250 ms one-shot timer, b beeps, n renames the window, p
+// writes a profile file named without a directory, r makes it refuse the end of the session
+// from then on, q closes the window (the program then ends).
 
 #include <cstdio>
 #include <string>
@@ -93,6 +93,9 @@ void ReactToCharacter(HWND window, char character) {
       break;
     case 'n':
       SetWindowText(mainWindow, "Renamed Echo");
+      break;
+    case 'p':
+      WritePrivateProfileString("Echo", "Typed", "p", "echo.ini");
       break;
     case 'r':
       refuseEndSession = true;
@@ -187,6 +190,18 @@ LRESULT EchoProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   return DefWindowProc(window, message, wParam, lParam);
 }
 
+// A menu bar with an item in each state, for the script's menu dump.
+HMENU MakeMenu() {
+  HMENU popup = CreatePopupMenu();
+  AppendMenu(popup, MF_STRING, 101, "&Clear");
+  AppendMenu(popup, MF_STRING | MF_CHECKED, 102, "&Beep");
+  AppendMenu(popup, MF_SEPARATOR, 0, nullptr);
+  AppendMenu(popup, MF_STRING | MF_GRAYED, 103, "E&xit");
+  HMENU bar = CreateMenu();
+  AppendMenu(bar, MF_POPUP, PopupMenuId(popup), "&Echo");
+  return bar;
+}
+
 bool RegisterClasses(HINSTANCE instance) {
   WNDCLASS windowClass;
   windowClass.style = CS_DBLCLKS;
@@ -210,7 +225,7 @@ int Desk16Main(HINSTANCE instance, INT showMode) {
     return 1;
   }
   mainWindow = CreateWindow(kMainClass, "Input Echo", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 40, 30,
-                            400, 300, HWND(), HMENU(), instance, nullptr);
+                            400, 300, HWND(), MakeMenu(), instance, nullptr);
   panelWindow = CreateWindow(kPanelClass, "", WS_CHILD | WS_BORDER | WS_VISIBLE, 200, 120, 150, 100,
                              mainWindow, ChildIdMenu(kPanelId), instance, nullptr);
   ShowWindow(mainWindow, showMode);
