@@ -15,9 +15,7 @@ constexpr milliseconds kPatience(5000);
 class SdlEndToEndTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!ProgramOnPath("xdotool")) {
-      GTEST_SKIP() << "xdotool is not installed (package xdotool)";
-    }
+    ASSERT_TRUE(ProgramOnPath("xdotool")) << "xdotool is not installed (package xdotool)";
     server_ = std::make_unique<XvfbServer>();
     ASSERT_FALSE(server_->Display().empty()) << server_->Problem();
   }

@@ -89,7 +89,7 @@ SdlDisplay::SdlDisplay(int width, int height, int scale, std::unique_ptr<ScriptR
 }
 
 SdlDisplay::~SdlDisplay() {
-  for (SDL_Cursor* cursor : cursors_) {
+  for (const auto& [shape, cursor] : cursors_) {
     if (cursor != nullptr) {
       SDL_FreeCursor(cursor);
     }
@@ -226,7 +226,7 @@ void SdlDisplay::SetTitle(const std::string& title) {
 }
 
 void SdlDisplay::SetCursor(CursorShape shape) {
-  SDL_Cursor*& cursor = cursors_.at(static_cast<size_t>(shape));
+  SDL_Cursor*& cursor = cursors_[shape];
   if (cursor == nullptr) {
     cursor = SDL_CreateSystemCursor(HostCursor(shape));
   }

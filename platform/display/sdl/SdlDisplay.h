@@ -4,7 +4,7 @@
 
 #include <SDL.h>
 
-#include <array>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -53,7 +53,7 @@ class SdlDisplay : public DisplayBackend {
   SDL_Window* window_ = nullptr;
   SdlInputTranslator translator_;
   SdlBeeper beeper_;
-  std::array<SDL_Cursor*, 3> cursors_{};
+  std::map<CursorShape, SDL_Cursor*> cursors_;
   ScreenPixels lastScreen_;
 };
 
