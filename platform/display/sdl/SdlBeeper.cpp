@@ -24,10 +24,16 @@ std::vector<int16_t> SquareWave() {
 }  // namespace
 
 SdlBeeper::~SdlBeeper() {
+  Close();
+}
+
+void SdlBeeper::Close() {
   if (device_ != 0) {
     SDL_CloseAudioDevice(device_);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    device_ = 0;
   }
+  toneEndsAt_.reset();
 }
 
 bool SdlBeeper::OpenAudio() {

@@ -16,6 +16,9 @@ class SdlBeeper {
   SdlBeeper& operator=(const SdlBeeper&) = delete;
   ~SdlBeeper();
 
+  // Lets the audio device go; before SDL_Quit, which the display calls.
+  void Close();
+
   void Beep(SDL_Window* window);
   // When a tone is playing, the moment it is over; the display wakes then to call Silence.
   std::optional<uint32_t> ToneEndsAt() const { return toneEndsAt_; }

@@ -89,6 +89,7 @@ SdlDisplay::SdlDisplay(int width, int height, int scale, std::unique_ptr<ScriptR
 }
 
 SdlDisplay::~SdlDisplay() {
+  beeper_.Close();
   for (const auto& [shape, cursor] : cursors_) {
     if (cursor != nullptr) {
       SDL_FreeCursor(cursor);
