@@ -49,34 +49,36 @@ class SdlDisplayTest : public ::testing::Test {
   RecordingSink sink;
 };
 
-TEST_F(SdlDisplayTest, UploadsDamagedRectanglesScaled) {
-  SdlDisplay display(8, 4, 2, nullptr);
-  SDL_Surface* window = SDL_GetWindowSurface(display.Window());
-  ASSERT_NE(window, nullptr);
-  ASSERT_EQ(window->w, 16);
-  ASSERT_EQ(window->h, 8);
-  SDL_FillRect(window, nullptr, SDL_MapRGB(window->format, 0, 0, 0));
+TEST_F(SdlDisplayTest, UploadsOnlyDamagedRectanglesAtEveryScale) {
+  for (int scale : {1, 2, 3}) {
+    SdlDisplay display(8, 4, scale, nullptr);
+    SDL_Surface* window = SDL_GetWindowSurface(display.Window());
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->w, 8 * scale);
+    ASSERT_EQ(window->h, 4 * scale);
+    SDL_FillRect(window, nullptr, SDL_MapRGB(window->format, 0, 0, 0));
 
-  std::vector<uint32_t> screen(8 * 4);
-  for (size_t index = 0; index < screen.size(); ++index) {
-    screen[index] = 0x00102030 + static_cast<uint32_t>(index);
-  }
-  RECT damaged[] = {{1, 1, 3, 2}, {7, 3, 20, 9}};
-  display.Present(ScreenPixels{screen.data(), 8, 4, 8}, damaged);
+    std::vector<uint32_t> screen(8 * 4);
+    for (size_t index = 0; index < screen.size(); ++index) {
+      screen[index] = 0x00102030 + static_cast<uint32_t>(index);
+    }
+    RECT damaged[] = {{1, 1, 3, 2}, {7, 3, 20, 9}};
+    display.Present(ScreenPixels{screen.data(), 8, 4, 8}, damaged);
 
-  auto windowPixel = [&](int x, int y) {
-    uint32_t pixel = static_cast<uint32_t*>(window->pixels)[y * window->pitch / 4 + x];
-    Uint8 red, green, blue;
-    SDL_GetRGB(pixel, window->format, &red, &green, &blue);
-    return (uint32_t{red} << 16) | (uint32_t{green} << 8) | blue;
-  };
-  for (int y = 0; y < 8; ++y) {
-    for (int x = 0; x < 16; ++x) {
-      int screenX = x / 2, screenY = y / 2;
-      bool inDamage =
-          (screenX >= 1 && screenX < 3 && screenY == 1) || (screenX == 7 && screenY == 3);
-      uint32_t expected = inDamage ? screen[screenY * 8 + screenX] : 0;
-      ASSERT_EQ(windowPixel(x, y), expected) << x << "," << y;
+    auto windowPixel = [&](int x, int y) {
+      uint32_t pixel = static_cast<uint32_t*>(window->pixels)[y * window->pitch / 4 + x];
+      Uint8 red, green, blue;
+      SDL_GetRGB(pixel, window->format, &red, &green, &blue);
+      return (uint32_t{red} << 16) | (uint32_t{green} << 8) | blue;
+    };
+    for (int y = 0; y < window->h; ++y) {
+      for (int x = 0; x < window->w; ++x) {
+        int screenX = x / scale, screenY = y / scale;
+        bool inDamage =
+            (screenX >= 1 && screenX < 3 && screenY == 1) || (screenX == 7 && screenY == 3);
+        uint32_t expected = inDamage ? screen[screenY * 8 + screenX] : 0;
+        ASSERT_EQ(windowPixel(x, y), expected) << "scale " << scale << " at " << x << "," << y;
+      }
     }
   }
 }
@@ -105,6 +107,10 @@ TEST_F(SdlDisplayTest, TurnsHostEventsIntoPlatformInput) {
   // An AZERTY keyboard: the key in the Q position types A.
   Push(Key(SDL_KEYDOWN, SDL_SCANCODE_Q, SDLK_a, KMOD_NONE));
   Push(Text("a"));
+  // The keypad moves the caret with Num Lock off and types digits with it on.
+  Push(Key(SDL_KEYDOWN, SDL_SCANCODE_KP_8, SDLK_KP_8, KMOD_NONE));
+  Push(Key(SDL_KEYDOWN, SDL_SCANCODE_KP_8, SDLK_KP_8, KMOD_NUM));
+  Push(Text("8"));
   Push(Text("\xc3\xa9"));
   SDL_Event quit{};
   quit.type = SDL_QUIT;
@@ -121,6 +127,8 @@ TEST_F(SdlDisplayTest, TurnsHostEventsIntoPlatformInput) {
       "key down 0x79 scan 0x44",
       "key down 0x0d scan 0x1c text=0x0d",
       "key down 0x41 scan 0x10 text=a",
+      "key down 0x26 scan 0x48",
+      "key down 0x68 scan 0x48 text=8",
       "chars 0xc30xa9",
       "end cancellable",
   };

@@ -191,24 +191,31 @@ void SdlDisplay::Present(const ScreenPixels& screen, std::span<const RECT> damag
   }
 }
 
-// Each screen pixel becomes a scale x scale block of the window.
+// Each screen pixel becomes a scale x scale block of the window: the first window row of a
+// screen row is filled pixel by pixel, the others are copies of it.
 void SdlDisplay::CopyToWindow(SDL_Surface& target, const RECT& rect) {
   bool sameLayout = SameLayoutAsScreen(target);
-  int bytesPerPixel = target.format->BytesPerPixel;
+  size_t bytesPerPixel = target.format->BytesPerPixel;
+  size_t width = static_cast<size_t>(rect.right - rect.left);
+  size_t rowBytes = width * scale_ * bytesPerPixel;
   for (int y = rect.top; y < rect.bottom; ++y) {
-    const uint32_t* source = lastScreen_.pixels + static_cast<size_t>(y) * lastScreen_.stride;
-    auto* firstRow =
-        static_cast<uint8_t*>(target.pixels) + static_cast<size_t>(y) * scale_ * target.pitch;
-    for (int x = rect.left; x < rect.right; ++x) {
+    const uint32_t* source =
+        lastScreen_.pixels + static_cast<size_t>(y) * lastScreen_.stride + rect.left;
+    uint8_t* row = static_cast<uint8_t*>(target.pixels) +
+                   static_cast<size_t>(y) * scale_ * target.pitch +
+                   static_cast<size_t>(rect.left) * scale_ * bytesPerPixel;
+    if (sameLayout && scale_ == 1) {
+      std::memcpy(row, source, rowBytes);
+      continue;
+    }
+    for (size_t x = 0; x < width; ++x) {
       uint32_t pixel = HostPixel(target, source[x], sameLayout);
       for (int repeat = 0; repeat < scale_; ++repeat) {
-        std::memcpy(firstRow + (x * scale_ + repeat) * bytesPerPixel, &pixel, bytesPerPixel);
+        std::memcpy(row + (x * scale_ + repeat) * bytesPerPixel, &pixel, bytesPerPixel);
       }
     }
-    size_t rowBytes = static_cast<size_t>(rect.right - rect.left) * scale_ * bytesPerPixel;
-    uint8_t* rowStart = firstRow + static_cast<size_t>(rect.left) * scale_ * bytesPerPixel;
     for (int repeat = 1; repeat < scale_; ++repeat) {
-      std::memcpy(rowStart + static_cast<size_t>(repeat) * target.pitch, rowStart, rowBytes);
+      std::memcpy(row + static_cast<size_t>(repeat) * target.pitch, row, rowBytes);
     }
   }
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "platform/api/keys.h"
 #include "platform/display/KeyTable.h"
 
 namespace desk16 {
@@ -128,6 +129,32 @@ UINT LayoutVirtualKey(SDL_Keycode symbol, UINT physicalVirtualKey) {
   return physicalVirtualKey;
 }
 
+struct KeypadMove {
+  SDL_Scancode scancode;
+  UINT virtualKey;
+};
+
+// With Num Lock off the keypad moves the caret: its keys report the virtual keys of the
+// cursor block, with their own scan codes and without the extended flag.
+constexpr std::array kKeypadMoves = {
+    KeypadMove{SDL_SCANCODE_KP_7, VK_HOME},        KeypadMove{SDL_SCANCODE_KP_8, VK_UP},
+    KeypadMove{SDL_SCANCODE_KP_9, VK_PRIOR},       KeypadMove{SDL_SCANCODE_KP_4, VK_LEFT},
+    KeypadMove{SDL_SCANCODE_KP_5, VK_CLEAR},       KeypadMove{SDL_SCANCODE_KP_6, VK_RIGHT},
+    KeypadMove{SDL_SCANCODE_KP_1, VK_END},         KeypadMove{SDL_SCANCODE_KP_2, VK_DOWN},
+    KeypadMove{SDL_SCANCODE_KP_3, VK_NEXT},        KeypadMove{SDL_SCANCODE_KP_0, VK_INSERT},
+    KeypadMove{SDL_SCANCODE_KP_PERIOD, VK_DELETE},
+};
+
+UINT VirtualKeyFor(const SDL_Keysym& symbol, UINT physicalVirtualKey) {
+  if ((symbol.mod & KMOD_NUM) == 0) {
+    auto move = std::ranges::find(kKeypadMoves, symbol.scancode, &KeypadMove::scancode);
+    if (move != kKeypadMoves.end()) {
+      return move->virtualKey;
+    }
+  }
+  return LayoutVirtualKey(symbol.sym, physicalVirtualKey);
+}
+
 }  // namespace
 
 const KeyInfo* SdlKeyMap::FindPhysicalKey(SDL_Scancode scancode) {
@@ -141,7 +168,7 @@ std::optional<KeyEvent> SdlKeyMap::Translate(const SDL_KeyboardEvent& key) {
     return std::nullopt;
   }
   KeyEvent event;
-  event.virtualKey = LayoutVirtualKey(key.keysym.sym, physical->virtualKey);
+  event.virtualKey = VirtualKeyFor(key.keysym, physical->virtualKey);
   event.scanCode = physical->scanCode;
   event.extended = physical->extended;
   event.action = key.state == SDL_PRESSED ? KeyAction::Press : KeyAction::Release;
