@@ -208,10 +208,17 @@ void SdlDisplay::CopyToWindow(SDL_Surface& target, const RECT& rect) {
       std::memcpy(row, source, rowBytes);
       continue;
     }
-    for (size_t x = 0; x < width; ++x) {
-      uint32_t pixel = HostPixel(target, source[x], sameLayout);
-      for (int repeat = 0; repeat < scale_; ++repeat) {
-        std::memcpy(row + (x * scale_ + repeat) * bytesPerPixel, &pixel, bytesPerPixel);
+    if (bytesPerPixel == sizeof(uint32_t)) {
+      auto* words = reinterpret_cast<uint32_t*>(row);
+      for (size_t x = 0; x < width; ++x) {
+        std::fill_n(words + x * scale_, scale_, HostPixel(target, source[x], sameLayout));
+      }
+    } else {
+      for (size_t x = 0; x < width; ++x) {
+        uint32_t pixel = HostPixel(target, source[x], sameLayout);
+        for (int repeat = 0; repeat < scale_; ++repeat) {
+          std::memcpy(row + (x * scale_ + repeat) * bytesPerPixel, &pixel, bytesPerPixel);
+        }
       }
     }
     for (int repeat = 1; repeat < scale_; ++repeat) {
