@@ -1,0 +1,42 @@
+// The table of device contexts behind every HDC, and the calls the window manager makes to get
+// a context on the screen for a window.
+#pragma once
+
+#include <memory>
+
+#include "platform/api/types.h"
+#include "platform/gdi/DeviceContext.h"
+#include "platform/kernel/HandleTable.h"
+
+namespace desk16 {
+
+class DeviceContextTable {
+ public:
+  static DeviceContextTable& Instance();
+
+  HDC Add(std::unique_ptr<DeviceContext> context);
+  DeviceContext* Find(HDC hdc) const { return table_.Find(hdc.Value()); }
+  std::unique_ptr<DeviceContext> Remove(HDC hdc) { return table_.Remove(hdc.Value()); }
+
+  template <typename Visitor>
+  void ForEach(Visitor&& visit) const {
+    table_.ForEach(
+        [&](uint16_t value, const DeviceContext& context) { visit(HDC(value), context); });
+  }
+
+ private:
+  DeviceContextTable() = default;
+  HandleTable<DeviceContext> table_;
+};
+
+// The state every new context starts with: white brush, black pen, system font, black text on
+// a white opaque background, brush origin at the screen's corner.
+DeviceContextState DefaultDeviceContextState();
+
+// A new context on the screen: origin (0,0), no visible region (the whole screen) and the
+// default state. The window manager moves the origin and sets the visible region for a window
+// and frees it with DeleteDC. Null when every handle value is in use.
+HDC CreateScreenDC();
+DeviceContext* FindDeviceContext(HDC hdc);
+
+}  // namespace desk16

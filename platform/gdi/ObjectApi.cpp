@@ -1,0 +1,224 @@
+// Creating, selecting and deleting drawing objects.
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+#include "platform/api/gdi.h"
+#include "platform/gdi/DeviceContextTable.h"
+#include "platform/gdi/ObjectTable.h"
+
+using desk16::Bitmap;
+using desk16::Brush;
+using desk16::DeviceContext;
+using desk16::FindDeviceContext;
+using desk16::ObjectTable;
+using desk16::PixelFormat;
+
+namespace {
+
+// Whether any context holds the object, in its current state or a saved one.
+bool IsSelectedAnywhere(HGDIOBJ object) {
+  bool selected = false;
+  desk16::DeviceContextTable::Instance().ForEach([&](HDC, const DeviceContext& context) {
+    context.ForEachState([&](const desk16::DeviceContextState& state) {
+      selected = selected || ToObject(state.brush) == object || ToObject(state.pen) == object ||
+                 ToObject(state.font) == object;
+    });
+  });
+  return selected;
+}
+
+// Reads rows padded to 16 bits, as the platform passes them: 1 bit a pixel, 1 = white.
+void LoadMonochromeBits(desk16::Surface& surface, const uint8_t* bits) {
+  int rowBytes = (surface.Width() + 15) / 16 * 2;
+  for (int y = 0; y < surface.Height(); ++y) {
+    const uint8_t* row = bits + static_cast<size_t>(y) * rowBytes;
+    for (int x = 0; x < surface.Width(); ++x) {
+      bool set = (row[x >> 3] >> (7 - (x & 7))) & 1;
+      surface.Row(y)[x] = set ? desk16::Surface::kWhite : desk16::Surface::kBlack;
+    }
+  }
+}
+
+// Reads rows of blue, green, red (and an unused byte for 32 bits), padded to 16 bits.
+void LoadColourBits(desk16::Surface& surface, const uint8_t* bits, int bytesPerPixel) {
+  int rowBytes = (surface.Width() * bytesPerPixel + 1) / 2 * 2;
+  for (int y = 0; y < surface.Height(); ++y) {
+    const uint8_t* pixel = bits + static_cast<size_t>(y) * rowBytes;
+    for (int x = 0; x < surface.Width(); ++x, pixel += bytesPerPixel) {
+      surface.Row(y)[x] = (uint32_t{pixel[2]} << 16) | (uint32_t{pixel[1]} << 8) | pixel[0];
+    }
+  }
+}
+
+HBITMAP AddBitmap(int width, int height, PixelFormat format) {
+  if (width <= 0 || height <= 0) {
+    return HBITMAP();
+  }
+  return ToBitmap(ObjectTable::Instance().Add(std::make_unique<Bitmap>(width, height, format)));
+}
+
+}  // namespace
+
+HGDIOBJ GetStockObject(INT object) {
+  return ObjectTable::Instance().Stock(object);
+}
+
+HBRUSH CreateSolidBrush(COLORREF color) {
+  return ToBrush(ObjectTable::Instance().Add(Brush::Solid(color & 0x00FFFFFF)));
+}
+
+HBRUSH CreateHatchBrush(INT hatchStyle, COLORREF color) {
+  if (hatchStyle < HS_HORIZONTAL || hatchStyle > HS_DIAGCROSS) {
+    return HBRUSH();
+  }
+  return ToBrush(ObjectTable::Instance().Add(Brush::Hatch(hatchStyle, color & 0x00FFFFFF)));
+}
+
+HBRUSH CreatePatternBrush(HBITMAP bitmap) {
+  Bitmap* source = ObjectTable::Instance().FindBitmap(bitmap);
+  if (source == nullptr) {
+    return HBRUSH();
+  }
+  return ToBrush(ObjectTable::Instance().Add(Brush::Pattern(source->Pixels())));
+}
+
+HPEN CreatePen(INT style, INT width, COLORREF color) {
+  if (style < PS_SOLID || style > PS_INSIDEFRAME) {
+    return HPEN();
+  }
+  auto pen = std::make_unique<desk16::Pen>(style, width, color & 0x00FFFFFF);
+  return ToPen(ObjectTable::Instance().Add(std::move(pen)));
+}
+
+HBITMAP CreateBitmap(INT width, INT height, UINT planes, UINT bitsPerPixel, const void* bits) {
+  bool monochrome = planes == 1 && bitsPerPixel == 1;
+  bool colour = planes == 1 && (bitsPerPixel == 24 || bitsPerPixel == 32);
+  if (!monochrome && !colour) {
+    return HBITMAP();
+  }
+  HBITMAP bitmap =
+      AddBitmap(width, height, monochrome ? PixelFormat::Monochrome : PixelFormat::Colour);
+  Bitmap* created = ObjectTable::Instance().FindBitmap(bitmap);
+  if (created != nullptr && bits != nullptr) {
+    const auto* bytes = static_cast<const uint8_t*>(bits);
+    if (monochrome) {
+      LoadMonochromeBits(created->Pixels(), bytes);
+    } else {
+      LoadColourBits(created->Pixels(), bytes, bitsPerPixel / 8);
+    }
+  }
+  return bitmap;
+}
+
+HBITMAP CreateCompatibleBitmap(HDC hdc, INT width, INT height) {
+  DeviceContext* context = FindDeviceContext(hdc);
+  if (context == nullptr) {
+    return HBITMAP();
+  }
+  return AddBitmap(width, height, context->Target().Format());
+}
+
+HBRUSH SelectObject(HDC hdc, HBRUSH brush) {
+  DeviceContext* context = FindDeviceContext(hdc);
+  Brush* object = ObjectTable::Instance().FindBrush(brush);
+  if (context == nullptr || object == nullptr) {
+    return HBRUSH();
+  }
+  object->TakeOriginOnce(context->State().brushOrigin);
+  return std::exchange(context->State().brush, brush);
+}
+
+HPEN SelectObject(HDC hdc, HPEN pen) {
+  DeviceContext* context = FindDeviceContext(hdc);
+  if (context == nullptr || ObjectTable::Instance().FindPen(pen) == nullptr) {
+    return HPEN();
+  }
+  return std::exchange(context->State().pen, pen);
+}
+
+HFONT SelectObject(HDC hdc, HFONT font) {
+  DeviceContext* context = FindDeviceContext(hdc);
+  if (context == nullptr || ObjectTable::Instance().FindFont(font) == nullptr) {
+    return HFONT();
+  }
+  return std::exchange(context->State().font, font);
+}
+
+HBITMAP SelectObject(HDC hdc, HBITMAP bitmap) {
+  DeviceContext* context = FindDeviceContext(hdc);
+  Bitmap* object = ObjectTable::Instance().FindBitmap(bitmap);
+  if (context == nullptr || object == nullptr || context->Kind() != desk16::DeviceKind::Memory ||
+      (object->SelectedInto() && object->SelectedInto() != hdc)) {
+    return HBITMAP();
+  }
+  HBITMAP previous = context->SelectedBitmap();
+  Bitmap* previousObject = ObjectTable::Instance().FindBitmap(previous);
+  if (previousObject != nullptr && !previousObject->IsStock()) {
+    previousObject->SetSelectedInto(HDC());
+  }
+  if (!object->IsStock()) {
+    object->SetSelectedInto(hdc);
+  }
+  context->SetSelectedBitmap(bitmap);
+  context->SetTarget(object->Pixels());
+  return previous;
+}
+
+HGDIOBJ SelectObject(HDC hdc, HGDIOBJ object) {
+  desk16::GdiObject* found = ObjectTable::Instance().Find(object);
+  if (found == nullptr) {
+    return HGDIOBJ();
+  }
+  switch (found->Kind()) {
+    case desk16::ObjectKind::Brush:
+      return ToObject(SelectObject(hdc, ToBrush(object)));
+    case desk16::ObjectKind::Pen:
+      return ToObject(SelectObject(hdc, ToPen(object)));
+    case desk16::ObjectKind::Font:
+      return ToObject(SelectObject(hdc, ToFont(object)));
+    case desk16::ObjectKind::Bitmap:
+      return ToObject(SelectObject(hdc, ToBitmap(object)));
+  }
+  return HGDIOBJ();
+}
+
+BOOL DeleteObject(HGDIOBJ object) {
+  ObjectTable& objects = ObjectTable::Instance();
+  desk16::GdiObject* found = objects.Find(object);
+  if (found == nullptr || found->IsStock() || IsSelectedAnywhere(object)) {
+    return FALSE;
+  }
+  Bitmap* bitmap = objects.FindBitmap(ToBitmap(object));
+  if (bitmap != nullptr && bitmap->SelectedInto()) {
+    return FALSE;
+  }
+  objects.Remove(object);
+  return TRUE;
+}
+
+BOOL UnrealizeObject(HBRUSH brush) {
+  Brush* object = ObjectTable::Instance().FindBrush(brush);
+  if (object == nullptr || object->IsStock()) {
+    return FALSE;
+  }
+  object->Unrealize();
+  return TRUE;
+}
+
+INT GetObject(HBITMAP bitmap, INT size, void* buffer) {
+  Bitmap* object = ObjectTable::Instance().FindBitmap(bitmap);
+  if (object == nullptr || buffer == nullptr || size < static_cast<INT>(sizeof(BITMAP))) {
+    return 0;
+  }
+  const desk16::Surface& surface = object->Pixels();
+  BITMAP description;
+  description.bmWidth = static_cast<INT>(surface.Width());
+  description.bmHeight = static_cast<INT>(surface.Height());
+  description.bmPlanes = 1;
+  description.bmBitsPixel = surface.IsMonochrome() ? 1 : 32;
+  description.bmWidthBytes =
+      static_cast<INT>((surface.Width() * description.bmBitsPixel + 15) / 16 * 2);
+  std::memcpy(buffer, &description, sizeof(description));
+  return static_cast<INT>(sizeof(description));
+}

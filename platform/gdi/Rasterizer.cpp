@@ -1,0 +1,182 @@
+#include "platform/gdi/Rasterizer.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "platform/api/gdi.h"
+#include "platform/gdi/PixelColor.h"
+#include "platform/gdi/RasterOperation.h"
+#include "platform/gdi/RectMath.h"
+
+namespace desk16 {
+namespace {
+
+constexpr int kPatternRows = BrushPattern::kSize;
+
+// The pattern's rows across one rectangle: row r serves surface rows top + r, top + r + 8, ...
+class ExpandedPattern {
+ public:
+  ExpandedPattern(const BrushPattern& pattern, const RECT& rect) : width_(Width(rect)) {
+    int rows = pattern.IsSolid() ? 1 : std::min(kPatternRows, Height(rect));
+    pixels_.resize(static_cast<size_t>(rows) * width_);
+    for (int r = 0; r < rows; ++r) {
+      pattern.ExpandRow(rect.left, rect.top + r, width_, pixels_.data() + r * width_);
+    }
+    rows_ = rows;
+    if (pattern.HasHoles()) {
+      drawn_.resize(pixels_.size());
+      for (int r = 0; r < rows; ++r) {
+        pattern.ExpandMask(rect.left, rect.top + r, width_, drawn_.data() + r * width_);
+      }
+    }
+  }
+
+  const uint32_t* Row(int offset) const { return pixels_.data() + (offset % rows_) * width_; }
+  const uint8_t* Drawn(int offset) const {
+    return drawn_.empty() ? nullptr : drawn_.data() + (offset % rows_) * width_;
+  }
+
+ private:
+  int width_;
+  int rows_ = 1;
+  std::vector<uint32_t> pixels_;
+  std::vector<uint8_t> drawn_;
+};
+
+// Runs the operation on a row; where the pattern has holes, those pixels keep their value.
+void ApplyRow(RopRowFunction apply, uint32_t* destination, const uint32_t* pattern,
+              const uint32_t* source, const uint8_t* drawn, int count,
+              std::vector<uint32_t>& scratch) {
+  if (drawn == nullptr) {
+    apply(destination, pattern, source, count);
+    return;
+  }
+  scratch.assign(destination, destination + count);
+  apply(scratch.data(), pattern, source, count);
+  for (int i = 0; i < count; ++i) {
+    if (drawn[i]) {
+      destination[i] = scratch[i];
+    }
+  }
+}
+
+}  // namespace
+
+DrawingColors Rasterizer::Colors() const {
+  const DeviceContextState& state = context_.State();
+  DrawingColors colors{PixelFromColor(state.textColor), PixelFromColor(state.backgroundColor),
+                       state.backgroundMode != TRANSPARENT};
+  if (context_.Target().IsMonochrome()) {
+    colors.text = NearestMonochrome(colors.text);
+    colors.background = NearestMonochrome(colors.background);
+  }
+  return colors;
+}
+
+BrushPattern Rasterizer::Realize(const Brush& brush) const {
+  return brush.Realize(Colors(), context_.Target().Format(), context_.State().brushOrigin);
+}
+
+void Rasterizer::FillPattern(const RECT& logical, const Brush* brush, uint8_t ropIndex) {
+  bool needsPattern = UsesPattern(ropIndex);
+  if (needsPattern && (brush == nullptr || brush->Style() == BrushStyle::Null)) {
+    return;
+  }
+  BrushPattern pattern = needsPattern ? Realize(*brush) : BrushPattern::Solid(0);
+  Region clip = context_.Clip(logical);
+  for (const RECT& rect : clip.Rects()) {
+    FillClippedRect(rect, needsPattern ? &pattern : nullptr, ropIndex);
+  }
+}
+
+void Rasterizer::FillClippedRect(const RECT& rect, const BrushPattern* pattern, uint8_t ropIndex) {
+  Surface& surface = context_.Target();
+  RopRowFunction apply = RopRowFor(ropIndex);
+  std::optional<ExpandedPattern> rows;
+  if (pattern != nullptr) {
+    rows.emplace(*pattern, rect);
+  }
+  std::vector<uint32_t> scratch;
+  int width = Width(rect);
+  for (int y = rect.top; y < rect.bottom; ++y) {
+    int offset = y - rect.top;
+    ApplyRow(apply, surface.Row(y) + rect.left, rows ? rows->Row(offset) : nullptr, nullptr,
+             rows ? rows->Drawn(offset) : nullptr, width, scratch);
+  }
+  surface.RecordDamage(rect);
+}
+
+void Rasterizer::Blit(const RECT& logical, const DeviceContext& source, POINT sourceLogical,
+                      const Brush* brush, uint8_t ropIndex) {
+  bool needsPattern = UsesPattern(ropIndex);
+  if (needsPattern && (brush == nullptr || brush->Style() == BrushStyle::Null)) {
+    return;
+  }
+  BrushPattern pattern = needsPattern ? Realize(*brush) : BrushPattern::Solid(0);
+  RECT onSurface = context_.ToSurface(logical);
+  // Surface offset from a destination pixel to its source pixel.
+  int dx = sourceLogical.x + source.Origin().x - onSurface.left;
+  int dy = sourceLogical.y + source.Origin().y - onSurface.top;
+  RECT sourceBounds = desk16::Offset(source.Target().Bounds(), -dx, -dy);
+  Region clip = context_.ClipSurfaceRect(Intersection(onSurface, sourceBounds));
+  for (const RECT& rect : clip.Rects()) {
+    BlitClippedRect(rect, source.Target(), dx, dy, needsPattern ? &pattern : nullptr, ropIndex);
+  }
+}
+
+void Rasterizer::BlitClippedRect(const RECT& rect, const Surface& source, int dx, int dy,
+                                 const BrushPattern* pattern, uint8_t ropIndex) {
+  Surface& surface = context_.Target();
+  RopRowFunction apply = RopRowFor(ropIndex);
+  std::optional<ExpandedPattern> rows;
+  if (pattern != nullptr) {
+    rows.emplace(*pattern, rect);
+  }
+  int width = Width(rect);
+  std::vector<uint32_t> converted(width);
+  std::vector<uint32_t> scratch;
+  // Within one surface, go against the direction of the move so no row is read after it has
+  // been written; each row goes through a copy, which settles overlap within the row.
+  bool upwards = &source == &surface && dy < 0;
+  for (int i = 0; i < Height(rect); ++i) {
+    int y = upwards ? rect.bottom - 1 - i : rect.top + i;
+    int offset = y - rect.top;
+    ConvertSourceRow(source.Row(y + dy) + rect.left + dx, width, source, converted.data());
+    ApplyRow(apply, surface.Row(y) + rect.left, rows ? rows->Row(offset) : nullptr,
+             converted.data(), rows ? rows->Drawn(offset) : nullptr, width, scratch);
+  }
+  surface.RecordDamage(rect);
+}
+
+void Rasterizer::ConvertSourceRow(const uint32_t* source, int count, const Surface& from,
+                                  uint32_t* converted) const {
+  const Surface& to = context_.Target();
+  const DeviceContextState& state = context_.State();
+  if (from.IsMonochrome() == to.IsMonochrome()) {
+    std::copy(source, source + count, converted);
+  } else if (from.IsMonochrome()) {
+    // Monochrome to colour: black bits take the text colour, white bits the background colour.
+    uint32_t text = PixelFromColor(state.textColor);
+    uint32_t background = PixelFromColor(state.backgroundColor);
+    for (int i = 0; i < count; ++i) {
+      converted[i] = source[i] != 0 ? background : text;
+    }
+  } else {
+    // Colour to monochrome: the background colour becomes white, every other colour black.
+    uint32_t background = PixelFromColor(state.backgroundColor);
+    for (int i = 0; i < count; ++i) {
+      converted[i] = source[i] == background ? Surface::kWhite : Surface::kBlack;
+    }
+  }
+}
+
+void Rasterizer::FillSurfaceRect(const RECT& onSurface, uint32_t pixel) {
+  Surface& surface = context_.Target();
+  for (int y = onSurface.top; y < onSurface.bottom; ++y) {
+    std::fill(surface.Row(y) + onSurface.left, surface.Row(y) + onSurface.right, pixel);
+  }
+  surface.RecordDamage(onSurface);
+}
+
+}  // namespace desk16

@@ -1,0 +1,107 @@
+#include "platform/user/FocusManager.h"
+
+#include "platform/user/WindowTree.h"
+
+namespace desk16 {
+
+HWND FocusManager::SetFocus(WindowTree& tree, HWND window) {
+  HWND previous = focus_;
+  Window* target = tree.Find(window);
+  if (window && (target == nullptr || window == tree.Desktop())) {
+    return HWND();
+  }
+  if (window) {
+    Window* topLevel = tree.TopLevelOf(window);
+    if (topLevel != nullptr && topLevel->handle != active_) {
+      Activate(tree, topLevel->handle, WA_ACTIVE);
+      // Activation gave the focus to the top-level window; moving it on is the caller's wish.
+      previous = focus_;
+    }
+  }
+  if (window == focus_) {
+    return previous;
+  }
+  focus_ = window;
+  if (tree.Find(previous) != nullptr) {
+    SendMessage(previous, WM_KILLFOCUS, window.Value(), 0);
+  }
+  // The old window may have moved the focus on while it was told; then that move stands.
+  if (focus_ == window && tree.Find(window) != nullptr) {
+    SendMessage(window, WM_SETFOCUS, previous.Value(), 0);
+  }
+  return previous;
+}
+
+HWND FocusManager::Activate(WindowTree& tree, HWND window, WPARAM how) {
+  HWND previous = active_;
+  Window* target = tree.Find(window);
+  if (window == previous || (window && target == nullptr)) {
+    if (target != nullptr) {
+      tree.Restack(*target, ZPosition::Front);
+    }
+    return previous;
+  }
+  active_ = window;
+  if (tree.Find(previous) != nullptr) {
+    SendMessage(previous, WM_NCACTIVATE, FALSE, 0);
+    SendMessage(previous, WM_ACTIVATE, WA_INACTIVE, window.Value());
+  }
+  if (focus_ && !tree.IsAncestor(window, focus_) && focus_ != window) {
+    HWND leaving = focus_;
+    focus_ = HWND();
+    if (tree.Find(leaving) != nullptr) {
+      SendMessage(leaving, WM_KILLFOCUS, 0, 0);
+    }
+  }
+  target = tree.Find(window);
+  if (target == nullptr || active_ != window) {
+    return previous;
+  }
+  tree.Restack(*target, ZPosition::Front);
+  SendMessage(window, WM_NCACTIVATE, TRUE, 0);
+  if (tree.Find(window) != nullptr) {
+    SendMessage(window, WM_ACTIVATE, how, previous.Value());
+  }
+  return previous;
+}
+
+HWND FocusManager::SetCapture(HWND window) {
+  HWND previous = capture_;
+  capture_ = window;
+  return previous;
+}
+
+HWND FocusManager::NextActivatable(WindowTree& tree, HWND leaving) const {
+  for (HWND candidate : tree.TopLevelWindows()) {
+    Window* window = tree.Find(candidate);
+    if (candidate != leaving && window != nullptr && window->IsVisibleStyle() &&
+        !window->IsDisabledStyle() && window->state == WindowState::Alive) {
+      return candidate;
+    }
+  }
+  return HWND();
+}
+
+void FocusManager::WindowLeaving(WindowTree& tree, HWND window) {
+  if (capture_ && (capture_ == window || tree.IsAncestor(window, capture_))) {
+    capture_ = HWND();
+  }
+  if (focus_ && (focus_ == window || tree.IsAncestor(window, focus_))) {
+    Window* leaving = tree.Find(window);
+    HWND parent = leaving != nullptr && leaving->IsChild() ? leaving->parent : HWND();
+    SetFocus(tree, parent);
+  }
+  if (active_ == window) {
+    HWND next = NextActivatable(tree, window);
+    if (next) {
+      Activate(tree, next, WA_ACTIVE);
+    } else {
+      SendMessage(window, WM_NCACTIVATE, FALSE, 0);
+      SendMessage(window, WM_ACTIVATE, WA_INACTIVE, 0);
+      active_ = HWND();
+      focus_ = HWND();
+    }
+  }
+}
+
+}  // namespace desk16

@@ -1,0 +1,35 @@
+// Who has the keyboard focus, which top-level window is active and who holds the mouse.
+#pragma once
+
+#include "platform/api/user.h"
+
+namespace desk16 {
+
+class WindowTree;
+
+class FocusManager {
+ public:
+  HWND Focus() const { return focus_; }
+  HWND Active() const { return active_; }
+  HWND Capture() const { return capture_; }
+
+  // Each answers the window that had the role before.
+  HWND SetFocus(WindowTree& tree, HWND window);
+  HWND Activate(WindowTree& tree, HWND window, WPARAM how);
+  HWND SetCapture(HWND window);
+  void ReleaseCapture() { capture_ = HWND(); }
+
+  // A window is being hidden or destroyed: the focus inside it goes to its parent, the capture
+  // is released and, for the active window, the next shown top-level window becomes active.
+  void WindowLeaving(WindowTree& tree, HWND window);
+  void Forget() { focus_ = active_ = capture_ = HWND(); }
+
+ private:
+  HWND NextActivatable(WindowTree& tree, HWND leaving) const;
+
+  HWND focus_;
+  HWND active_;
+  HWND capture_;
+};
+
+}  // namespace desk16

@@ -1,0 +1,25 @@
+// Draws the platform's window frames: border, dialog frame or sizing frame, the caption with
+// its title in the active or inactive colours, the system-menu box, the minimize and maximize
+// buttons and the menu bar's background; and a minimized window as an icon with its title.
+#pragma once
+
+#include "platform/api/user.h"
+#include "platform/user/NonClientFrame.h"
+
+namespace desk16 {
+
+class FramePainter {
+ public:
+  static void Paint(HWND window);
+
+ private:
+  static void PaintFrameBands(HDC dc, const Window& window, const FrameLayout& layout);
+  static void PaintCaption(HDC dc, const Window& window, const FrameLayout& layout);
+  static void PaintSystemBox(HDC dc, const RECT& box);
+  static void PaintArrowBox(HDC dc, const RECT& box, int arrows, bool pointsUp);
+  static void PaintMenuBar(HDC dc, const FrameLayout& layout);
+  static void PaintIcon(HDC dc, const Window& window);
+  static void Fill(HDC dc, int left, int top, int right, int bottom, INT colorIndex);
+};
+
+}  // namespace desk16

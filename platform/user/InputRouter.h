@@ -1,0 +1,60 @@
+// Turns the display's input into messages: mouse input is routed in numbered steps (capture,
+// system loops, disabled windows, hit test of the window stack), keys go to the focus window.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/api/user.h"
+#include "platform/user/InputSink.h"
+#include "platform/user/KeyboardState.h"
+
+namespace desk16 {
+
+enum class MouseEventKind { Move, Press, Release };
+
+struct MouseInput {
+  MouseEventKind kind = MouseEventKind::Move;
+  MouseButton button = MouseButton::Left;
+  POINT screen;
+};
+
+class InputRouter : public InputSink {
+ public:
+  void MouseMoved(POINT screen) override;
+  void MouseButtonChanged(MouseButton button, KeyAction action, POINT screen) override;
+  void KeyChanged(const KeyEvent& key) override;
+  void CharactersTyped(const std::string& utf8) override;
+  void EndSession(SessionEndKind kind) override;
+
+  POINT CursorPosition() const { return cursor_; }
+  const KeyboardState& Keyboard() const { return keyboard_; }
+
+  // A system loop (menu tracking) that sees mouse input before any window; it answers whether
+  // it took the input. Empty when no such loop runs.
+  using MouseFilter = std::function<bool(const MouseInput&)>;
+  MouseFilter SetMouseFilter(MouseFilter filter);
+
+ private:
+  void RouteMouse(const MouseInput& input);
+  void SendToCapture(HWND capture, const MouseInput& input);
+  void SendToWindowAt(const MouseInput& input);
+  void ActivateOnClick(HWND window);
+  UINT ClientMessage(const MouseInput& input, HWND window, bool nonClient);
+  WPARAM MouseKeys() const;
+  void PostInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam, DWORD characters);
+
+  KeyboardState keyboard_;
+  POINT cursor_;
+  MouseFilter mouseFilter_;
+  // The last press, for double-clicks.
+  HWND lastPressWindow_;
+  MouseButton lastPressButton_ = MouseButton::Left;
+  uint32_t lastPressTime_ = 0;
+  POINT lastPressPoint_;
+  bool lastPressWasNonClient_ = false;
+  bool hasLastPress_ = false;
+};
+
+}  // namespace desk16

@@ -1,0 +1,53 @@
+// The posted messages of the one thread, held weakly: each records the window's serial, and a
+// message whose window is gone (or whose handle now names another window) is dropped.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include "platform/api/user.h"
+
+namespace desk16 {
+
+class WindowTree;
+
+struct QueuedMessage {
+  MSG message;
+  uint64_t serial = 0;  // 0 for a message to no window (a thread message)
+};
+
+struct MessageFilter {
+  HWND window;  // null: any window
+  UINT first = 0;
+  UINT last = 0;  // 0 and 0: every message
+
+  bool Accepts(const MSG& message) const;
+};
+
+enum class Removal { Keep, Remove };
+
+class MessageQueue {
+ public:
+  void Post(const MSG& message, uint64_t serial);
+  // Puts messages before everything queued, in their order: the characters TranslateMessage
+  // makes come before the next key.
+  void PostAhead(const std::vector<MSG>& messages, uint64_t serial);
+  // The oldest message that passes filter and whose window still lives; stale messages met on
+  // the way are dropped.
+  std::optional<MSG> Take(const WindowTree& tree, const MessageFilter& filter, Removal removal);
+  bool Empty() const { return messages_.empty(); }
+  void Clear() { messages_.clear(); }
+
+  void PostQuit(INT exitCode);
+  // The quit message is answered once the queue holds nothing else for the filter.
+  std::optional<INT> QuitCode() const { return quitCode_; }
+  void ClearQuit() { quitCode_.reset(); }
+
+ private:
+  std::deque<QueuedMessage> messages_;
+  std::optional<INT> quitCode_;
+};
+
+}  // namespace desk16

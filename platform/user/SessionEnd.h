@@ -1,0 +1,27 @@
+// The window system shutting down: the top-level windows are asked with WM_QUERYENDSESSION and
+// told with WM_ENDSESSION, then the process ends at once, destroying none of the program's
+// objects, as when the desktop shuts down.
+#pragma once
+
+#include "platform/user/InputSink.h"
+
+namespace desk16 {
+
+class SessionEnd {
+ public:
+  static constexpr int kEndedExitCode = 0;
+  static constexpr int kRefusedExitCode = 3;
+
+  // Returns only when a window refused a cancellable end: the session goes on.
+  static void Run(SessionEndKind kind);
+
+  // How the process ends (by default _exit); tests put their own here.
+  using ProcessEnder = void (*)(int exitCode);
+  static ProcessEnder SetProcessEnder(ProcessEnder ender);
+
+ private:
+  static void EndProcess(int exitCode);
+  static ProcessEnder ender_;
+};
+
+}  // namespace desk16

@@ -1,0 +1,85 @@
+#include "platform/user/SystemMetrics.h"
+
+#include "platform/api/user.h"
+
+namespace desk16 {
+
+int SystemMetrics::systemFontHeight_ = 16;
+int SystemMetrics::screenWidth_ = 640;
+int SystemMetrics::screenHeight_ = 480;
+
+void SystemMetrics::SetSystemFontHeight(int lineHeight) {
+  systemFontHeight_ = lineHeight;
+}
+
+void SystemMetrics::SetScreenSize(int width, int height) {
+  screenWidth_ = width;
+  screenHeight_ = height;
+}
+
+int SystemMetrics::MenuBar() {
+  return systemFontHeight_ + kMenuBarPadding + kBorder;
+}
+int SystemMetrics::ScreenWidth() {
+  return screenWidth_;
+}
+int SystemMetrics::ScreenHeight() {
+  return screenHeight_;
+}
+
+int SystemMetrics::Value(int index) {
+  switch (index) {
+    case SM_CXSCREEN:
+      return screenWidth_;
+    case SM_CYSCREEN:
+      return screenHeight_;
+    case SM_CXVSCROLL:
+    case SM_CYHSCROLL:
+    case SM_CYVSCROLL:
+    case SM_CXHSCROLL:
+      return kScrollBar;
+    // The caption metric counts one border line, the menu metric one line less than the bar.
+    case SM_CYCAPTION:
+      return kCaption + kBorder;
+    case SM_CYMENU:
+      return MenuBar() - kBorder;
+    case SM_CXBORDER:
+    case SM_CYBORDER:
+      return kBorder;
+    case SM_CXDLGFRAME:
+    case SM_CYDLGFRAME:
+      return kDialogFrame - kBorder;
+    case SM_CXFRAME:
+    case SM_CYFRAME:
+      return kThickFrame;
+    case SM_CXICON:
+    case SM_CYICON:
+    case SM_CXCURSOR:
+    case SM_CYCURSOR:
+      return kIcon;
+    case SM_CXFULLSCREEN:
+      return screenWidth_;
+    case SM_CYFULLSCREEN:
+      return screenHeight_ - kCaption;
+    case SM_CXSIZE:
+    case SM_CYSIZE:
+      return kCaptionButton;
+    case SM_CXMIN:
+    case SM_CXMINTRACK:
+      return 3 * kCaptionButton + 2 * kThickFrame + 40;
+    case SM_CYMIN:
+    case SM_CYMINTRACK:
+      return kCaption + 2 * kThickFrame;
+    case SM_CXDOUBLECLK:
+    case SM_CYDOUBLECLK:
+      return kDoubleClickDistance;
+    case SM_CXICONSPACING:
+      return kIconSpacingX;
+    case SM_CYICONSPACING:
+      return kIconSpacingY;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace desk16

@@ -1,0 +1,266 @@
+#include "platform/user/WindowPositioner.h"
+
+#include "platform/user/NonClientFrame.h"
+#include "platform/user/RectMath.h"
+#include "platform/user/SystemMetrics.h"
+#include "platform/user/WindowSystem.h"
+
+namespace desk16 {
+namespace {
+
+WindowTree& Tree() {
+  return *WindowSystem::Get().tree;
+}
+
+bool Alive(HWND window, uint64_t serial) {
+  return Tree().IsSame(window, serial);
+}
+
+}  // namespace
+
+void WindowPositioner::SendSizeAndMove(HWND handle, WPARAM sizeKind) {
+  Window* window = Tree().Find(handle);
+  if (window == nullptr) {
+    return;
+  }
+  uint64_t serial = window->serial;
+  SendMessage(handle, WM_SIZE, sizeKind,
+              MAKELPARAM(static_cast<WORD>(Width(window->client)),
+                         static_cast<WORD>(Height(window->client))));
+  window = Tree().Find(handle);
+  if (!Alive(handle, serial)) {
+    return;
+  }
+  SendMessage(
+      handle, WM_MOVE, 0,
+      MAKELPARAM(static_cast<WORD>(window->client.left), static_cast<WORD>(window->client.top)));
+}
+
+void WindowPositioner::ShowAfterCreation(HWND handle, uint64_t serial, DWORD requestedStyle) {
+  if ((requestedStyle & WS_VISIBLE) != 0) {
+    SendMessage(handle, WM_SHOWWINDOW, TRUE, 0);
+    if (!Alive(handle, serial)) {
+      return;
+    }
+    MakeVisible(*Tree().Find(handle));
+  }
+  SendSizeAndMove(handle, SIZE_RESTORED);
+  if (!Alive(handle, serial)) {
+    return;
+  }
+  if ((requestedStyle & WS_MAXIMIZE) != 0) {
+    Maximize(handle);
+  } else if ((requestedStyle & WS_MINIMIZE) != 0) {
+    Minimize(handle);
+  }
+  Window* window = Tree().Find(handle);
+  if (window != nullptr && (requestedStyle & WS_VISIBLE) != 0 &&
+      ActivatesOnShow(*window, SW_SHOW)) {
+    WindowSystem::Get().focus.Activate(Tree(), handle, WA_ACTIVE);
+  }
+}
+
+bool WindowPositioner::ActivatesOnShow(const Window& window, INT command) {
+  if (!Tree().IsTopLevel(window) || window.IsDisabledStyle()) {
+    return false;
+  }
+  return command != SW_SHOWNA && command != SW_SHOWNOACTIVATE && command != SW_SHOWMINNOACTIVE &&
+         command != SW_HIDE;
+}
+
+void WindowPositioner::MakeVisible(Window& window) {
+  window.style |= WS_VISIBLE;
+  WindowSystem::Get().painting->WindowShown(window);
+}
+
+void WindowPositioner::MakeHidden(Window& window) {
+  RECT uncovered = Tree().ScreenRect(window);
+  bool wasShown = Tree().IsShown(window);
+  window.style &= ~WS_VISIBLE;
+  if (wasShown) {
+    WindowSystem::Get().painting->AreaUncovered(uncovered);
+  }
+}
+
+void WindowPositioner::HideForDestruction(HWND handle) {
+  Window* window = Tree().Find(handle);
+  if (window->IsVisibleStyle()) {
+    MakeHidden(*window);
+  }
+  WindowSystem::Get().focus.WindowLeaving(Tree(), handle);
+}
+
+bool WindowPositioner::Show(HWND handle, INT command) {
+  Window* window = Tree().Find(handle);
+  if (window == nullptr || handle == Tree().Desktop()) {
+    return false;
+  }
+  bool wasVisible = window->IsVisibleStyle();
+  uint64_t serial = window->serial;
+  if (command == SW_HIDE) {
+    if (wasVisible) {
+      SendMessage(handle, WM_SHOWWINDOW, FALSE, 0);
+      if (Alive(handle, serial)) {
+        MakeHidden(*Tree().Find(handle));
+        WindowSystem::Get().focus.WindowLeaving(Tree(), handle);
+      }
+    }
+    return wasVisible;
+  }
+  if (!wasVisible) {
+    SendMessage(handle, WM_SHOWWINDOW, TRUE, 0);
+    if (!Alive(handle, serial)) {
+      return wasVisible;
+    }
+    MakeVisible(*Tree().Find(handle));
+  }
+  switch (command) {
+    case SW_SHOWMINIMIZED:
+    case SW_MINIMIZE:
+    case SW_SHOWMINNOACTIVE:
+      Minimize(handle);
+      break;
+    case SW_SHOWMAXIMIZED:
+      Maximize(handle);
+      break;
+    case SW_SHOWNORMAL:
+    case SW_RESTORE:
+      Restore(handle);
+      break;
+    default:
+      break;
+  }
+  window = Tree().Find(handle);
+  bool activate = command != SW_MINIMIZE && window != nullptr && ActivatesOnShow(*window, command);
+  if (activate && Alive(handle, serial)) {
+    WindowSystem::Get().focus.Activate(Tree(), handle, WA_ACTIVE);
+  } else if (command == SW_MINIMIZE && WindowSystem::Get().focus.Active() == handle) {
+    WindowSystem::Get().focus.WindowLeaving(Tree(), handle);
+  }
+  return wasVisible;
+}
+
+RECT WindowPositioner::IconSlot(const Window& window) {
+  int slot = 0;
+  for (HWND other : Tree().DesktopWindow().children) {
+    Window* candidate = Tree().Find(other);
+    if (candidate != nullptr && candidate != &window &&
+        candidate->placement == Placement::Minimized) {
+      ++slot;
+    }
+  }
+  int width = SystemMetrics::kIconSpacingX;
+  int height = SystemMetrics::kIconSpacingY;
+  int perRow = std::max(1, SystemMetrics::ScreenWidth() / width);
+  int left = (slot % perRow) * width;
+  int bottom = SystemMetrics::ScreenHeight() - (slot / perRow) * height;
+  return MakeRect(left, bottom - height, left + width, bottom);
+}
+
+void WindowPositioner::Minimize(HWND handle) {
+  Window* window = Tree().Find(handle);
+  if (window->placement == Placement::Minimized) {
+    return;
+  }
+  if (window->placement == Placement::Normal) {
+    window->restoreRect = window->rect;
+  }
+  RECT slot = IconSlot(*window);
+  window->placement = Placement::Minimized;
+  window->style = (window->style & ~WS_MAXIMIZE) | WS_MINIMIZE;
+  Place(handle, slot, SIZE_MINIMIZED);
+}
+
+void WindowPositioner::Maximize(HWND handle) {
+  Window* window = Tree().Find(handle);
+  if (window->placement == Placement::Maximized) {
+    return;
+  }
+  if (window->placement == Placement::Normal) {
+    window->restoreRect = window->rect;
+  }
+  window->placement = Placement::Maximized;
+  window->style = (window->style & ~WS_MINIMIZE) | WS_MAXIMIZE;
+  // The frame of a maximized window lies just off the screen (or the parent's client area).
+  Window* parent = Tree().Find(window->parent);
+  RECT area = MakeRect(0, 0, Width(parent->client), Height(parent->client));
+  int frame =
+      NonClientFrame::KindOf(window->style) == FrameKind::Thick ? SystemMetrics::kThickFrame : 0;
+  Place(handle, Inset(area, -frame, -frame), SIZE_MAXIMIZED);
+}
+
+void WindowPositioner::Restore(HWND handle) {
+  Window* window = Tree().Find(handle);
+  if (window->placement == Placement::Normal) {
+    return;
+  }
+  window->placement = Placement::Normal;
+  window->style &= ~(WS_MINIMIZE | WS_MAXIMIZE);
+  Place(handle, window->restoreRect, SIZE_RESTORED);
+}
+
+void WindowPositioner::Place(HWND handle, RECT rect, WPARAM sizeKind) {
+  Window* window = Tree().Find(handle);
+  uint64_t serial = window->serial;
+  RECT oldScreen = Tree().ScreenRect(*window);
+  bool shown = Tree().IsShown(*window);
+  window->rect = rect;
+  RECT proposed = rect;
+  SendMessage(handle, WM_NCCALCSIZE, FALSE, PointerParameter(&proposed));
+  if (!Alive(handle, serial)) {
+    return;
+  }
+  window = Tree().Find(handle);
+  window->client = proposed;
+  if (shown) {
+    WindowSystem::Get().painting->AreaUncovered(oldScreen);
+    WindowSystem::Get().painting->WindowShown(*window);
+  }
+  SendSizeAndMove(handle, sizeKind);
+}
+
+void WindowPositioner::Restack(Window& window, HWND insertAfter) {
+  if (insertAfter == HWND_TOP) {
+    Tree().Restack(window, ZPosition::Front);
+  } else if (insertAfter == HWND_BOTTOM) {
+    Tree().Restack(window, ZPosition::Back);
+  } else {
+    Tree().RestackAfter(window, insertAfter);
+  }
+}
+
+void WindowPositioner::SetPosition(HWND handle, HWND insertAfter, RECT rect, UINT flags) {
+  Window* window = Tree().Find(handle);
+  if (window == nullptr || handle == Tree().Desktop()) {
+    return;
+  }
+  uint64_t serial = window->serial;
+  if ((flags & SWP_NOMOVE) != 0) {
+    rect = Offset(rect, window->rect.left - rect.left, window->rect.top - rect.top);
+  }
+  if ((flags & SWP_NOSIZE) != 0) {
+    rect.right = static_cast<int16_t>(rect.left + Width(window->rect));
+    rect.bottom = static_cast<int16_t>(rect.top + Height(window->rect));
+  }
+  if ((flags & SWP_NOZORDER) == 0) {
+    Restack(*window, insertAfter);
+    WindowSystem::Get().painting->WindowShown(*window);
+  }
+  bool moved = !SameRect(rect, window->rect) || (flags & SWP_FRAMECHANGED) != 0;
+  if (moved) {
+    if (window->placement == Placement::Normal) {
+      window->restoreRect = rect;
+    }
+    Place(handle, rect, SIZE_RESTORED);
+  }
+  if (!Alive(handle, serial)) {
+    return;
+  }
+  if ((flags & SWP_SHOWWINDOW) != 0) {
+    Show(handle, (flags & SWP_NOACTIVATE) != 0 ? SW_SHOWNA : SW_SHOW);
+  } else if ((flags & SWP_HIDEWINDOW) != 0) {
+    Show(handle, SW_HIDE);
+  }
+}
+
+}  // namespace desk16

@@ -1,0 +1,37 @@
+// Showing, hiding, moving, sizing, minimizing and maximizing windows, and the messages and
+// repainting that go with each.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/api/user.h"
+
+namespace desk16 {
+
+class Window;
+
+class WindowPositioner {
+ public:
+  // The last steps of creation: WM_SHOWWINDOW for a window created visible, WM_SIZE, WM_MOVE,
+  // then activation of a shown top-level window.
+  static void ShowAfterCreation(HWND window, uint64_t serial, DWORD requestedStyle);
+  static void HideForDestruction(HWND window);
+
+  // Answers whether the window was visible before.
+  static bool Show(HWND window, INT command);
+  static void SetPosition(HWND window, HWND insertAfter, RECT rect, UINT flags);
+
+ private:
+  static void MakeVisible(Window& window);
+  static void MakeHidden(Window& window);
+  static void Minimize(HWND window);
+  static void Maximize(HWND window);
+  static void Restore(HWND window);
+  static void Place(HWND window, RECT rect, WPARAM sizeKind);
+  static RECT IconSlot(const Window& window);
+  static void SendSizeAndMove(HWND window, WPARAM sizeKind);
+  static void Restack(Window& window, HWND insertAfter);
+  static bool ActivatesOnShow(const Window& window, INT command);
+};
+
+}  // namespace desk16

@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include "platform/api/gdi.h"
+#include "platform/gdi/PixelColor.h"
+#include "platform/gdi/RectMath.h"
+#include "platform/gdi/Screen.h"
+#include "tests/gdi/GdiTestSupport.h"
+
+namespace desk16 {
+namespace {
+
+constexpr uint32_t kWhite = 0xFFFFFF;
+constexpr uint32_t kRed = 0xFF0000;
+
+TEST(Drawing, FrameRectDrawsOnePixelOnTheInnerEdge) {
+  MemoryCanvas canvas(12, 10);
+  canvas.Fill(kWhite);
+  HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+  RECT rect{2, 3, 9, 8};
+  ASSERT_TRUE(FrameRect(canvas.hdc, &rect, red));
+  for (int y = 0; y < 10; ++y) {
+    for (int x = 0; x < 12; ++x) {
+      bool inside = Contains(rect, x, y);
+      bool edge = inside && (x == 2 || x == 8 || y == 3 || y == 7);
+      ASSERT_EQ(canvas.At(x, y), edge ? kRed : kWhite) << x << "," << y;
+    }
+  }
+  DeleteObject(red);
+}
+
+// A window context: origin moved, visible region of two rectangles; nothing outside them or
+// the surface changes, and everything inside does.
+TEST(Drawing, ClipsToEveryRectangleOfTheVisibleRegionAndTheSurface) {
+  MemoryCanvas canvas(30, 20);
+  canvas.Fill(kWhite);
+  DeviceContext& context = *FindDeviceContext(canvas.hdc);
+  context.SetOrigin(5, 4);
+  Region visible(RECT{0, 0, 12, 8});
+  visible.Union(RECT{14, 10, 40, 30});
+  context.SetVisibleRegion(visible);
+  HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+  RECT everything{-10, -10, 100, 100};
+  FillRect(canvas.hdc, &everything, red);
+  SelectObject(canvas.hdc, ToPen(GetStockObject(BLACK_PEN)));
+  MoveTo(canvas.hdc, -5, 20);
+  LineTo(canvas.hdc, 40, 20);  // surface row 24 lies below the surface
+  for (int y = 0; y < 20; ++y) {
+    for (int x = 0; x < 30; ++x) {
+      ASSERT_EQ(canvas.At(x, y), visible.Contains(x, y) ? kRed : kWhite) << x << "," << y;
+    }
+  }
+  EXPECT_EQ(GetPixel(canvas.hdc, 1, 1), RGB(255, 0, 0));
+  EXPECT_EQ(GetPixel(canvas.hdc, 8, 1), CLR_INVALID) << "outside the visible region";
+  EXPECT_EQ(SetPixel(canvas.hdc, 8, 1, RGB(0, 0, 255)), CLR_INVALID);
+  DeleteObject(red);
+}
+
+TEST(Drawing, SaveDCAndRestoreDCBringBackColoursModesAndObjects) {
+  MemoryCanvas canvas(4, 4);
+  HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+  SetTextColor(canvas.hdc, RGB(1, 2, 3));
+  INT first = SaveDC(canvas.hdc);
+  SelectObject(canvas.hdc, red);
+  SetTextColor(canvas.hdc, RGB(4, 5, 6));
+  SetBkMode(canvas.hdc, TRANSPARENT);
+  INT second = SaveDC(canvas.hdc);
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(second, 2);
+  SetBkColor(canvas.hdc, RGB(7, 8, 9));
+  EXPECT_FALSE(DeleteObject(red)) << "selected";
+  ASSERT_TRUE(RestoreDC(canvas.hdc, -1));
+  EXPECT_EQ(GetBkColor(canvas.hdc), RGB(255, 255, 255));
+  EXPECT_EQ(GetTextColor(canvas.hdc), RGB(4, 5, 6));
+  ASSERT_TRUE(RestoreDC(canvas.hdc, first));
+  EXPECT_EQ(GetTextColor(canvas.hdc), RGB(1, 2, 3));
+  EXPECT_EQ(GetBkMode(canvas.hdc), OPAQUE);
+  EXPECT_FALSE(RestoreDC(canvas.hdc, 1)) << "the levels above the restored one are gone";
+  EXPECT_TRUE(DeleteObject(red)) << "no state holds the brush any more";
+  {
+    SavedDeviceContextState saved(*FindDeviceContext(canvas.hdc));
+    SetTextColor(canvas.hdc, RGB(9, 9, 9));
+  }
+  EXPECT_EQ(GetTextColor(canvas.hdc), RGB(1, 2, 3));
+}
+
+TEST(Drawing, BitBltConvertsBetweenMonochromeAndColourThroughTheContextColours) {
+  MemoryCanvas monochrome(8, 2, PixelFormat::Monochrome);
+  HBITMAP pattern = CreateBitmap(8, 2, 1, 1, kCheckerboardBits);
+  HBITMAP previous = SelectObject(monochrome.hdc, pattern);
+  MemoryCanvas colour(8, 2);
+  SetTextColor(colour.hdc, RGB(255, 0, 0));
+  SetBkColor(colour.hdc, RGB(0, 0, 255));
+  ASSERT_TRUE(BitBlt(colour.hdc, 0, 0, 8, 2, monochrome.hdc, 0, 0, SRCCOPY));
+  // Row 0 is AA: set bits (white) take the background colour, clear bits the text colour.
+  EXPECT_EQ(colour.At(0, 0), 0x0000FFu);
+  EXPECT_EQ(colour.At(1, 0), kRed);
+  EXPECT_EQ(colour.At(0, 1), kRed);
+
+  // Back to monochrome: pixels of the destination's background colour become white.
+  MemoryCanvas back(8, 2, PixelFormat::Monochrome);
+  SetBkColor(back.hdc, RGB(0, 0, 255));
+  ASSERT_TRUE(BitBlt(back.hdc, 0, 0, 8, 2, colour.hdc, 0, 0, SRCCOPY));
+  for (int x = 0; x < 8; ++x) {
+    EXPECT_EQ(back.At(x, 0), x % 2 == 0 ? kWhite : 0u) << x;
+  }
+  SelectObject(monochrome.hdc, previous);
+  EXPECT_TRUE(DeleteObject(pattern));
+}
+
+TEST(Drawing, BitBltWithinOneSurfaceHandlesOverlap) {
+  MemoryCanvas canvas(6, 6);
+  for (int y = 0; y < 6; ++y) {
+    for (int x = 0; x < 6; ++x) {
+      canvas.Pixels().Row(y)[x] = y * 16 + x;
+    }
+  }
+  ASSERT_TRUE(BitBlt(canvas.hdc, 1, 1, 5, 5, canvas.hdc, 0, 0, SRCCOPY));
+  EXPECT_EQ(canvas.At(5, 5), 4u * 16 + 4);
+  EXPECT_EQ(canvas.At(1, 1), 0u);
+  ASSERT_TRUE(BitBlt(canvas.hdc, 0, 0, 5, 5, canvas.hdc, 1, 1, SRCCOPY));
+  EXPECT_EQ(canvas.At(0, 0), 0u);
+  EXPECT_EQ(canvas.At(4, 4), 4u * 16 + 4);
+}
+
+TEST(Drawing, RectangleOutlinesWithThePenAndFillsWithTheBrush) {
+  MemoryCanvas canvas(8, 8);
+  canvas.Fill(0x123456);
+  HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+  HBRUSH previous = SelectObject(canvas.hdc, red);
+  ASSERT_TRUE(Rectangle(canvas.hdc, 1, 1, 6, 5));
+  EXPECT_EQ(canvas.At(1, 1), 0u);
+  EXPECT_EQ(canvas.At(5, 4), 0u) << "the outline ends inside right and bottom";
+  EXPECT_EQ(canvas.At(6, 5), 0x123456u);
+  EXPECT_EQ(canvas.At(2, 2), kRed);
+  EXPECT_EQ(canvas.At(4, 3), kRed);
+  SelectObject(canvas.hdc, previous);
+  DeleteObject(red);
+}
+
+TEST(Drawing, LineToLeavesOutItsLastPoint) {
+  MemoryCanvas canvas(8, 8);
+  canvas.Fill(kWhite);
+  MoveTo(canvas.hdc, 1, 1);
+  LineTo(canvas.hdc, 5, 5);
+  for (int i = 0; i < 8; ++i) {
+    EXPECT_EQ(canvas.At(i, i), i >= 1 && i < 5 ? 0u : kWhite) << i;
+  }
+  EXPECT_EQ(MoveTo(canvas.hdc, 0, 0), MAKELONG(5, 5));
+}
+
+TEST(Drawing, ObjectsRefuseDeletionWhileStockOrSelectedAndHandlesKeepTheirKind) {
+  MemoryCanvas canvas(2, 2);
+  EXPECT_FALSE(DeleteObject(GetStockObject(WHITE_BRUSH)));
+  EXPECT_FALSE(UnrealizeObject(ToBrush(GetStockObject(GRAY_BRUSH))));
+  EXPECT_FALSE(DeleteObject(canvas.bitmap)) << "selected into the canvas";
+  HPEN pen = CreatePen(PS_SOLID, 1, RGB(1, 2, 3));
+  EXPECT_FALSE(SelectObject(canvas.hdc, ToBrush(ToObject(pen)))) << "a pen is not a brush";
+  HPEN previous = ToPen(SelectObject(canvas.hdc, ToObject(pen)));
+  EXPECT_EQ(previous, ToPen(GetStockObject(BLACK_PEN)));
+  EXPECT_FALSE(DeleteObject(pen));
+  SelectObject(canvas.hdc, previous);
+  EXPECT_TRUE(DeleteObject(pen));
+  EXPECT_FALSE(DeleteObject(pen)) << "already gone";
+  HDC screen = CreateDC("DISPLAY", nullptr, nullptr, nullptr);
+  EXPECT_FALSE(SelectObject(screen, canvas.bitmap)) << "bitmaps go into memory contexts only";
+  EXPECT_FALSE(CreateDC("PRINTER", nullptr, nullptr, nullptr));
+  DeleteDC(screen);
+}
+
+TEST(Drawing, ScreenDrawingRecordsClippedDamage) {
+  TakeScreenDamage();
+  HDC hdc = CreateScreenDC();
+  FindDeviceContext(hdc)->SetOrigin(630, 470);
+  PatBlt(hdc, 0, 0, 50, 50, BLACKNESS);
+  std::vector<RECT> damage = TakeScreenDamage();
+  ASSERT_EQ(damage.size(), 1u);
+  EXPECT_EQ(damage[0].left, 630);
+  EXPECT_EQ(damage[0].top, 470);
+  EXPECT_EQ(damage[0].right, 640);
+  EXPECT_EQ(damage[0].bottom, 480);
+  EXPECT_TRUE(TakeScreenDamage().empty());
+  DeleteDC(hdc);
+}
+
+TEST(Drawing, SystemColoursFollowTheDefaultSchemeAndTheirBrushesFollowChanges) {
+  EXPECT_EQ(GetSysColor(COLOR_WINDOW), RGB(255, 255, 255));
+  EXPECT_EQ(GetSysColor(COLOR_WINDOWFRAME), RGB(0, 0, 0));
+  EXPECT_EQ(GetSysColor(COLOR_HIGHLIGHT), RGB(0, 0, 128));
+  HBRUSH face = GetSysColorBrush(COLOR_BTNFACE);
+  INT index = COLOR_BTNFACE;
+  COLORREF green = RGB(0, 255, 0);
+  SetSysColors(1, &index, &green);
+  MemoryCanvas canvas(2, 2);
+  RECT rect{0, 0, 2, 2};
+  FillRect(canvas.hdc, &rect, face);
+  EXPECT_EQ(canvas.At(1, 1), 0x00FF00u);
+  EXPECT_FALSE(DeleteObject(face));
+  COLORREF grey = RGB(192, 192, 192);
+  SetSysColors(1, &index, &grey);
+}
+
+}  // namespace
+}  // namespace desk16

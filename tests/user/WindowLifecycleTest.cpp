@@ -1,0 +1,221 @@
+#include "UserTestSupport.h"
+
+namespace desk16 {
+namespace {
+
+using WindowLifecycleTest = WindowTest;
+
+const std::vector<UINT> kLifecycle = {WM_GETMINMAXINFO, WM_NCCREATE,   WM_NCCALCSIZE, WM_CREATE,
+                                      WM_PARENTNOTIFY,  WM_SHOWWINDOW, WM_SIZE,       WM_MOVE,
+                                      WM_NCACTIVATE,    WM_ACTIVATE,   WM_SETFOCUS,   WM_DESTROY,
+                                      WM_NCDESTROY};
+
+TEST_F(WindowLifecycleTest, OverlappedWindowIsCreatedInTheDocumentedOrder) {
+  HWND window = MakeTopLevel();
+  ASSERT_TRUE(IsWindow(window));
+  EXPECT_EQ(
+      log.For(window, kLifecycle),
+      (std::vector<UINT>{WM_GETMINMAXINFO, WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_SHOWWINDOW,
+                         WM_SIZE, WM_MOVE, WM_NCACTIVATE, WM_ACTIVATE, WM_SETFOCUS}));
+  EXPECT_EQ(GetActiveWindow(), window);
+  EXPECT_EQ(GetFocus(), window);
+}
+
+TEST_F(WindowLifecycleTest, ChildIsCreatedWithoutMinMaxAndTellsItsParent) {
+  HWND parent = MakeTopLevel();
+  log.Clear();
+  HWND child = MakeChild(parent, 7, RECT{5, 5, 50, 50});
+  EXPECT_EQ(log.All(kLifecycle), (std::vector<std::pair<HWND, UINT>>{{child, WM_NCCREATE},
+                                                                     {child, WM_NCCALCSIZE},
+                                                                     {child, WM_CREATE},
+                                                                     {parent, WM_PARENTNOTIFY},
+                                                                     {child, WM_SHOWWINDOW},
+                                                                     {child, WM_SIZE},
+                                                                     {child, WM_MOVE}}));
+  RecordedMessage notify = log.Matching(parent, WM_PARENTNOTIFY).at(0);
+  EXPECT_EQ(notify.wParam, WM_CREATE);
+  EXPECT_EQ(PackedValue(notify.lParam), MAKELONG(child.Value(), 7));
+  EXPECT_EQ(GetDlgCtrlID(child), 7);
+  EXPECT_EQ(GetDlgItem(parent, 7), child);
+  EXPECT_EQ(GetParent(child), parent);
+  EXPECT_EQ(GetMenu(child), HMENU()) << "a child's menu argument is its id, not a menu";
+}
+
+TEST_F(WindowLifecycleTest, DestroyingAParentTellsItBeforeItsChildrenAndFinishesAfterThem) {
+  HWND parent = MakeTopLevel();
+  HWND first = MakeChild(parent, 1, RECT{0, 0, 10, 10});
+  HWND grandchild = MakeChild(first, 2, RECT{0, 0, 5, 5});
+  HWND second = MakeChild(parent, 3, RECT{20, 0, 30, 10});
+  log.Clear();
+  ASSERT_TRUE(DestroyWindow(parent));
+  EXPECT_EQ(log.All({WM_DESTROY, WM_NCDESTROY}),
+            (std::vector<std::pair<HWND, UINT>>{{parent, WM_DESTROY},
+                                                {second, WM_DESTROY},
+                                                {second, WM_NCDESTROY},
+                                                {first, WM_DESTROY},
+                                                {grandchild, WM_DESTROY},
+                                                {grandchild, WM_NCDESTROY},
+                                                {first, WM_NCDESTROY},
+                                                {parent, WM_NCDESTROY}}));
+  for (HWND gone : {parent, first, grandchild, second}) {
+    EXPECT_FALSE(IsWindow(gone));
+  }
+  EXPECT_FALSE(DestroyWindow(parent));
+  EXPECT_EQ(GetActiveWindow(), HWND());
+}
+
+TEST_F(WindowLifecycleTest, CreationCanBeRefusedOrEndedFromInside) {
+  log.OnMessage(WM_NCCREATE, [](HWND, WPARAM, LPARAM) -> LRESULT { return 0; });
+  EXPECT_EQ(MakeTopLevel(), HWND());
+  log.OnMessage(WM_NCCREATE, [](HWND, WPARAM, LPARAM) -> LRESULT { return TRUE; });
+  log.OnMessage(WM_CREATE, [](HWND, WPARAM, LPARAM) -> LRESULT { return -1; });
+  EXPECT_EQ(MakeTopLevel(), HWND());
+  log.OnMessage(WM_CREATE, [](HWND window, WPARAM, LPARAM) -> LRESULT {
+    DestroyWindow(window);
+    return 0;
+  });
+  EXPECT_EQ(MakeTopLevel(), HWND());
+  EXPECT_EQ(WindowSystem::Get().tree->Count(), 1u) << "only the desktop is left";
+}
+
+TEST_F(WindowLifecycleTest, RefusesUnknownClassesAndOrphanChildren) {
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(CreateWindow("NoSuchClass", "", WS_OVERLAPPED, 0, 0, 10, 10, HWND(), HMENU(),
+                         HINSTANCE(), nullptr),
+            HWND());
+  EXPECT_EQ(MakeChild(HWND(), 1, RECT{0, 0, 10, 10}), HWND());
+  WNDCLASS nameless;
+  nameless.lpfnWndProc = RecordingProcedure;
+  EXPECT_EQ(RegisterClass(&nameless), 0);
+  WNDCLASS again;
+  again.lpfnWndProc = RecordingProcedure;
+  again.lpszClassName = "recorder";
+  EXPECT_EQ(RegisterClass(&again), 0) << "class names match without regard to case";
+  std::string errors = testing::internal::GetCapturedStderr();
+  EXPECT_NE(errors.find("desk16: CreateWindow: no window class \"NoSuchClass\""),
+            std::string::npos);
+  EXPECT_NE(errors.find("already registered"), std::string::npos);
+}
+
+TEST_F(WindowLifecycleTest, ANoteDestroyedByItsParentInsideItsOwnSendIsNotTouchedAgain) {
+  HWND parent = MakeTopLevel();
+  HWND note = MakeChild(parent, 0, RECT{10, 10, 100, 60});
+  int notifications = 0;
+  log.OnMessage(WM_USER + 1, [&](HWND window, WPARAM, LPARAM) -> LRESULT {
+    ++notifications;
+    EXPECT_EQ(window, parent);
+    DestroyWindow(note);
+    return 0;
+  });
+  log.OnMessage(WM_LBUTTONDOWN, [&](HWND window, WPARAM wParam, LPARAM lParam) -> LRESULT {
+    ReleaseCapture();
+    SendMessage(GetParent(window), WM_USER + 1, wParam, lParam);
+    return 0;
+  });
+  SetCapture(note);
+  PostMessage(note, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(3, 4));
+  PostMessage(note, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(3, 4));
+  Pump();
+  EXPECT_EQ(notifications, 1) << "the second press was queued for a window that is gone";
+  EXPECT_FALSE(IsWindow(note));
+  EXPECT_TRUE(IsWindow(parent));
+  EXPECT_EQ(GetCapture(), HWND());
+  EXPECT_EQ(GetFocus(), parent);
+}
+
+TEST_F(WindowLifecycleTest, FocusInADestroyedOrHiddenChildGoesToItsParent) {
+  HWND parent = MakeTopLevel();
+  HWND child = MakeChild(parent, 1, RECT{0, 0, 10, 10});
+  SetFocus(child);
+  EXPECT_EQ(GetFocus(), child);
+  ShowWindow(child, SW_HIDE);
+  EXPECT_EQ(GetFocus(), parent);
+  ShowWindow(child, SW_SHOW);
+  SetFocus(child);
+  log.Clear();
+  DestroyWindow(child);
+  EXPECT_EQ(GetFocus(), parent);
+  EXPECT_EQ(log.For(parent, {WM_SETFOCUS}).size(), 1u);
+}
+
+TEST_F(WindowLifecycleTest, DestroyingTheActiveWindowActivatesTheNextOne) {
+  HWND back = MakeTopLevel("Back");
+  HWND front = MakeTopLevel("Front");
+  EXPECT_EQ(GetActiveWindow(), front);
+  DestroyWindow(front);
+  EXPECT_EQ(GetActiveWindow(), back);
+  EXPECT_EQ(GetFocus(), back);
+}
+
+TEST_F(WindowLifecycleTest, OwnedPopupsGoWithTheirOwner) {
+  HWND owner = MakeTopLevel();
+  HWND popup = CreateWindow("Recorder", "Popup", WS_POPUP | WS_BORDER, 0, 0, 50, 50, owner, HMENU(),
+                            HINSTANCE(), nullptr);
+  EXPECT_EQ(GetParent(popup), owner);
+  DestroyWindow(owner);
+  EXPECT_FALSE(IsWindow(popup));
+}
+
+TEST_F(WindowLifecycleTest, TopLevelWindowKeepsItsMenuAndMarksTheBarForRepainting) {
+  HMENU menu(uint16_t{0x1234});
+  HWND window = MakeTopLevel("Menu", WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{0, 0, 300, 200}, menu);
+  EXPECT_EQ(GetMenu(window), menu);
+  RECT client;
+  GetClientRect(window, &client);
+  Pump();
+  Window* found = WindowSystem::Get().tree->Find(window);
+  EXPECT_FALSE(found->menuBarDirty);
+  DrawMenuBar(window);
+  EXPECT_TRUE(found->menuBarDirty);
+  Pump();
+  EXPECT_FALSE(found->menuBarDirty) << "the frame was painted again";
+  EXPECT_TRUE(SetMenu(window, HMENU()));
+  RECT without;
+  GetClientRect(window, &without);
+  EXPECT_GT(without.bottom, client.bottom) << "taking the bar away grows the client area";
+}
+
+TEST_F(WindowLifecycleTest, ProceduresAnswerThroughSendMessage) {
+  HWND frame = MakeTopLevel();
+  HWND child = MakeChild(frame, 1, RECT{0, 0, 10, 10});
+  log.OnMessage(WM_MDIGETACTIVE,
+                [&](HWND, WPARAM, LPARAM) -> LRESULT { return MdiActiveResult(child, TRUE); });
+  LRESULT result = SendMessage(frame, WM_MDIGETACTIVE, 0, 0);
+  EXPECT_EQ(MdiActiveWindow(result), child);
+  EXPECT_TRUE(MdiActiveIsMaximized(result));
+  EXPECT_EQ(SendMessage(HWND(uint16_t{0x7777}), WM_MDIGETACTIVE, 0, 0), 0);
+}
+
+TEST_F(WindowLifecycleTest, WindowTextLongsWordsAndProperties) {
+  WNDCLASS extra;
+  extra.lpfnWndProc = RecordingProcedure;
+  extra.cbWndExtra = 6;
+  extra.lpszClassName = "Extra";
+  RegisterClass(&extra);
+  HWND window =
+      CreateWindow("Extra", "Hello", WS_POPUP, 0, 0, 10, 10, HWND(), HMENU(), HINSTANCE(), nullptr);
+  char text[4];
+  EXPECT_EQ(GetWindowText(window, text, sizeof text), 3);
+  EXPECT_STREQ(text, "Hel");
+  SetWindowText(window, "World!");
+  EXPECT_EQ(GetWindowTextLength(window), 6);
+  EXPECT_EQ(SetWindowLong(window, 0, 0x12345678), 0);
+  EXPECT_EQ(GetWindowLong(window, 0), 0x12345678);
+  EXPECT_EQ(SetWindowWord(window, 4, 0xBEEF), 0);
+  EXPECT_EQ(GetWindowWord(window, 4), 0xBEEF);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(GetWindowLong(window, 4), 0) << "four bytes do not fit from offset 4 of 6";
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("desk16: GetWindowLong"),
+            std::string::npos);
+  EXPECT_EQ(static_cast<DWORD>(GetWindowLong(window, GWL_STYLE)) & WS_POPUP, WS_POPUP);
+  EXPECT_TRUE(SetProp(window, "Object", HANDLE(uint16_t{42})));
+  EXPECT_EQ(GetProp(window, "OBJECT"), HANDLE(uint16_t{42}));
+  EXPECT_EQ(RemoveProp(window, "object"), HANDLE(uint16_t{42}));
+  EXPECT_EQ(GetProp(window, "Object"), HANDLE());
+  EXPECT_FALSE(UnregisterClass("Extra", HINSTANCE())) << "the class still has a window";
+  DestroyWindow(window);
+  EXPECT_TRUE(UnregisterClass("Extra", HINSTANCE()));
+}
+
+}  // namespace
+}  // namespace desk16
