@@ -21,6 +21,9 @@ LineEnding DetectEnding(std::string_view text) {
 ProfileIndex ProfileParser::Parse(std::string_view text) {
   ProfileIndex index;
   index.ending_ = DetectEnding(text);
+  // Growing the key list step by step costs more than the scan itself on large files; typical
+  // key lines are longer than this guess, so it rarely needs to grow.
+  index.keys_.reserve(text.size() / 32);
   size_t position = text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
   while (position < text.size()) {
     ProfileLine line = NextLine(text, position);
