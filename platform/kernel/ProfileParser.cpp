@@ -16,6 +16,10 @@ LineEnding DetectEnding(std::string_view text) {
              : LineEnding::Lf;
 }
 
+std::string_view Span(std::string_view text, size_t start, size_t end) {
+  return std::string_view(text.data() + start, end - start);
+}
+
 }  // namespace
 
 ProfileIndex ProfileParser::Parse(std::string_view text) {
@@ -73,7 +77,7 @@ void ProfileParser::ParseLine(std::string_view text, const ProfileLine& line, Pr
 // A '[' line without a closing ']' opens nothing; it is an unknown line, never a key.
 void ProfileParser::AddSection(std::string_view text, const ProfileLine& line, size_t open,
                                ProfileIndex& index) {
-  std::string_view rest = text.substr(open + 1, line.contentEnd - open - 1);
+  std::string_view rest = Span(text, open + 1, line.contentEnd);
   size_t close = rest.find(']');
   if (close == std::string_view::npos) {
     return;
@@ -92,12 +96,12 @@ void ProfileParser::AddSection(std::string_view text, const ProfileLine& line, s
 
 void ProfileParser::AddKey(std::string_view text, const ProfileLine& line, size_t equals,
                            ProfileIndex& index) {
-  std::string_view name = ProfileText::Trim(text.substr(line.start, equals - line.start));
+  // Positions come from the scan itself, so the views need no bounds checks.
+  std::string_view name = ProfileText::Trim(Span(text, line.start, equals));
   if (name.empty()) {
     return;
   }
-  std::string_view rawValue =
-      ProfileText::Trim(text.substr(equals + 1, line.contentEnd - equals - 1));
+  std::string_view rawValue = ProfileText::Trim(Span(text, equals + 1, line.contentEnd));
   std::string_view value = ProfileText::Unquote(rawValue);
   ProfileKey key;
   key.line = line;
