@@ -39,12 +39,11 @@ std::optional<std::string> ProfileEditor::SetValue(const ProfileChange& change) 
   if (key == nullptr) {
     return InsertKey(*section, newLine);
   }
-  // The key's own spelling and the blanks around '=' are the user's; only the value changes.
-  std::string_view oldValue =
-      text_.substr(key->rawValueStart, key->line.contentEnd - key->rawValueStart);
-  if (oldValue == value) {
+  // A value that already reads back as asked keeps the user's way of writing it.
+  if (ProfileIndex::Value(text_, *key) == change.Value()) {
     return std::nullopt;
   }
+  // The key's own spelling and the blanks around '=' are the user's; only the value changes.
   return Splice(key->rawValueStart, key->line.contentEnd, value);
 }
 
