@@ -1,5 +1,6 @@
 #include "platform/kernel/ProfileParser.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/kernel/ProfileText.h"
@@ -8,6 +9,7 @@ namespace desk16 {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr size_t kMaxReservedKeys = 1 << 16;
 
 LineEnding DetectEnding(std::string_view text) {
   size_t newline = text.find('\n');
@@ -26,8 +28,9 @@ ProfileIndex ProfileParser::Parse(std::string_view text) {
   ProfileIndex index;
   index.ending_ = DetectEnding(text);
   // Growing the key list step by step costs more than the scan itself on large files; typical
-  // key lines are longer than this guess, so it rarely needs to grow.
-  index.keys_.reserve(text.size() / 32);
+  // key lines are longer than this guess, so it rarely needs to grow. The cap keeps a huge file
+  // of long lines from reserving far more than it will use.
+  index.keys_.reserve(std::min<size_t>(text.size() / 32, kMaxReservedKeys));
   size_t position = text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
   while (position < text.size()) {
     ProfileLine line = NextLine(text, position);
