@@ -3,12 +3,6 @@
 #include "platform/kernel/ProfileText.h"
 
 namespace desk16 {
-namespace {
-
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
-}  // namespace
-
 std::optional<std::string> ProfileEditor::Apply(const ProfileChange& change) const {
   const ProfileSection* section = index_.FindSection(text_, change.Section());
   if (change.DeletesSection()) {
@@ -64,7 +58,8 @@ std::string ProfileEditor::InsertKey(const ProfileSection& section,
 std::string ProfileEditor::AppendSection(const ProfileChange& change,
                                          std::string_view newLine) const {
   std::string appended;
-  std::string_view body = text_.substr(text_.starts_with(kByteOrderMark) ? 3 : 0);
+  std::string_view body = text_.substr(
+      text_.starts_with(ProfileText::kByteOrderMark) ? ProfileText::kByteOrderMark.size() : 0);
   if (!body.empty()) {
     if (!body.ends_with('\n')) {
       appended.append(Newline());

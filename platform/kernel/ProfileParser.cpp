@@ -8,7 +8,6 @@
 namespace desk16 {
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr size_t kMaxReservedKeys = 1 << 16;
 
 LineEnding DetectEnding(std::string_view text) {
@@ -31,7 +30,8 @@ ProfileIndex ProfileParser::Parse(std::string_view text) {
   // key lines are longer than this guess, so it rarely needs to grow. The cap keeps a huge file
   // of long lines from reserving far more than it will use.
   index.keys_.reserve(std::min<size_t>(text.size() / 32, kMaxReservedKeys));
-  size_t position = text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
+  size_t position =
+      text.starts_with(ProfileText::kByteOrderMark) ? ProfileText::kByteOrderMark.size() : 0;
   while (position < text.size()) {
     ProfileLine line = NextLine(text, position);
     ParseLine(text, line, index);

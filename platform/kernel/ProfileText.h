@@ -7,6 +7,9 @@ namespace desk16 {
 
 class ProfileText {
  public:
+  // Editors on some systems start UTF-8 files with it; it is not part of the first line.
+  static constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
   // Blanks are spaces and tabs; they are ignored around names and values.
   static bool IsBlank(char character) { return character == ' ' || character == '\t'; }
   // Inline, as the parser calls it for every line.
