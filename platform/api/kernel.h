@@ -29,8 +29,17 @@ class PrintArgument {
   const char* text_ = nullptr;
 };
 
-// Formats into output, which holds outputSize bytes: the result is cut to fit and always
-// terminated. Answers the number of bytes stored, not counting the terminator.
+// Formats into output, which holds outputSize bytes. Conversions: %d %i %u %x %X %c %s, the
+// long forms %ld %li %lu %lx %lX, and %%; flags '-' (left-align) and '0' (zero-fill), a width,
+// and a precision (the most bytes of a %s; the fewest digits of a number).
+//
+// This is the safe form: the window system's own wvsprintf trusted the buffer to be large
+// enough, while here the size is part of the call and the result is cut to fit, never in the
+// middle of a UTF-8 character, and always terminated (nothing is written when outputSize is 0).
+// Each conversion takes the next argument; a missing one, or one of the wrong kind, prints as 0
+// for a number and as nothing for %s and %c, so the list is never read past its end. A null
+// string prints "(null)"; an unknown directive is copied as it stands. Answers the number of
+// bytes stored, not counting the terminator.
 INT wvsprintf(LPSTR output, size_t outputSize, LPCSTR format,
               std::span<const PrintArgument> arguments);
 inline INT wvsprintf(LPSTR output, size_t outputSize, LPCSTR format,

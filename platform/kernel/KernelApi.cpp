@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/api/kernel.h"
+#include "platform/kernel/Diagnostic.h"
 #include "platform/kernel/OutputBuffer.h"
 #include "platform/kernel/PrintFormatter.h"
 #include "platform/kernel/ProfileStore.h"
@@ -81,7 +82,12 @@ BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR 
   std::string_view fileName = file != nullptr ? file : "";
   if (section == nullptr) {
     // All null asked the window system to flush its cache; our writes are never held back.
-    return key == nullptr && value == nullptr ? TRUE : FALSE;
+    if (key == nullptr && value == nullptr) {
+      return TRUE;
+    }
+    desk16::Diagnostic::Report("refused to write " + desk16::Diagnostic::Quoted(fileName) +
+                               ": no section named");
+    return FALSE;
   }
   desk16::ProfileStore& store = desk16::ProfileStore::Instance();
   if (key == nullptr) {

@@ -43,7 +43,7 @@ std::string Digits(uint32_t magnitude, char type) {
 }  // namespace
 
 PrintFormatter::PrintFormatter(std::span<const PrintArgument> arguments, size_t limit)
-    : arguments_(arguments), keep_(limit + 4) {}
+    : arguments_(arguments), keep_(std::min(limit, SIZE_MAX - 4) + 4) {}
 
 std::string PrintFormatter::Format(std::string_view format) {
   size_t position = 0;

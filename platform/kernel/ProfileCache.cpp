@@ -11,11 +11,6 @@ namespace {
 // Enough to remember every failing file a session names without growing without bound.
 constexpr size_t kMaxReportedFailures = 64;
 
-std::shared_ptr<const ProfileSnapshot> EmptyProfile() {
-  static const auto empty = std::make_shared<const ProfileSnapshot>(std::string());
-  return empty;
-}
-
 }  // namespace
 
 std::shared_ptr<const ProfileSnapshot> ProfileCache::Get(const std::string& path) {
@@ -36,12 +31,12 @@ std::shared_ptr<const ProfileSnapshot> ProfileCache::Load(const std::string& pat
   if (contents.status == ProfileFile::Status::Failed) {
     entries_.erase(path);
     ReportFailure(path, contents.failure);
-    return EmptyProfile();
+    return ProfileSnapshot::Empty();
   }
   reportedFailures_.erase(path);
   if (contents.status == ProfileFile::Status::Missing) {
     entries_.erase(path);
-    return EmptyProfile();
+    return ProfileSnapshot::Empty();
   }
   Entry entry;
   entry.identity = contents.identity;

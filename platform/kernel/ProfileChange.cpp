@@ -64,7 +64,7 @@ std::optional<std::string> ProfileChange::Problem() const {
 }
 
 std::string ProfileChange::EncodedValue() const {
-  std::string_view value = value_.value_or(std::string_view());
+  std::string_view value = Value();
   bool losesBlanks = ProfileText::Trim(value).size() != value.size();
   bool losesQuotes = ProfileText::Unquote(value).size() != value.size();
   if (!losesBlanks && !losesQuotes) {

@@ -23,6 +23,7 @@ class ProfileChange {
   std::string_view Key() const { return key_.value_or(std::string_view()); }
   bool DeletesSection() const { return !key_.has_value(); }
   bool DeletesKey() const { return key_.has_value() && !value_.has_value(); }
+  std::string_view Value() const { return value_.value_or(std::string_view()); }
 
   // The value as it goes on the line: wrapped in double quotes when reading would otherwise lose
   // something (blanks at either end, or a pair of quotes around it).

@@ -3,12 +3,6 @@
 #include "platform/kernel/ProfileText.h"
 
 namespace desk16 {
-namespace {
-
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
-}  // namespace
-
 std::optional<std::string> ProfileEditor::Apply(const ProfileChange& change) const {
   const ProfileSection* section = index_.FindSection(text_, change.Section());
   if (change.DeletesSection()) {
@@ -39,12 +33,11 @@ std::optional<std::string> ProfileEditor::SetValue(const ProfileChange& change) 
   if (key == nullptr) {
     return InsertKey(*section, newLine);
   }
-  // The key's own spelling and the blanks around '=' are the user's; only the value changes.
-  std::string_view oldValue =
-      text_.substr(key->rawValueStart, key->line.contentEnd - key->rawValueStart);
-  if (oldValue == value) {
+  // A value that already reads back as asked keeps the user's way of writing it.
+  if (ProfileIndex::Value(text_, *key) == change.Value()) {
     return std::nullopt;
   }
+  // The key's own spelling and the blanks around '=' are the user's; only the value changes.
   return Splice(key->rawValueStart, key->line.contentEnd, value);
 }
 
@@ -65,7 +58,8 @@ std::string ProfileEditor::InsertKey(const ProfileSection& section,
 std::string ProfileEditor::AppendSection(const ProfileChange& change,
                                          std::string_view newLine) const {
   std::string appended;
-  std::string_view body = text_.substr(text_.starts_with(kByteOrderMark) ? 3 : 0);
+  std::string_view body = text_.substr(
+      text_.starts_with(ProfileText::kByteOrderMark) ? ProfileText::kByteOrderMark.size() : 0);
   if (!body.empty()) {
     if (!body.ends_with('\n')) {
       appended.append(Newline());

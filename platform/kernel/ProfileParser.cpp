@@ -1,5 +1,6 @@
 #include "platform/kernel/ProfileParser.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/kernel/ProfileText.h"
@@ -7,7 +8,7 @@
 namespace desk16 {
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr size_t kMaxReservedKeys = 1 << 16;
 
 LineEnding DetectEnding(std::string_view text) {
   size_t newline = text.find('\n');
@@ -16,12 +17,21 @@ LineEnding DetectEnding(std::string_view text) {
              : LineEnding::Lf;
 }
 
+std::string_view Span(std::string_view text, size_t start, size_t end) {
+  return std::string_view(text.data() + start, end - start);
+}
+
 }  // namespace
 
 ProfileIndex ProfileParser::Parse(std::string_view text) {
   ProfileIndex index;
   index.ending_ = DetectEnding(text);
-  size_t position = text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
+  // Growing the key list step by step costs more than the scan itself on large files; typical
+  // key lines are longer than this guess, so it rarely needs to grow. The cap keeps a huge file
+  // of long lines from reserving far more than it will use.
+  index.keys_.reserve(std::min<size_t>(text.size() / 32, kMaxReservedKeys));
+  size_t position =
+      text.starts_with(ProfileText::kByteOrderMark) ? ProfileText::kByteOrderMark.size() : 0;
   while (position < text.size()) {
     ProfileLine line = NextLine(text, position);
     ParseLine(text, line, index);
@@ -70,7 +80,7 @@ void ProfileParser::ParseLine(std::string_view text, const ProfileLine& line, Pr
 // A '[' line without a closing ']' opens nothing; it is an unknown line, never a key.
 void ProfileParser::AddSection(std::string_view text, const ProfileLine& line, size_t open,
                                ProfileIndex& index) {
-  std::string_view rest = text.substr(open + 1, line.contentEnd - open - 1);
+  std::string_view rest = Span(text, open + 1, line.contentEnd);
   size_t close = rest.find(']');
   if (close == std::string_view::npos) {
     return;
@@ -89,12 +99,12 @@ void ProfileParser::AddSection(std::string_view text, const ProfileLine& line, s
 
 void ProfileParser::AddKey(std::string_view text, const ProfileLine& line, size_t equals,
                            ProfileIndex& index) {
-  std::string_view name = ProfileText::Trim(text.substr(line.start, equals - line.start));
+  // Positions come from the scan itself, so the views need no bounds checks.
+  std::string_view name = ProfileText::Trim(Span(text, line.start, equals));
   if (name.empty()) {
     return;
   }
-  std::string_view rawValue =
-      ProfileText::Trim(text.substr(equals + 1, line.contentEnd - equals - 1));
+  std::string_view rawValue = ProfileText::Trim(Span(text, equals + 1, line.contentEnd));
   std::string_view value = ProfileText::Unquote(rawValue);
   ProfileKey key;
   key.line = line;

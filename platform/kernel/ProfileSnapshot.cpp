@@ -8,6 +8,11 @@ namespace desk16 {
 ProfileSnapshot::ProfileSnapshot(std::string bytes)
     : bytes_(std::move(bytes)), index_(ProfileParser::Parse(bytes_)) {}
 
+std::shared_ptr<const ProfileSnapshot> ProfileSnapshot::Empty() {
+  static const auto empty = std::make_shared<const ProfileSnapshot>(std::string());
+  return empty;
+}
+
 std::optional<std::string_view> ProfileSnapshot::Value(std::string_view section,
                                                        std::string_view key) const {
   const ProfileSection* found = index_.FindSection(bytes_, ProfileText::Trim(section));

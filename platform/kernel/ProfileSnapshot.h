@@ -1,6 +1,7 @@
 // One profile file's bytes as read at one moment, with their index.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,8 @@ namespace desk16 {
 class ProfileSnapshot {
  public:
   explicit ProfileSnapshot(std::string bytes);
+  // What a missing or unreadable file reads as.
+  static std::shared_ptr<const ProfileSnapshot> Empty();
   ProfileSnapshot(const ProfileSnapshot&) = delete;
   ProfileSnapshot& operator=(const ProfileSnapshot&) = delete;
 

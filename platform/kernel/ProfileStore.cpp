@@ -28,8 +28,7 @@ ProfileStore& ProfileStore::Instance() {
 
 std::shared_ptr<const ProfileSnapshot> ProfileStore::Read(std::string_view fileName) {
   if (fileName.empty()) {
-    static const auto nothing = std::make_shared<const ProfileSnapshot>(std::string());
-    return nothing;
+    return ProfileSnapshot::Empty();
   }
   return cache_.Get(ProfilePath(fileName));
 }

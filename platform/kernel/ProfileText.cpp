@@ -10,18 +10,6 @@ char LowerAscii(char character) {
 
 }  // namespace
 
-std::string_view ProfileText::Trim(std::string_view text) {
-  size_t start = 0;
-  while (start < text.size() && IsBlank(text[start])) {
-    ++start;
-  }
-  size_t end = text.size();
-  while (end > start && IsBlank(text[end - 1])) {
-    --end;
-  }
-  return text.substr(start, end - start);
-}
-
 bool ProfileText::NamesMatch(std::string_view first, std::string_view second) {
   if (first.size() != second.size()) {
     return false;
@@ -32,14 +20,6 @@ bool ProfileText::NamesMatch(std::string_view first, std::string_view second) {
     }
   }
   return true;
-}
-
-std::string_view ProfileText::Unquote(std::string_view value) {
-  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
-      value.back() == value.front()) {
-    return value.substr(1, value.size() - 2);
-  }
-  return value;
 }
 
 }  // namespace desk16

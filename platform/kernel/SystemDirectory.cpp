@@ -29,10 +29,7 @@ std::string HomeDirectory() {
 }
 
 bool MakeDirectory(const std::string& path) {
-  if (mkdir(path.c_str(), 0700) == 0 || errno == EEXIST) {
-    return true;
-  }
-  return false;
+  return mkdir(path.c_str(), 0700) == 0 || errno == EEXIST;
 }
 
 }  // namespace

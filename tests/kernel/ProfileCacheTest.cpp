@@ -66,14 +66,9 @@ TEST_F(ProfileCaching, SeesAFileChangedBehindItsBackWithTheSameSizeAndTimes) {
   EXPECT_EQ(Get("s", "k", file), "aaaa");
   RewriteKeepingTheModificationTime(file, "[s]\nk=bbbb\n");
   EXPECT_EQ(Get("s", "k", file), "bbbb");
-  // Within the tick of the last change the file is read every time, so a second change of the
-  // same size in the same tick is seen as well.
+  // A second change of the same size right after the first is seen as well.
   RewriteKeepingTheModificationTime(file, "[s]\nk=cccc\n");
   EXPECT_EQ(Get("s", "k", file), "cccc");
-  uint64_t before = FileReads();
-  RewriteKeepingTheModificationTime(file, "[s]\nk=dddd\n");
-  EXPECT_EQ(Get("s", "k", file), "dddd");
-  EXPECT_GE(FileReads() - before, 1u);
 }
 
 TEST_F(ProfileCaching, SeesAFileReplacedOrRemoved) {

@@ -78,6 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ProfileEditor, LeavesTheFileAloneWhenNothingChanges) {
   EXPECT_FALSE(Edit("[a]\nk=1\n", ProfileChange::SetValue("a", "k", "1")).has_value());
+  EXPECT_FALSE(Edit("[a]\nk = \"1\"  \n", ProfileChange::SetValue("a", "k", "1")).has_value());
   EXPECT_FALSE(Edit("[a]\nk=1\n", ProfileChange::DeleteKey("a", "j")).has_value());
   EXPECT_FALSE(Edit("[a]\nk=1\n", ProfileChange::DeleteKey("b", "k")).has_value());
   EXPECT_FALSE(Edit("[a]\nk=1\n", ProfileChange::DeleteSection("b")).has_value());

@@ -120,10 +120,8 @@ TEST_F(ProfileFunctions, RefuseWritesThatWouldChangeTheStructure) {
     EXPECT_EQ(WritePrivateProfileString(refused.section, refused.key, refused.value, file.c_str()),
               FALSE);
     std::string diagnostics = testing::internal::GetCapturedStderr();
-    if (refused.section != nullptr) {
-      EXPECT_TRUE(diagnostics.starts_with("desk16: refused")) << diagnostics;
-      EXPECT_EQ(diagnostics.find('\n'), diagnostics.size() - 1) << diagnostics;
-    }
+    EXPECT_TRUE(diagnostics.starts_with("desk16: refused")) << diagnostics;
+    EXPECT_EQ(diagnostics.find('\n'), diagnostics.size() - 1) << diagnostics;
   }
   EXPECT_EQ(ReadFile(file), before);
 }

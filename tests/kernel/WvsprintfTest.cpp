@@ -70,6 +70,9 @@ TEST(Wvsprintf, CutsToTheBufferOnACharacterBoundaryAndAlwaysTerminates) {
   EXPECT_EQ(wvsprintf(output, 3, "%s", {"\xA9\xA9\xA9"}), 2);
   EXPECT_EQ(wvsprintf(output, 1, "%d", {5}), 0);
   EXPECT_STREQ(output, "");
+  char unbounded[8];
+  EXPECT_EQ(wvsprintf(unbounded, SIZE_MAX, "%s", {"whole"}), 5);
+  EXPECT_STREQ(unbounded, "whole");
   char wide[16];
   EXPECT_EQ(wvsprintf(wide, sizeof wide, "%99999d", {1}), 15);
   EXPECT_EQ(std::string(wide), std::string(15, ' '));

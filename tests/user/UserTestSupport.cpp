@@ -77,8 +77,15 @@ void MemoryDisplay::WaitForInput(InputSink& sink, std::optional<uint32_t> deadli
   input(sink);
 }
 
+int& WindowTest::EndedWithCode() {
+  static int code = -1;
+  return code;
+}
+
 void WindowTest::SetUp() {
   log.Clear();
+  EndedWithCode() = -1;
+  SessionEnd::SetProcessEnder([](int exitCode) { EndedWithCode() = exitCode; });
   WindowSystem::Restart(nullptr, 640, 480);
   WNDCLASS recorder;
   recorder.lpfnWndProc = RecordingProcedure;

@@ -95,6 +95,10 @@ class WindowTest : public ::testing::Test {
   // Dispatches everything that waits, painting included, without waiting for input.
   void Pump();
 
+  // The exit code of the last session end, which in tests leaves the process running; -1 when
+  // the session has not ended.
+  static int& EndedWithCode();
+
   MessageLog& log = MessageLog::Instance();
   MemoryDisplay display;
 };

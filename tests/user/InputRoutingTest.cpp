@@ -1,0 +1,253 @@
+#include "UserTestSupport.h"
+
+namespace desk16 {
+namespace {
+
+class InputRoutingTest : public WindowTest {
+ protected:
+  InputRouter& Input() { return WindowSystem::Get().input; }
+  void Key(UINT virtualKey, KeyAction action, BYTE scan = 0x1E, bool extended = false,
+           std::string text = "") {
+    Input().KeyChanged(KeyEvent{virtualKey, scan, extended, action, false, std::move(text)});
+  }
+  void Click(POINT point, MouseButton button = MouseButton::Left) {
+    Input().MouseButtonChanged(button, KeyAction::Press, point);
+    Input().MouseButtonChanged(button, KeyAction::Release, point);
+  }
+  // The queued messages, dispatched through TranslateMessage as a message loop would.
+  std::vector<MSG> Drain() {
+    std::vector<MSG> seen;
+    MSG message;
+    while (PeekMessage(&message, HWND(), 0, 0, PM_REMOVE)) {
+      if (message.message != WM_PAINT) {
+        seen.push_back(message);
+      }
+      TranslateMessage(&message);
+      DispatchMessage(&message);
+    }
+    return seen;
+  }
+};
+
+struct KeyCase {
+  const char* name;
+  std::vector<std::pair<UINT, KeyAction>> before;  // keys already pressed
+  UINT key;
+  KeyAction action;
+  bool extended;
+  UINT expectedMessage;
+  DWORD expectedFlags;  // bits 24 to 31
+};
+
+TEST_F(InputRoutingTest, KeyMessagesCarryThePlatformsLParamBits) {
+  const KeyCase cases[] = {
+      {"plain press", {}, 'A', KeyAction::Press, false, WM_KEYDOWN, 0x00000000},
+      {"plain release",
+       {{'A', KeyAction::Press}},
+       'A',
+       KeyAction::Release,
+       false,
+       WM_KEYUP,
+       0xC0000000},
+      {"auto-repeat",
+       {{'A', KeyAction::Press}},
+       'A',
+       KeyAction::Press,
+       false,
+       WM_KEYDOWN,
+       0x40000000},
+      {"extended arrow", {}, VK_LEFT, KeyAction::Press, true, WM_KEYDOWN, 0x01000000},
+      {"alt chord",
+       {{VK_MENU, KeyAction::Press}},
+       'X',
+       KeyAction::Press,
+       false,
+       WM_SYSKEYDOWN,
+       0x20000000},
+      {"alt chord release",
+       {{VK_MENU, KeyAction::Press}, {'X', KeyAction::Press}},
+       'X',
+       KeyAction::Release,
+       false,
+       WM_SYSKEYUP,
+       0xE0000000},
+      {"f10 alone", {}, VK_F10, KeyAction::Press, false, WM_SYSKEYDOWN, 0x00000000},
+      {"ctrl alt is no system key",
+       {{VK_CONTROL, KeyAction::Press}, {VK_MENU, KeyAction::Press}},
+       'Q',
+       KeyAction::Press,
+       false,
+       WM_KEYDOWN,
+       0x00000000},
+  };
+  for (const KeyCase& keyCase : cases) {
+    SCOPED_TRACE(keyCase.name);
+    WindowSystem::Restart(nullptr, 640, 480);
+    SetUp();
+    HWND window = MakeTopLevel();
+    for (auto [key, action] : keyCase.before) {
+      Key(key, action);
+    }
+    Drain();
+    Key(keyCase.key, keyCase.action, 0x2D, keyCase.extended);
+    std::vector<MSG> seen = Drain();
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen[0].hwnd, window);
+    EXPECT_EQ(seen[0].message, keyCase.expectedMessage);
+    EXPECT_EQ(seen[0].wParam, keyCase.key);
+    DWORD lParam = PackedValue(seen[0].lParam);
+    EXPECT_EQ(lParam & 0xFFFF, 1u) << "repeat count";
+    EXPECT_EQ((lParam >> 16) & 0xFF, 0x2Du) << "scan code";
+    EXPECT_EQ(lParam & 0xFF000000, keyCase.expectedFlags);
+  }
+}
+
+TEST_F(InputRoutingTest, WithoutFocusKeysGoToTheActiveWindowAsSystemKeys) {
+  HWND window = MakeTopLevel();
+  SetFocus(HWND());
+  Drain();
+  Key('B', KeyAction::Press);
+  std::vector<MSG> seen = Drain();
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].hwnd, window);
+  EXPECT_EQ(seen[0].message, WM_SYSKEYDOWN);
+  EXPECT_EQ(PackedValue(seen[0].lParam) & (1u << 29), 0u) << "Alt is not held";
+}
+
+TEST_F(InputRoutingTest, TranslateMessageMakesEachCharacterOnceRightAfterItsKey) {
+  HWND window = MakeTopLevel();
+  HWND edit = MakeChild(window, 1, RECT{0, 0, 50, 20});
+  SetFocus(edit);
+  Drain();
+  Key('A', KeyAction::Press, 0x1E, false, "a");
+  Key('A', KeyAction::Release);
+  Key(VK_RETURN, KeyAction::Press);
+  Key(VK_CONTROL, KeyAction::Press);
+  Key('C', KeyAction::Press);
+  std::vector<std::pair<UINT, WPARAM>> seen;
+  for (const MSG& message : Drain()) {
+    EXPECT_EQ(message.hwnd, edit);
+    seen.emplace_back(message.message, message.wParam);
+  }
+  EXPECT_EQ(seen, (std::vector<std::pair<UINT, WPARAM>>{{WM_KEYDOWN, 'A'},
+                                                        {WM_CHAR, 'a'},
+                                                        {WM_KEYUP, 'A'},
+                                                        {WM_KEYDOWN, VK_RETURN},
+                                                        {WM_CHAR, '\r'},
+                                                        {WM_KEYDOWN, VK_CONTROL},
+                                                        {WM_KEYDOWN, 'C'},
+                                                        {WM_CHAR, 3}}));
+  EXPECT_LT(GetKeyState(VK_CONTROL), 0) << "high bit while down";
+}
+
+TEST_F(InputRoutingTest, CaptureGetsTheMouseOverOtherWindowsAndTheMenuBar) {
+  HWND main = MakeTopLevel("Main", WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{0, 0, 400, 300},
+                           HMENU(uint16_t{0x55}));
+  HWND note = MakeChild(main, 0, RECT{10, 10, 100, 60});
+  MakeTopLevel("Other", WS_POPUP | WS_BORDER | WS_VISIBLE, RECT{450, 10, 600, 200});
+  HWND active = GetActiveWindow();
+  SetCapture(note);
+  Drain();
+  RECT mainRect;
+  GetWindowRect(main, &mainRect);
+  POINT onMenuBar{static_cast<int16_t>(mainRect.left + 30),
+                  static_cast<int16_t>(mainRect.top + 30)};
+  ASSERT_EQ(SendMessage(main, WM_NCHITTEST, 0, PointParameter(onMenuBar)), HTMENU);
+  Click(onMenuBar);
+  Click(POINT{500, 100});
+  std::vector<MSG> seen = Drain();
+  ASSERT_EQ(seen.size(), 4u);
+  for (const MSG& message : seen) {
+    EXPECT_EQ(message.hwnd, note);
+  }
+  EXPECT_EQ(seen[0].message, WM_LBUTTONDOWN);
+  POINT client = PointFromParameter(seen[0].lParam);
+  POINT origin{0, 0};
+  ClientToScreen(note, &origin);
+  EXPECT_EQ(client.x, onMenuBar.x - origin.x);
+  EXPECT_EQ(client.y, onMenuBar.y - origin.y) << "in the capture window's client coordinates";
+  EXPECT_EQ(seen[2].message, WM_LBUTTONDOWN);
+  EXPECT_EQ(PointFromParameter(seen[2].lParam).x, 500 - origin.x);
+  EXPECT_EQ(GetActiveWindow(), active) << "a captured click activates nothing";
+}
+
+TEST_F(InputRoutingTest, AClickActivatesAndRaisesATopLevelWindowAndFramesGetNonClientMessages) {
+  HWND back = MakeTopLevel("Back", WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{0, 0, 300, 200});
+  HWND front = MakeTopLevel("Front", WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{100, 100, 400, 300});
+  ASSERT_EQ(GetActiveWindow(), front);
+  Drain();
+  Click(POINT{50, 150});  // in the back window's client area, outside the front one
+  std::vector<MSG> seen = Drain();
+  EXPECT_EQ(GetActiveWindow(), back);
+  EXPECT_EQ(WindowSystem::Get().tree->TopLevelWindows().front(), back);
+  ASSERT_GE(seen.size(), 2u);
+  EXPECT_EQ(seen[0].message, WM_LBUTTONDOWN);
+  EXPECT_EQ(seen[0].hwnd, back);
+  Click(POINT{5, 2});  // the back window's sizing frame
+  seen = Drain();
+  ASSERT_GE(seen.size(), 1u);
+  EXPECT_EQ(seen[0].message, WM_NCLBUTTONDOWN);
+  EXPECT_EQ(seen[0].wParam, HTTOPLEFT);
+  EXPECT_EQ(PointFromParameter(seen[0].lParam).x, 5) << "frame messages carry screen points";
+}
+
+TEST_F(InputRoutingTest, DoubleClicksNeedTheClassStyleAndTheDoubleClickTime) {
+  UseDisplay();
+  MakeTopLevel("Plain", WS_POPUP | WS_VISIBLE, RECT{0, 0, 100, 100});
+  CreateWindow("DoubleClicker", "", WS_POPUP | WS_VISIBLE, 200, 0, 100, 100, HWND(), HMENU(),
+               HINSTANCE(), nullptr);
+  Drain();
+  Click(POINT{10, 10});
+  Click(POINT{10, 10});
+  Click(POINT{210, 10});
+  Click(POINT{211, 11});
+  Click(POINT{210, 10});
+  display.Advance(600);
+  Click(POINT{210, 10});
+  std::vector<UINT> presses;
+  for (const MSG& message : Drain()) {
+    if (message.message != WM_LBUTTONUP) {
+      presses.push_back(message.message);
+    }
+  }
+  EXPECT_EQ(presses, (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONDOWN, WM_LBUTTONDOWN,
+                                        WM_LBUTTONDBLCLK, WM_LBUTTONDOWN, WM_LBUTTONDOWN}));
+}
+
+TEST_F(InputRoutingTest, DisabledWindowsBeepAndTheirParentsGetTheirChildrensClicks) {
+  UseDisplay();
+  HWND owner = MakeTopLevel("Owner", WS_POPUP | WS_VISIBLE, RECT{0, 0, 200, 200});
+  HWND button = MakeChild(owner, 1, RECT{10, 10, 50, 50});
+  EnableWindow(button, FALSE);
+  Drain();
+  Click(POINT{20, 20});
+  std::vector<MSG> seen = Drain();
+  ASSERT_FALSE(seen.empty());
+  EXPECT_EQ(seen[0].hwnd, owner);
+  EnableWindow(owner, FALSE);
+  Click(POINT{100, 100});
+  EXPECT_TRUE(Drain().empty());
+  EXPECT_EQ(display.Beeps(), 1);
+}
+
+TEST_F(InputRoutingTest, DraggingTheCaptionMovesTheWindow) {
+  UseDisplay();
+  HWND window = MakeTopLevel("Drag", WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{50, 50, 350, 250});
+  Drain();
+  display.Feed([](InputSink& sink) { sink.MouseMoved(POINT{170, 70}); });
+  display.Feed([](InputSink& sink) { sink.MouseMoved(POINT{200, 100}); });
+  display.Feed([](InputSink& sink) {
+    sink.MouseButtonChanged(MouseButton::Left, KeyAction::Release, POINT{220, 130});
+  });
+  Input().MouseButtonChanged(MouseButton::Left, KeyAction::Press, POINT{150, 60});
+  Drain();
+  RECT rect;
+  GetWindowRect(window, &rect);
+  EXPECT_EQ(rect.left, 120);
+  EXPECT_EQ(rect.top, 120);
+  EXPECT_EQ(rect.right - rect.left, 300);
+  EXPECT_EQ(GetCapture(), HWND());
+}
+
+}  // namespace
+}  // namespace desk16
