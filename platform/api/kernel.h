@@ -39,10 +39,30 @@ inline INT wvsprintf(LPSTR output, size_t outputSize, LPCSTR format,
                    std::span<const PrintArgument>(arguments.begin(), arguments.size()));
 }
 
-// Profile files. A file name without a directory names a file in the window system's own
-// directory. A null key lists the section's keys; a null key in a write deletes the section and
-// a null value deletes the key.
-INT GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer,
-                            INT size, LPCSTR file);
+// The same for a character array, whose size the compiler knows.
+template <size_t N>
+INT wvsprintf(char (&output)[N], LPCSTR format, std::span<const PrintArgument> arguments) {
+  return wvsprintf(output, N, format, arguments);
+}
+template <size_t N>
+INT wvsprintf(char (&output)[N], LPCSTR format, std::initializer_list<PrintArgument> arguments) {
+  return wvsprintf(output, N, format, arguments);
+}
+
+// Profile files: sections of key=value lines, edited by people as well as programs. A file name
+// without a directory names a file in the window system's own directory. Names match without
+// regard to ASCII case. A value is cut to size - 1 bytes on a character boundary; a missing key,
+// section or file gives the default. A null key lists the section's key names, each terminated,
+// with one more terminator after the last; a null section lists the section names likewise. In
+// a write a null key deletes the section and a null value deletes the key; a write that would
+// break a line or move the split between key and value is refused. Writes are atomic and locked
+// against other processes; a refused or failed write answers 0 and prints why.
+INT GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer, INT size,
+                            LPCSTR file);
 UINT GetPrivateProfileInt(LPCSTR section, LPCSTR key, INT defaultValue, LPCSTR file);
 BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR file);
+
+// The same on the window system's own WIN.INI.
+INT GetProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer, INT size);
+UINT GetProfileInt(LPCSTR section, LPCSTR key, INT defaultValue);
+BOOL WriteProfileString(LPCSTR section, LPCSTR key, LPCSTR value);

@@ -30,9 +30,13 @@ inline constexpr UINT MF_HELP = 0x4000;
 inline constexpr UINT MF_MOUSESELECT = 0x8000;
 
 // The item id argument of AppendMenu, InsertMenu and ModifyMenu carries the drop-down's
-// handle when the flags hold MF_POPUP, and GetMenuItemID answers it for a drop-down item.
-constexpr UINT PopupMenuId(HMENU popup) { return popup.Value(); }
-constexpr HMENU PopupMenuFromId(UINT id) { return HMENU(id); }
+// handle when the flags hold MF_POPUP. (GetMenuItemID answers 0xFFFF for a drop-down item.)
+constexpr UINT PopupMenuId(HMENU popup) {
+  return popup.Value();
+}
+constexpr HMENU PopupMenuFromId(UINT id) {
+  return HMENU(id);
+}
 
 HMENU CreateMenu();
 HMENU CreatePopupMenu();

@@ -109,7 +109,9 @@ inline constexpr UINT WM_USER = 0x0400;
 constexpr LRESULT MdiActiveResult(HWND child, BOOL maximized) {
   return MAKELRESULT(child.Value(), maximized ? 1 : 0);
 }
-constexpr HWND MdiActiveWindow(LRESULT result) { return HWND(LOWORD(PackedValue(result))); }
+constexpr HWND MdiActiveWindow(LRESULT result) {
+  return HWND(LOWORD(PackedValue(result)));
+}
 constexpr BOOL MdiActiveIsMaximized(LRESULT result) {
   return HIWORD(PackedValue(result)) == 1 ? TRUE : FALSE;
 }

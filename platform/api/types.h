@@ -25,7 +25,7 @@ inline constexpr BOOL FALSE = 0;
 
 // A 16-bit handle. Each kind of object has its own handle type, so a menu handle cannot be
 // passed where a window handle is expected; conversions between kinds are named functions.
-template <typename Kind>
+template <typename Tag>
 class Handle {
  public:
   constexpr Handle() = default;
@@ -40,18 +40,18 @@ class Handle {
   uint16_t value_ = 0;
 };
 
-using HWND = Handle<struct WindowKind>;
-using HMENU = Handle<struct MenuKind>;
-using HDC = Handle<struct DeviceContextKind>;
-using HGDIOBJ = Handle<struct GdiObjectKind>;
-using HBRUSH = Handle<struct BrushKind>;
-using HPEN = Handle<struct PenKind>;
-using HFONT = Handle<struct FontKind>;
-using HBITMAP = Handle<struct BitmapKind>;
-using HRGN = Handle<struct RegionKind>;
-using HINSTANCE = Handle<struct InstanceKind>;
-using HICON = Handle<struct IconKind>;
-using HCURSOR = Handle<struct CursorKind>;
+using HWND = Handle<struct WindowHandleTag>;
+using HMENU = Handle<struct MenuHandleTag>;
+using HDC = Handle<struct DeviceContextHandleTag>;
+using HGDIOBJ = Handle<struct GdiObjectHandleTag>;
+using HBRUSH = Handle<struct BrushHandleTag>;
+using HPEN = Handle<struct PenHandleTag>;
+using HFONT = Handle<struct FontHandleTag>;
+using HBITMAP = Handle<struct BitmapHandleTag>;
+using HRGN = Handle<struct RegionHandleTag>;
+using HINSTANCE = Handle<struct InstanceHandleTag>;
+using HICON = Handle<struct IconHandleTag>;
+using HCURSOR = Handle<struct CursorHandleTag>;
 
 struct POINT {
   int16_t x = 0;
@@ -65,16 +65,28 @@ struct RECT {
   int16_t bottom = 0;
 };
 
-constexpr WORD LOWORD(DWORD value) { return static_cast<WORD>(value & 0xFFFF); }
-constexpr WORD HIWORD(DWORD value) { return static_cast<WORD>((value >> 16) & 0xFFFF); }
-constexpr BYTE LOBYTE(WORD value) { return static_cast<BYTE>(value & 0xFF); }
-constexpr BYTE HIBYTE(WORD value) { return static_cast<BYTE>(value >> 8); }
+constexpr WORD LOWORD(DWORD value) {
+  return static_cast<WORD>(value & 0xFFFF);
+}
+constexpr WORD HIWORD(DWORD value) {
+  return static_cast<WORD>((value >> 16) & 0xFFFF);
+}
+constexpr BYTE LOBYTE(WORD value) {
+  return static_cast<BYTE>(value & 0xFF);
+}
+constexpr BYTE HIBYTE(WORD value) {
+  return static_cast<BYTE>(value >> 8);
+}
 constexpr DWORD MAKELONG(WORD low, WORD high) {
   return static_cast<DWORD>(low) | (static_cast<DWORD>(high) << 16);
 }
 // The packed 32-bit value a message parameter or result carries in its low half.
-constexpr DWORD PackedValue(intptr_t value) { return static_cast<DWORD>(value); }
-constexpr LPARAM MAKELPARAM(WORD low, WORD high) { return static_cast<LPARAM>(MAKELONG(low, high)); }
+constexpr DWORD PackedValue(intptr_t value) {
+  return static_cast<DWORD>(value);
+}
+constexpr LPARAM MAKELPARAM(WORD low, WORD high) {
+  return static_cast<LPARAM>(MAKELONG(low, high));
+}
 constexpr LRESULT MAKELRESULT(WORD low, WORD high) {
   return static_cast<LRESULT>(MAKELONG(low, high));
 }
@@ -83,6 +95,12 @@ constexpr COLORREF RGB(BYTE red, BYTE green, BYTE blue) {
   return static_cast<COLORREF>(red) | (static_cast<COLORREF>(green) << 8) |
          (static_cast<COLORREF>(blue) << 16);
 }
-constexpr BYTE GetRValue(COLORREF color) { return static_cast<BYTE>(color & 0xFF); }
-constexpr BYTE GetGValue(COLORREF color) { return static_cast<BYTE>((color >> 8) & 0xFF); }
-constexpr BYTE GetBValue(COLORREF color) { return static_cast<BYTE>((color >> 16) & 0xFF); }
+constexpr BYTE GetRValue(COLORREF color) {
+  return static_cast<BYTE>(color & 0xFF);
+}
+constexpr BYTE GetGValue(COLORREF color) {
+  return static_cast<BYTE>((color >> 8) & 0xFF);
+}
+constexpr BYTE GetBValue(COLORREF color) {
+  return static_cast<BYTE>((color >> 16) & 0xFF);
+}

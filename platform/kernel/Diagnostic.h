@@ -1,0 +1,18 @@
+// The window system's messages to standard error: one line each, prefixed "desk16: ".
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace desk16 {
+
+class Diagnostic {
+ public:
+  static void Report(std::string_view message);
+
+  // text in double quotes, with quotes, backslashes and control bytes escaped, so that a name
+  // holding a line break cannot forge a second line of output.
+  static std::string Quoted(std::string_view text);
+};
+
+}  // namespace desk16

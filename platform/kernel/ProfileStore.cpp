@@ -1,0 +1,93 @@
+#include "platform/kernel/ProfileStore.h"
+
+#include "platform/kernel/Diagnostic.h"
+#include "platform/kernel/ProfileEditor.h"
+#include "platform/kernel/ProfileFile.h"
+#include "platform/kernel/ProfileLock.h"
+#include "platform/kernel/ProfileParser.h"
+#include "platform/kernel/SystemDirectory.h"
+
+namespace desk16 {
+namespace {
+
+std::string Describe(const ProfileChange& change, std::string_view fileName) {
+  std::string text =
+      Diagnostic::Quoted(fileName) + " (section " + Diagnostic::Quoted(change.Section());
+  if (!change.DeletesSection()) {
+    text += ", key " + Diagnostic::Quoted(change.Key());
+  }
+  return text + ")";
+}
+
+}  // namespace
+
+ProfileStore& ProfileStore::Instance() {
+  static ProfileStore store;
+  return store;
+}
+
+std::shared_ptr<const ProfileSnapshot> ProfileStore::Read(std::string_view fileName) {
+  if (fileName.empty()) {
+    static const auto nothing = std::make_shared<const ProfileSnapshot>(std::string());
+    return nothing;
+  }
+  return cache_.Get(ProfilePath(fileName));
+}
+
+bool ProfileStore::Write(const ProfileChange& change, std::string_view fileName) {
+  if (std::optional<std::string> problem = change.Problem()) {
+    Diagnostic::Report("refused to write " + Describe(change, fileName) + ": " + *problem);
+    return false;
+  }
+  std::string path = ProfilePath(fileName);
+  std::optional<std::string> failure = WriteTo(path, fileName, change);
+  cache_.Forget(path);
+  if (failure) {
+    Diagnostic::Report("cannot write " + Describe(change, fileName) + ": " + *failure +
+                       "; the file is unchanged");
+    return false;
+  }
+  return true;
+}
+
+std::optional<std::string> ProfileStore::WriteTo(const std::string& path, std::string_view fileName,
+                                                 const ProfileChange& change) {
+  // 1. The system directory comes into being with its first file, never on a read.
+  if (fileName.empty()) {
+    return "no file name";
+  }
+  if (NamesSystemFile(fileName)) {
+    if (std::optional<std::string> failure = CreateSystemDirectory()) {
+      return failure;
+    }
+  }
+  // 2. A link is written through at its target, and the lock sits beside the target, so that
+  //    every name for one file shares one lock.
+  std::string failure;
+  std::optional<std::string> target = ProfileFile::ResolveLinks(path, failure);
+  if (!target) {
+    return failure;
+  }
+  if ((change.DeletesKey() || change.DeletesSection()) && ProfileFile::IsMissing(*target)) {
+    return std::nullopt;  // nothing to delete, and no lock file left behind for nothing
+  }
+  std::optional<ProfileLock> lock = ProfileLock::Acquire(*target, failure);
+  if (!lock) {
+    return failure;
+  }
+  // 3. Under the lock only the disk is current: the cache may be a tick behind another writer.
+  ProfileFile::Contents current = ProfileFile::Read(*target);
+  if (current.status == ProfileFile::Status::Failed) {
+    return current.failure;
+  }
+  // 4. One change to the bytes, then the atomic replace; a change that alters nothing writes
+  //    nothing.
+  ProfileIndex index = ProfileParser::Parse(current.bytes);
+  std::optional<std::string> edited = ProfileEditor(current.bytes, index).Apply(change);
+  if (!edited) {
+    return std::nullopt;
+  }
+  return ProfileFile::Replace(*target, *edited, current);
+}
+
+}  // namespace desk16

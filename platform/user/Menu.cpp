@@ -1,0 +1,80 @@
+#include "platform/user/Menu.h"
+
+#include <algorithm>
+
+#include "platform/kernel/HandleTable.h"
+
+namespace desk16 {
+namespace {
+
+// Drop-downs may be shared or, by a program's mistake, nested in themselves; a search never
+// goes deeper than this.
+constexpr int kMaxMenuDepth = 16;
+
+HandleTable<Menu>& MenuTable() {
+  static HandleTable<Menu> table;
+  return table;
+}
+
+}  // namespace
+
+HMENU Menu::Create(MenuKind kind) {
+  return HMENU(MenuTable().Add(std::make_unique<Menu>(kind)));
+}
+
+Menu* Menu::FromHandle(HMENU menu) {
+  return MenuTable().Find(menu.Value());
+}
+
+bool Menu::Destroy(HMENU menu) {
+  std::unique_ptr<Menu> owned = MenuTable().Remove(menu.Value());
+  if (owned == nullptr) {
+    return false;
+  }
+  for (const MenuItem& item : owned->items_) {
+    if (item.IsPopup()) {
+      Destroy(item.popup);
+    }
+  }
+  return true;
+}
+
+std::optional<Menu::Location> Menu::Find(UINT position, UINT flags) {
+  if ((flags & MF_BYPOSITION) != 0) {
+    if (position >= items_.size()) {
+      return std::nullopt;
+    }
+    return Location{this, position};
+  }
+  return FindCommand(position, 0);
+}
+
+std::optional<Menu::Location> Menu::FindCommand(UINT id, int depth) {
+  for (size_t position = 0; position < items_.size(); ++position) {
+    const MenuItem& item = items_[position];
+    if (item.IsPopup()) {
+      Menu* popup = FromHandle(item.popup);
+      if (popup != nullptr && depth < kMaxMenuDepth) {
+        if (std::optional<Location> found = popup->FindCommand(id, depth + 1)) {
+          return found;
+        }
+      }
+    } else if (!item.IsSeparator() && item.id == id) {
+      return Location{this, position};
+    }
+  }
+  return std::nullopt;
+}
+
+void Menu::Insert(size_t position, MenuItem item) {
+  position = std::min(position, items_.size());
+  items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(position), std::move(item));
+}
+
+MenuItem Menu::Take(size_t position) {
+  MenuItem item = std::move(items_[position]);
+  items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(position));
+  return item;
+}
+
+}  // namespace desk16
