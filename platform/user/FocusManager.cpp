@@ -1,5 +1,6 @@
 #include "platform/user/FocusManager.h"
 
+#include "platform/user/WindowSystem.h"
 #include "platform/user/WindowTree.h"
 
 namespace desk16 {
@@ -37,7 +38,7 @@ HWND FocusManager::Activate(WindowTree& tree, HWND window, WPARAM how) {
   Window* target = tree.Find(window);
   if (window == previous || (window && target == nullptr)) {
     if (target != nullptr) {
-      tree.Restack(*target, ZPosition::Front);
+      Raise(tree, *target);
     }
     return previous;
   }
@@ -57,12 +58,38 @@ HWND FocusManager::Activate(WindowTree& tree, HWND window, WPARAM how) {
   if (target == nullptr || active_ != window) {
     return previous;
   }
-  tree.Restack(*target, ZPosition::Front);
+  Raise(tree, *target);
+  WindowSystem& system = WindowSystem::Get();
+  if (system.display != nullptr) {
+    system.display->SetTitle(target->text);
+  }
   SendMessage(window, WM_NCACTIVATE, TRUE, 0);
   if (tree.Find(window) != nullptr) {
     SendMessage(window, WM_ACTIVATE, how, previous.Value());
   }
   return previous;
+}
+
+void FocusManager::Raise(WindowTree& tree, Window& window) {
+  std::vector<HWND> order = tree.TopLevelWindows();
+  std::vector<HWND> owned;
+  for (auto candidate = order.rbegin(); candidate != order.rend(); ++candidate) {
+    Window* other = tree.Find(*candidate);
+    if (other != nullptr && other->owner == window.handle) {
+      owned.push_back(*candidate);
+    }
+  }
+  std::vector<HWND> raised = {window.handle};
+  raised.insert(raised.end(), owned.begin(), owned.end());
+  for (HWND handle : raised) {
+    Window* each = tree.Find(handle);
+    bool alreadyFront = !tree.TopLevelWindows().empty() && tree.TopLevelWindows().front() == handle;
+    if (each == nullptr || alreadyFront) {
+      continue;
+    }
+    tree.Restack(*each, ZPosition::Front);
+    WindowSystem::Get().painting->WindowShown(*each);
+  }
 }
 
 HWND FocusManager::SetCapture(HWND window) {

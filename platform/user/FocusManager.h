@@ -5,6 +5,7 @@
 
 namespace desk16 {
 
+class Window;
 class WindowTree;
 
 class FocusManager {
@@ -26,6 +27,9 @@ class FocusManager {
 
  private:
   HWND NextActivatable(WindowTree& tree, HWND leaving) const;
+  // Brings a top-level window to the front with the windows it owns above it, repainting
+  // what was covered.
+  static void Raise(WindowTree& tree, Window& window);
 
   HWND focus_;
   HWND active_;

@@ -1,6 +1,7 @@
 #include "platform/user/FramePainter.h"
 
 #include "platform/api/gdi.h"
+#include "platform/user/MenuBarLayout.h"
 #include "platform/user/RectMath.h"
 #include "platform/user/SystemMetrics.h"
 #include "platform/user/WindowSystem.h"
@@ -98,9 +99,9 @@ void FramePainter::PaintCaption(HDC dc, const Window& window, const FrameLayout&
            DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
 }
 
-void FramePainter::PaintMenuBar(HDC dc, const FrameLayout& layout) {
+void FramePainter::PaintMenuBar(HDC dc, const Window& window, const FrameLayout& layout) {
   const RECT& bar = layout.menuBar;
-  Fill(dc, bar.left, bar.top, bar.right, bar.bottom, COLOR_MENU);
+  MenuBarLayout::Paint(window, dc, bar);
   Fill(dc, bar.left, bar.bottom, bar.right, bar.bottom + SystemMetrics::kBorder, COLOR_WINDOWFRAME);
 }
 
@@ -140,7 +141,7 @@ void FramePainter::Paint(HWND handle) {
       PaintCaption(dc, *window, layout);
     }
     if (!IsEmpty(layout.menuBar)) {
-      PaintMenuBar(dc, layout);
+      PaintMenuBar(dc, *window, layout);
       window->menuBarDirty = false;
     }
   }

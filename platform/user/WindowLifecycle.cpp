@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/api/menu.h"
 #include "platform/user/NonClientFrame.h"
 #include "platform/user/RectMath.h"
 #include "platform/user/SystemMetrics.h"
@@ -209,8 +210,15 @@ void WindowLifecycle::Release(HWND handle) {
   WindowSystem& system = WindowSystem::Get();
   system.timers.KillAllOf(handle);
   std::unique_ptr<Window> window = system.tree->Remove(handle);
-  if (window != nullptr && window->windowClass != nullptr) {
+  if (window == nullptr) {
+    return;
+  }
+  if (window->windowClass != nullptr) {
     --window->windowClass->windowCount;
+  }
+  // A menu bar goes with its window; a program that wants to keep it takes it away first.
+  if (window->HasMenuBar()) {
+    DestroyMenu(window->menu);
   }
 }
 

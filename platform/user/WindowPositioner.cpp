@@ -18,17 +18,24 @@ bool Alive(HWND window, uint64_t serial) {
 
 }  // namespace
 
-void WindowPositioner::SendSizeAndMove(HWND handle, WPARAM sizeKind) {
+void WindowPositioner::SendSizeAndMove(HWND handle, WPARAM sizeKind,
+                                       std::optional<RECT> oldClient) {
   Window* window = Tree().Find(handle);
   if (window == nullptr) {
     return;
   }
   uint64_t serial = window->serial;
-  SendMessage(handle, WM_SIZE, sizeKind,
-              MAKELPARAM(static_cast<WORD>(Width(window->client)),
-                         static_cast<WORD>(Height(window->client))));
+  bool resized = !oldClient || Width(*oldClient) != Width(window->client) ||
+                 Height(*oldClient) != Height(window->client) || sizeKind != SIZE_RESTORED;
+  bool moved =
+      !oldClient || oldClient->left != window->client.left || oldClient->top != window->client.top;
+  if (resized) {
+    SendMessage(handle, WM_SIZE, sizeKind,
+                MAKELPARAM(static_cast<WORD>(Width(window->client)),
+                           static_cast<WORD>(Height(window->client))));
+  }
   window = Tree().Find(handle);
-  if (!Alive(handle, serial)) {
+  if (!Alive(handle, serial) || !moved) {
     return;
   }
   SendMessage(
@@ -44,7 +51,7 @@ void WindowPositioner::ShowAfterCreation(HWND handle, uint64_t serial, DWORD req
     }
     MakeVisible(*Tree().Find(handle));
   }
-  SendSizeAndMove(handle, SIZE_RESTORED);
+  SendSizeAndMove(handle, SIZE_RESTORED, std::nullopt);
   if (!Alive(handle, serial)) {
     return;
   }
@@ -203,6 +210,7 @@ void WindowPositioner::Place(HWND handle, RECT rect, WPARAM sizeKind) {
   Window* window = Tree().Find(handle);
   uint64_t serial = window->serial;
   RECT oldScreen = Tree().ScreenRect(*window);
+  RECT oldClient = window->client;
   bool shown = Tree().IsShown(*window);
   window->rect = rect;
   RECT proposed = rect;
@@ -216,7 +224,7 @@ void WindowPositioner::Place(HWND handle, RECT rect, WPARAM sizeKind) {
     WindowSystem::Get().painting->AreaUncovered(oldScreen);
     WindowSystem::Get().painting->WindowShown(*window);
   }
-  SendSizeAndMove(handle, sizeKind);
+  SendSizeAndMove(handle, sizeKind, oldClient);
 }
 
 void WindowPositioner::Restack(Window& window, HWND insertAfter) {

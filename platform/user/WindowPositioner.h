@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "platform/api/user.h"
 
@@ -29,7 +30,7 @@ class WindowPositioner {
   static void Restore(HWND window);
   static void Place(HWND window, RECT rect, WPARAM sizeKind);
   static RECT IconSlot(const Window& window);
-  static void SendSizeAndMove(HWND window, WPARAM sizeKind);
+  static void SendSizeAndMove(HWND window, WPARAM sizeKind, std::optional<RECT> oldClient);
   static void Restack(Window& window, HWND insertAfter);
   static bool ActivatesOnShow(const Window& window, INT command);
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/gdi/Screen.h"
 #include "platform/user/SessionEnd.h"
 
 namespace desk16 {
@@ -86,6 +87,8 @@ void WindowTest::SetUp() {
   log.Clear();
   EndedWithCode() = -1;
   SessionEnd::SetProcessEnder([](int exitCode) { EndedWithCode() = exitCode; });
+  // The screen outlives window systems: start each test on a black one.
+  ResizeScreen(640, 480);
   WindowSystem::Restart(nullptr, 640, 480);
   WNDCLASS recorder;
   recorder.lpfnWndProc = RecordingProcedure;

@@ -1,0 +1,141 @@
+#include "UserTestSupport.h"
+
+#include "platform/gdi/Screen.h"
+#include "platform/user/SystemMetrics.h"
+
+namespace desk16 {
+namespace {
+
+using FrameTest = WindowTest;
+
+struct FrameCase {
+  const char* name;
+  DWORD style;
+  bool menu;
+  int left, top, right, bottom;  // the frame's width on each side
+};
+
+TEST_F(FrameTest, ClientAreasLeaveRoomForEachPartOfTheFrame) {
+  int frame = GetSystemMetrics(SM_CXFRAME);
+  int caption = SystemMetrics::kCaption;
+  int bar = SystemMetrics::MenuBar();
+  const FrameCase cases[] = {
+      {"sizing frame, caption and menu", WS_OVERLAPPEDWINDOW, true, frame, frame + caption + bar,
+       frame, frame},
+      {"sizing frame and caption", WS_OVERLAPPEDWINDOW, false, frame, frame + caption, frame,
+       frame},
+      {"caption and border", WS_POPUP | WS_CAPTION, false, 1, 1 + caption, 1, 1},
+      {"dialog frame", WS_POPUP | WS_DLGFRAME, false, SystemMetrics::kDialogFrame,
+       SystemMetrics::kDialogFrame, SystemMetrics::kDialogFrame, SystemMetrics::kDialogFrame},
+      {"border", WS_POPUP | WS_BORDER, false, 1, 1, 1, 1},
+      {"bare pop-up", WS_POPUP, false, 0, 0, 0, 0},
+      {"bare overlapped gets a caption", WS_OVERLAPPED, false, 1, 1 + caption, 1, 1},
+  };
+  for (const FrameCase& frameCase : cases) {
+    SCOPED_TRACE(frameCase.name);
+    HMENU menu = frameCase.menu ? HMENU(uint16_t{0x99}) : HMENU();
+    HWND window = MakeTopLevel("Frame", frameCase.style, RECT{20, 30, 320, 230}, menu);
+    RECT client;
+    GetClientRect(window, &client);
+    POINT origin{0, 0};
+    ClientToScreen(window, &origin);
+    EXPECT_EQ(origin.x - 20, frameCase.left);
+    EXPECT_EQ(origin.y - 30, frameCase.top);
+    EXPECT_EQ(320 - (origin.x + client.right), frameCase.right);
+    EXPECT_EQ(230 - (origin.y + client.bottom), frameCase.bottom);
+    DestroyWindow(window);
+  }
+}
+
+TEST_F(FrameTest, HitTestingNamesEachPart) {
+  HWND window = MakeTopLevel("Hits", WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{0, 0, 300, 200},
+                             HMENU(uint16_t{0x99}));
+  int frame = GetSystemMetrics(SM_CXFRAME);
+  int captionMiddle = frame + SystemMetrics::kCaptionBar / 2;
+  const std::pair<POINT, INT> cases[] = {
+      {{150, 150}, HTCLIENT},
+      {{150, static_cast<int16_t>(captionMiddle)}, HTCAPTION},
+      {{static_cast<int16_t>(frame + 3), static_cast<int16_t>(captionMiddle)}, HTSYSMENU},
+      {{static_cast<int16_t>(300 - frame - 3), static_cast<int16_t>(captionMiddle)}, HTMAXBUTTON},
+      {{static_cast<int16_t>(300 - frame - 3 - SystemMetrics::kCaptionButton),
+        static_cast<int16_t>(captionMiddle)},
+       HTMINBUTTON},
+      {{150, static_cast<int16_t>(frame + SystemMetrics::kCaption + 3)}, HTMENU},
+      {{1, 100}, HTLEFT},
+      {{298, 100}, HTRIGHT},
+      {{150, 1}, HTTOP},
+      {{150, 198}, HTBOTTOM},
+      {{1, 1}, HTTOPLEFT},
+      {{298, 198}, HTBOTTOMRIGHT},
+      {{400, 100}, HTNOWHERE},
+  };
+  for (const auto& [point, expected] : cases) {
+    EXPECT_EQ(SendMessage(window, WM_NCHITTEST, 0, PointParameter(point)), expected)
+        << point.x << "," << point.y;
+  }
+}
+
+TEST_F(FrameTest, MinimizeMaximizeAndRestore) {
+  HWND window = MakeTopLevel("Sizes", WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{40, 40, 240, 190});
+  log.Clear();
+  SendMessage(window, WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+  EXPECT_TRUE(IsZoomed(window));
+  RECT rect;
+  GetWindowRect(window, &rect);
+  EXPECT_EQ(rect.left, -GetSystemMetrics(SM_CXFRAME)) << "the sizing frame lies off the screen";
+  EXPECT_EQ(rect.right, 640 + GetSystemMetrics(SM_CXFRAME));
+  ASSERT_FALSE(log.Matching(window, WM_SIZE).empty());
+  EXPECT_EQ(log.Matching(window, WM_SIZE).back().wParam, SIZE_MAXIMIZED);
+  SendMessage(window, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+  EXPECT_TRUE(IsIconic(window));
+  GetWindowRect(window, &rect);
+  EXPECT_EQ(rect.bottom, 480) << "icons sit at the bottom of the desktop";
+  RECT client;
+  GetClientRect(window, &client);
+  EXPECT_EQ(client.right, 0);
+  EXPECT_NE(GetActiveWindow(), window);
+  ShowWindow(window, SW_RESTORE);
+  GetWindowRect(window, &rect);
+  EXPECT_EQ(rect.left, 40);
+  EXPECT_EQ(rect.bottom, 190);
+  EXPECT_FALSE(IsIconic(window));
+  EXPECT_FALSE(IsZoomed(window));
+}
+
+TEST_F(FrameTest, CloseGoesThroughWmCloseAndAltF4ClosesTheTopLevelWindow) {
+  HWND window = MakeTopLevel();
+  HWND child = MakeChild(window, 1, RECT{0, 0, 20, 20});
+  log.OnMessage(WM_CLOSE, [](HWND, WPARAM, LPARAM) -> LRESULT { return 0; });
+  SendMessage(window, WM_SYSCOMMAND, SC_CLOSE, 0);
+  EXPECT_TRUE(IsWindow(window)) << "a window that handles WM_CLOSE itself stays";
+  EXPECT_EQ(log.For(window, {WM_CLOSE}).size(), 1u);
+  log.Clear();
+  SetFocus(child);
+  WindowSystem::Get().input.KeyChanged(KeyEvent{VK_MENU, 0x38, false, KeyAction::Press, false, ""});
+  WindowSystem::Get().input.KeyChanged(KeyEvent{VK_F4, 0x3E, false, KeyAction::Press, false, ""});
+  Pump();
+  EXPECT_FALSE(IsWindow(window));
+}
+
+TEST_F(FrameTest, ActivationRepaintsTheCaptionInItsColours) {
+  HWND first = MakeTopLevel("First", WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{0, 0, 200, 100});
+  MakeTopLevel("Second", WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{300, 0, 500, 100});
+  Pump();
+  auto captionPixel = [](int x) {
+    int y = GetSystemMetrics(SM_CYFRAME) + 2;
+    return Screen().Pixel(x, y);
+  };
+  auto pixelOf = [](INT colorIndex) {
+    COLORREF color = GetSysColor(colorIndex);
+    return (static_cast<uint32_t>(GetRValue(color)) << 16) |
+           (static_cast<uint32_t>(GetGValue(color)) << 8) | GetBValue(color);
+  };
+  EXPECT_EQ(captionPixel(40), pixelOf(COLOR_INACTIVECAPTION));
+  EXPECT_EQ(captionPixel(340), pixelOf(COLOR_ACTIVECAPTION));
+  SetActiveWindow(first);
+  EXPECT_EQ(captionPixel(40), pixelOf(COLOR_ACTIVECAPTION));
+  EXPECT_EQ(captionPixel(340), pixelOf(COLOR_INACTIVECAPTION));
+}
+
+}  // namespace
+}  // namespace desk16
