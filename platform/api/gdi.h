@@ -190,7 +190,8 @@ HBRUSH CreateHatchBrush(INT hatchStyle, COLORREF color);
 HBRUSH CreatePatternBrush(HBITMAP bitmap);
 HPEN CreatePen(INT style, INT width, COLORREF color);
 // bits holds the rows top to bottom, each padded to a multiple of 16 bits; null leaves the
-// bitmap black. Only one plane of 1 bit (monochrome) or of 24 or 32 bits (colour) is accepted.
+// bitmap black. Only one plane of 1 bit (monochrome) or of 24 or 32 bits (colour) is accepted,
+// and at most 4096 x 4096 pixels.
 HBITMAP CreateBitmap(INT width, INT height, UINT planes, UINT bitsPerPixel, const void* bits);
 // Colour for a context on the screen, else the format of the bitmap selected into hdc.
 HBITMAP CreateCompatibleBitmap(HDC hdc, INT width, INT height);

@@ -51,8 +51,12 @@ void LoadColourBits(desk16::Surface& surface, const uint8_t* bits, int bytesPerP
   }
 }
 
+// Far beyond any screen of the era; a larger request is refused rather than allowed to
+// exhaust memory.
+constexpr long long kMaxBitmapPixels = 4096LL * 4096;
+
 HBITMAP AddBitmap(int width, int height, PixelFormat format) {
-  if (width <= 0 || height <= 0) {
+  if (width <= 0 || height <= 0 || static_cast<long long>(width) * height > kMaxBitmapPixels) {
     return HBITMAP();
   }
   return ToBitmap(ObjectTable::Instance().Add(std::make_unique<Bitmap>(width, height, format)));

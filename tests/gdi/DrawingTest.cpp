@@ -97,9 +97,9 @@ TEST(Drawing, BitBltConvertsBetweenMonochromeAndColourThroughTheContextColours) 
   EXPECT_EQ(colour.At(1, 0), kRed);
   EXPECT_EQ(colour.At(0, 1), kRed);
 
-  // Back to monochrome: pixels of the destination's background colour become white.
+  // Back to monochrome: pixels of the source's background colour (blue) become white.
   MemoryCanvas back(8, 2, PixelFormat::Monochrome);
-  SetBkColor(back.hdc, RGB(0, 0, 255));
+  SetBkColor(back.hdc, RGB(255, 0, 0));
   ASSERT_TRUE(BitBlt(back.hdc, 0, 0, 8, 2, colour.hdc, 0, 0, SRCCOPY));
   for (int x = 0; x < 8; ++x) {
     EXPECT_EQ(back.At(x, 0), x % 2 == 0 ? kWhite : 0u) << x;
@@ -225,6 +225,8 @@ TEST(Drawing, GetObjectDescribesABitmap) {
   EXPECT_EQ(description.bmBitsPixel, 1);
   EXPECT_EQ(GetObject(ToBitmap(GetStockObject(WHITE_BRUSH)), sizeof(description), &description), 0);
   EXPECT_FALSE(CreateBitmap(8, 8, 2, 4, nullptr)) << "only one plane";
+  EXPECT_FALSE(CreateBitmap(32767, 32767, 1, 1, nullptr)) << "too large";
+  EXPECT_FALSE(CreateBitmap(0, 8, 1, 1, nullptr));
   DeleteObject(bitmap);
 }
 

@@ -121,6 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
         DrawTextCase{"ShortLines", "a\nbb\nccc", kNote, {"a", "bb", "ccc"}},
         DrawTextCase{"Prefix", "&File && More", DT_WORDBREAK, {"File & More"}},
         DrawTextCase{"NoPrefix", "&File && More", kNote, {"&File && More"}},
+        DrawTextCase{"Tabs", "name\tvalue\tlonger value\tend", kNote | DT_EXPANDTABS, {}},
         DrawTextCase{"InvalidUtf8",
                      "bad \xFF\xC3( \xE2\x82 end",
                      kNote,
