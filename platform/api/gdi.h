@@ -193,6 +193,10 @@ HPEN CreatePen(INT style, INT width, COLORREF color);
 // bitmap black. Only one plane of 1 bit (monochrome) or of 24 or 32 bits (colour) is accepted,
 // and at most 4096 x 4096 pixels.
 HBITMAP CreateBitmap(INT width, INT height, UINT planes, UINT bitsPerPixel, const void* bits);
+// The pixels in CreateBitmap's packed form (colour bitmaps as 32 bits a pixel), whole rows
+// only; both answer the bytes copied.
+LONG GetBitmapBits(HBITMAP bitmap, LONG count, void* bits);
+LONG SetBitmapBits(HBITMAP bitmap, DWORD count, const void* bits);
 // Colour for a context on the screen, else the format of the bitmap selected into hdc.
 HBITMAP CreateCompatibleBitmap(HDC hdc, INT width, INT height);
 HBRUSH SelectObject(HDC hdc, HBRUSH brush);

@@ -214,6 +214,25 @@ TEST(Drawing, PensDrawDotsAndWideLines) {
   DeleteObject(wide);
 }
 
+// The note's bytes make a checkerboard whose first pixel is white, and come back as given.
+TEST(Drawing, MonochromeBitmapRowsArePaddedToSixteenBits) {
+  HBITMAP bitmap = CreateBitmap(8, 8, 1, 1, kCheckerboardBits);
+  const Surface& pixels = ObjectTable::Instance().FindBitmap(bitmap)->Pixels();
+  for (int y = 0; y < 8; ++y) {
+    for (int x = 0; x < 8; ++x) {
+      ASSERT_EQ(pixels.Pixel(x, y), (x + y) % 2 == 0 ? kWhite : 0u) << x << "," << y;
+    }
+  }
+  uint8_t bits[sizeof(kCheckerboardBits)] = {};
+  EXPECT_EQ(GetBitmapBits(bitmap, sizeof(bits), bits), 16);
+  EXPECT_TRUE(std::equal(bits, bits + 16, kCheckerboardBits));
+  const uint8_t inverted[] = {0x55, 0, 0xAA, 0};
+  EXPECT_EQ(SetBitmapBits(bitmap, sizeof(inverted), inverted), 4) << "whole rows that fit";
+  EXPECT_EQ(pixels.Pixel(0, 0), 0u);
+  EXPECT_EQ(pixels.Pixel(0, 2), kWhite) << "rows beyond the bytes given stay";
+  DeleteObject(bitmap);
+}
+
 TEST(Drawing, GetObjectDescribesABitmap) {
   HBITMAP bitmap = CreateBitmap(17, 3, 1, 1, nullptr);
   BITMAP description;
