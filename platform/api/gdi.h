@@ -75,9 +75,16 @@ inline constexpr UINT DT_BOTTOM = 0x0008;
 inline constexpr UINT DT_WORDBREAK = 0x0010;
 inline constexpr UINT DT_SINGLELINE = 0x0020;
 inline constexpr UINT DT_EXPANDTABS = 0x0040;
+// With DT_TABSTOP the high byte is the number of average characters per tab stop (default 8),
+// so it cannot be combined with the flags that live there.
+inline constexpr UINT DT_TABSTOP = 0x0080;
 inline constexpr UINT DT_NOCLIP = 0x0100;
+// The system font has no external leading, so this changes nothing with it.
+inline constexpr UINT DT_EXTERNALLEADING = 0x0200;
 inline constexpr UINT DT_CALCRECT = 0x0400;
 inline constexpr UINT DT_NOPREFIX = 0x0800;
+// Measure and draw with the system font whatever font the context holds.
+inline constexpr UINT DT_INTERNAL = 0x1000;
 
 // System colour indexes.
 inline constexpr INT COLOR_SCROLLBAR = 0;
@@ -183,8 +190,13 @@ HBRUSH CreateHatchBrush(INT hatchStyle, COLORREF color);
 HBRUSH CreatePatternBrush(HBITMAP bitmap);
 HPEN CreatePen(INT style, INT width, COLORREF color);
 // bits holds the rows top to bottom, each padded to a multiple of 16 bits; null leaves the
-// bitmap black. Only one plane of 1 bit (monochrome) or of 24 or 32 bits (colour) is accepted.
+// bitmap black. Only one plane of 1 bit (monochrome) or of 24 or 32 bits (colour) is accepted,
+// and at most 4096 x 4096 pixels.
 HBITMAP CreateBitmap(INT width, INT height, UINT planes, UINT bitsPerPixel, const void* bits);
+// The pixels in CreateBitmap's packed form (colour bitmaps as 32 bits a pixel), whole rows
+// only; both answer the bytes copied.
+LONG GetBitmapBits(HBITMAP bitmap, LONG count, void* bits);
+LONG SetBitmapBits(HBITMAP bitmap, DWORD count, const void* bits);
 // Colour for a context on the screen, else the format of the bitmap selected into hdc.
 HBITMAP CreateCompatibleBitmap(HDC hdc, INT width, INT height);
 HBRUSH SelectObject(HDC hdc, HBRUSH brush);

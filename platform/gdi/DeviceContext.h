@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/api/gdi.h"
 #include "platform/api/types.h"
 #include "platform/gdi/Region.h"
 #include "platform/gdi/Surface.h"
@@ -19,9 +20,9 @@ struct DeviceContextState {
   HFONT font;
   COLORREF textColor = RGB(0, 0, 0);
   COLORREF backgroundColor = RGB(255, 255, 255);
-  INT backgroundMode = 2;  // OPAQUE
-  POINT brushOrigin{};     // in surface coordinates: brushes align to the screen
-  POINT position{};        // MoveTo/LineTo's current position, logical
+  INT backgroundMode = OPAQUE;
+  POINT brushOrigin{};  // in surface coordinates: brushes align to the screen
+  POINT position{};     // MoveTo/LineTo's current position, logical
 };
 
 enum class DeviceKind { Screen, Memory };

@@ -21,7 +21,6 @@ DeviceContextState DefaultDeviceContextState() {
   state.brush = ToBrush(objects.Stock(WHITE_BRUSH));
   state.pen = ToPen(objects.Stock(BLACK_PEN));
   state.font = ToFont(objects.Stock(SYSTEM_FONT));
-  state.backgroundMode = OPAQUE;
   return state;
 }
 

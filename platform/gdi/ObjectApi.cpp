@@ -4,10 +4,12 @@
 #include <utility>
 
 #include "platform/api/gdi.h"
+#include "platform/gdi/BitmapBits.h"
 #include "platform/gdi/DeviceContextTable.h"
 #include "platform/gdi/ObjectTable.h"
 
 using desk16::Bitmap;
+using desk16::BitmapBits;
 using desk16::Brush;
 using desk16::DeviceContext;
 using desk16::FindDeviceContext;
@@ -28,31 +30,12 @@ bool IsSelectedAnywhere(HGDIOBJ object) {
   return selected;
 }
 
-// Reads rows padded to 16 bits, as the platform passes them: 1 bit a pixel, 1 = white.
-void LoadMonochromeBits(desk16::Surface& surface, const uint8_t* bits) {
-  int rowBytes = (surface.Width() + 15) / 16 * 2;
-  for (int y = 0; y < surface.Height(); ++y) {
-    const uint8_t* row = bits + static_cast<size_t>(y) * rowBytes;
-    for (int x = 0; x < surface.Width(); ++x) {
-      bool set = (row[x >> 3] >> (7 - (x & 7))) & 1;
-      surface.Row(y)[x] = set ? desk16::Surface::kWhite : desk16::Surface::kBlack;
-    }
-  }
-}
-
-// Reads rows of blue, green, red (and an unused byte for 32 bits), padded to 16 bits.
-void LoadColourBits(desk16::Surface& surface, const uint8_t* bits, int bytesPerPixel) {
-  int rowBytes = (surface.Width() * bytesPerPixel + 1) / 2 * 2;
-  for (int y = 0; y < surface.Height(); ++y) {
-    const uint8_t* pixel = bits + static_cast<size_t>(y) * rowBytes;
-    for (int x = 0; x < surface.Width(); ++x, pixel += bytesPerPixel) {
-      surface.Row(y)[x] = (uint32_t{pixel[2]} << 16) | (uint32_t{pixel[1]} << 8) | pixel[0];
-    }
-  }
-}
+// Far beyond any screen of the era; a larger request is refused rather than allowed to
+// exhaust memory.
+constexpr long long kMaxBitmapPixels = 4096LL * 4096;
 
 HBITMAP AddBitmap(int width, int height, PixelFormat format) {
-  if (width <= 0 || height <= 0) {
+  if (width <= 0 || height <= 0 || static_cast<long long>(width) * height > kMaxBitmapPixels) {
     return HBITMAP();
   }
   return ToBitmap(ObjectTable::Instance().Add(std::make_unique<Bitmap>(width, height, format)));
@@ -101,12 +84,9 @@ HBITMAP CreateBitmap(INT width, INT height, UINT planes, UINT bitsPerPixel, cons
       AddBitmap(width, height, monochrome ? PixelFormat::Monochrome : PixelFormat::Colour);
   Bitmap* created = ObjectTable::Instance().FindBitmap(bitmap);
   if (created != nullptr && bits != nullptr) {
-    const auto* bytes = static_cast<const uint8_t*>(bits);
-    if (monochrome) {
-      LoadMonochromeBits(created->Pixels(), bytes);
-    } else {
-      LoadColourBits(created->Pixels(), bytes, bitsPerPixel / 8);
-    }
+    desk16::Surface& surface = created->Pixels();
+    size_t size = BitmapBits::RowBytes(width, bitsPerPixel) * static_cast<size_t>(height);
+    BitmapBits::Load(surface, static_cast<const uint8_t*>(bits), size, bitsPerPixel);
   }
   return bitmap;
 }
@@ -216,9 +196,28 @@ INT GetObject(HBITMAP bitmap, INT size, void* buffer) {
   description.bmWidth = static_cast<INT>(surface.Width());
   description.bmHeight = static_cast<INT>(surface.Height());
   description.bmPlanes = 1;
-  description.bmBitsPixel = surface.IsMonochrome() ? 1 : 32;
+  description.bmBitsPixel = static_cast<BYTE>(BitmapBits::BitsPerPixel(surface));
   description.bmWidthBytes =
-      static_cast<INT>((surface.Width() * description.bmBitsPixel + 15) / 16 * 2);
+      static_cast<INT>(BitmapBits::RowBytes(surface.Width(), description.bmBitsPixel));
   std::memcpy(buffer, &description, sizeof(description));
   return static_cast<INT>(sizeof(description));
+}
+
+LONG GetBitmapBits(HBITMAP bitmap, LONG count, void* bits) {
+  Bitmap* object = ObjectTable::Instance().FindBitmap(bitmap);
+  if (object == nullptr || bits == nullptr || count <= 0) {
+    return 0;
+  }
+  return static_cast<LONG>(
+      BitmapBits::Store(object->Pixels(), static_cast<uint8_t*>(bits), static_cast<size_t>(count)));
+}
+
+LONG SetBitmapBits(HBITMAP bitmap, DWORD count, const void* bits) {
+  Bitmap* object = ObjectTable::Instance().FindBitmap(bitmap);
+  if (object == nullptr || bits == nullptr) {
+    return 0;
+  }
+  desk16::Surface& surface = object->Pixels();
+  return static_cast<LONG>(BitmapBits::Load(surface, static_cast<const uint8_t*>(bits), count,
+                                            BitmapBits::BitsPerPixel(surface)));
 }

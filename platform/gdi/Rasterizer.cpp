@@ -121,13 +121,14 @@ void Rasterizer::Blit(const RECT& logical, const DeviceContext& source, POINT so
   RECT sourceBounds = desk16::Offset(source.Target().Bounds(), -dx, -dy);
   Region clip = context_.ClipSurfaceRect(Intersection(onSurface, sourceBounds));
   for (const RECT& rect : clip.Rects()) {
-    BlitClippedRect(rect, source.Target(), dx, dy, needsPattern ? &pattern : nullptr, ropIndex);
+    BlitClippedRect(rect, source, dx, dy, needsPattern ? &pattern : nullptr, ropIndex);
   }
 }
 
-void Rasterizer::BlitClippedRect(const RECT& rect, const Surface& source, int dx, int dy,
+void Rasterizer::BlitClippedRect(const RECT& rect, const DeviceContext& source, int dx, int dy,
                                  const BrushPattern* pattern, uint8_t ropIndex) {
   Surface& surface = context_.Target();
+  const Surface& from = source.Target();
   RopRowFunction apply = RopRowFor(ropIndex);
   std::optional<ExpandedPattern> rows;
   if (pattern != nullptr) {
@@ -138,35 +139,36 @@ void Rasterizer::BlitClippedRect(const RECT& rect, const Surface& source, int dx
   std::vector<uint32_t> scratch;
   // Within one surface, go against the direction of the move so no row is read after it has
   // been written; each row goes through a copy, which settles overlap within the row.
-  bool upwards = &source == &surface && dy < 0;
+  bool upwards = &from == &surface && dy < 0;
   for (int i = 0; i < Height(rect); ++i) {
     int y = upwards ? rect.bottom - 1 - i : rect.top + i;
     int offset = y - rect.top;
-    ConvertSourceRow(source.Row(y + dy) + rect.left + dx, width, source, converted.data());
+    ConvertSourceRow(from.Row(y + dy) + rect.left + dx, width, source, converted.data());
     ApplyRow(apply, surface.Row(y) + rect.left, rows ? rows->Row(offset) : nullptr,
              converted.data(), rows ? rows->Drawn(offset) : nullptr, width, scratch);
   }
   surface.RecordDamage(rect);
 }
 
-void Rasterizer::ConvertSourceRow(const uint32_t* source, int count, const Surface& from,
+void Rasterizer::ConvertSourceRow(const uint32_t* pixels, int count, const DeviceContext& source,
                                   uint32_t* converted) const {
-  const Surface& to = context_.Target();
-  const DeviceContextState& state = context_.State();
-  if (from.IsMonochrome() == to.IsMonochrome()) {
-    std::copy(source, source + count, converted);
-  } else if (from.IsMonochrome()) {
-    // Monochrome to colour: black bits take the text colour, white bits the background colour.
-    uint32_t text = PixelFromColor(state.textColor);
-    uint32_t background = PixelFromColor(state.backgroundColor);
+  bool fromMonochrome = source.Target().IsMonochrome();
+  if (fromMonochrome == context_.Target().IsMonochrome()) {
+    std::copy(pixels, pixels + count, converted);
+  } else if (fromMonochrome) {
+    // Monochrome to colour through the destination's colours: black bits take the text colour,
+    // white bits the background colour.
+    uint32_t text = PixelFromColor(context_.State().textColor);
+    uint32_t background = PixelFromColor(context_.State().backgroundColor);
     for (int i = 0; i < count; ++i) {
-      converted[i] = source[i] != 0 ? background : text;
+      converted[i] = pixels[i] != 0 ? background : text;
     }
   } else {
-    // Colour to monochrome: the background colour becomes white, every other colour black.
-    uint32_t background = PixelFromColor(state.backgroundColor);
+    // Colour to monochrome through the source's background colour: it becomes white, every
+    // other colour black.
+    uint32_t background = PixelFromColor(source.State().backgroundColor);
     for (int i = 0; i < count; ++i) {
-      converted[i] = source[i] == background ? Surface::kWhite : Surface::kBlack;
+      converted[i] = pixels[i] == background ? Surface::kWhite : Surface::kBlack;
     }
   }
 }

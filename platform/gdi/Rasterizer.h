@@ -31,9 +31,9 @@ class Rasterizer {
 
  private:
   void FillClippedRect(const RECT& onSurface, const BrushPattern* pattern, uint8_t ropIndex);
-  void BlitClippedRect(const RECT& onSurface, const Surface& source, int dx, int dy,
+  void BlitClippedRect(const RECT& onSurface, const DeviceContext& source, int dx, int dy,
                        const BrushPattern* pattern, uint8_t ropIndex);
-  void ConvertSourceRow(const uint32_t* source, int count, const Surface& from,
+  void ConvertSourceRow(const uint32_t* pixels, int count, const DeviceContext& source,
                         uint32_t* converted) const;
 
   DeviceContext& context_;

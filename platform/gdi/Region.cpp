@@ -74,6 +74,9 @@ void Region::Union(const RECT& rect) {
 }
 
 void Region::Union(const Region& other) {
+  if (&other == this) {
+    return;
+  }
   for (const RECT& rect : other.rects_) {
     Union(rect);
   }
@@ -92,6 +95,10 @@ void Region::Subtract(const RECT& rect) {
 }
 
 void Region::Subtract(const Region& other) {
+  if (&other == this) {
+    rects_.clear();
+    return;
+  }
   for (const RECT& rect : other.rects_) {
     Subtract(rect);
   }
@@ -109,6 +116,9 @@ void Region::Intersect(const RECT& rect) {
 }
 
 void Region::Intersect(const Region& other) {
+  if (&other == this) {
+    return;
+  }
   std::vector<RECT> kept;
   for (const RECT& mine : rects_) {
     for (const RECT& theirs : other.rects_) {

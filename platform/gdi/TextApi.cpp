@@ -109,20 +109,21 @@ INT DrawText(HDC hdc, LPCSTR text, INT count, RECT* rect, UINT format) {
   if (context == nullptr || rect == nullptr) {
     return 0;
   }
-  FontFace& face = FaceOf(*context);
+  UINT flags = TextLayout::EffectiveFormat(format);
+  FontFace& face = (flags & DT_INTERNAL) ? FontFace::System() : FaceOf(*context);
   TextLayout layout(face, TextOf(text, count), format, desk16::Width(*rect));
   int height = layout.Height();
-  if (format & DT_CALCRECT) {
+  if (flags & DT_CALCRECT) {
     *rect =
         desk16::MakeRect(rect->left, rect->top, rect->left + layout.Width(), rect->top + height);
     return static_cast<INT>(height);
   }
-  desk16::Region clip = (format & DT_NOCLIP) ? context->ClipSurfaceRect(context->Target().Bounds())
-                                             : context->Clip(*rect);
+  desk16::Region clip = (flags & DT_NOCLIP) ? context->ClipSurfaceRect(context->Target().Bounds())
+                                            : context->Clip(*rect);
   desk16::TextPainter painter(*context, face, clip);
-  int y = FirstLineTop(*rect, format, face.Height());
+  int y = FirstLineTop(*rect, flags, face.Height());
   for (const desk16::TextLine& line : layout.Lines()) {
-    painter.DrawLine(line, LineLeft(*rect, format, line.width), y);
+    painter.DrawLine(line, LineLeft(*rect, flags, line.width), y);
     y += face.Height();
   }
   return static_cast<INT>(height);

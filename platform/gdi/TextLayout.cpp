@@ -9,15 +9,20 @@ namespace desk16 {
 namespace {
 
 constexpr int kCharactersPerTab = 8;
+
+int CharactersPerTab(UINT format) {
+  int count = (format & DT_TABSTOP) ? (format >> 8) & 0xFF : 0;
+  return count > 0 ? count : kCharactersPerTab;
+}
 constexpr size_t kNone = static_cast<size_t>(-1);
 
 }  // namespace
 
 TextLayout::TextLayout(FontFace& face, std::string_view text, UINT format, int wrapWidth)
     : face_(face),
-      format_(format),
+      format_(EffectiveFormat(format)),
       wrapWidth_(wrapWidth),
-      tabWidth_(std::max(1, kCharactersPerTab * face.AverageWidth())) {
+      tabWidth_(std::max(1, CharactersPerTab(format) * face.AverageWidth())) {
   std::vector<Character> characters = Decode(text);
   if (characters.empty()) {
     return;

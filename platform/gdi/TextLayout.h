@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/api/types.h"
+#include "platform/api/gdi.h"
 #include "platform/gdi/FontFace.h"
 
 namespace desk16 {
@@ -26,9 +26,14 @@ struct TextLine {
 
 class TextLayout {
  public:
-  // format takes the DrawText flags DT_SINGLELINE, DT_WORDBREAK, DT_EXPANDTABS and DT_NOPREFIX;
-  // wrapWidth matters only with DT_WORDBREAK.
+  // format takes the DrawText flags DT_SINGLELINE, DT_WORDBREAK, DT_EXPANDTABS, DT_TABSTOP and
+  // DT_NOPREFIX; wrapWidth matters only with DT_WORDBREAK.
   TextLayout(FontFace& face, std::string_view text, UINT format, int wrapWidth);
+
+  // DT_TABSTOP's high byte is a tab size, not flags: the flags that share it are dropped.
+  static UINT EffectiveFormat(UINT format) {
+    return (format & DT_TABSTOP) ? format & 0x00FF : format;
+  }
 
   const std::vector<TextLine>& Lines() const { return lines_; }
   // The widest line, and all lines stacked.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/api/gdi.h"
+#include "platform/gdi/DamageAccumulator.h"
 #include "platform/gdi/PixelColor.h"
 #include "platform/gdi/RectMath.h"
 #include "platform/gdi/Screen.h"
@@ -96,9 +97,9 @@ TEST(Drawing, BitBltConvertsBetweenMonochromeAndColourThroughTheContextColours) 
   EXPECT_EQ(colour.At(1, 0), kRed);
   EXPECT_EQ(colour.At(0, 1), kRed);
 
-  // Back to monochrome: pixels of the destination's background colour become white.
+  // Back to monochrome: pixels of the source's background colour (blue) become white.
   MemoryCanvas back(8, 2, PixelFormat::Monochrome);
-  SetBkColor(back.hdc, RGB(0, 0, 255));
+  SetBkColor(back.hdc, RGB(255, 0, 0));
   ASSERT_TRUE(BitBlt(back.hdc, 0, 0, 8, 2, colour.hdc, 0, 0, SRCCOPY));
   for (int x = 0; x < 8; ++x) {
     EXPECT_EQ(back.At(x, 0), x % 2 == 0 ? kWhite : 0u) << x;
@@ -165,6 +166,105 @@ TEST(Drawing, ObjectsRefuseDeletionWhileStockOrSelectedAndHandlesKeepTheirKind) 
   EXPECT_FALSE(SelectObject(screen, canvas.bitmap)) << "bitmaps go into memory contexts only";
   EXPECT_FALSE(CreateDC("PRINTER", nullptr, nullptr, nullptr));
   DeleteDC(screen);
+}
+
+// Hatch lines take the brush colour; between them the background colour when opaque, and the
+// destination stays as it was when transparent.
+TEST(Drawing, HatchBrushesDrawTheirLinesAndHonourTheBackgroundMode) {
+  MemoryCanvas canvas(16, 16);
+  HBRUSH cross = CreateHatchBrush(HS_CROSS, RGB(255, 0, 0));
+  SetBkColor(canvas.hdc, RGB(0, 0, 255));
+  RECT rect{0, 0, 16, 16};
+  for (INT mode : {OPAQUE, TRANSPARENT}) {
+    canvas.Fill(kWhite);
+    SetBkMode(canvas.hdc, mode);
+    FillRect(canvas.hdc, &rect, cross);
+    for (int y = 0; y < 16; ++y) {
+      for (int x = 0; x < 16; ++x) {
+        bool line = x % 8 == 7 || y % 8 == 7;
+        uint32_t gap = mode == OPAQUE ? 0x0000FFu : kWhite;
+        ASSERT_EQ(canvas.At(x, y), line ? kRed : gap) << x << "," << y << " mode " << mode;
+      }
+    }
+  }
+  EXPECT_FALSE(CreateHatchBrush(9, RGB(0, 0, 0)));
+  DeleteObject(cross);
+}
+
+TEST(Drawing, PensDrawDotsAndWideLines) {
+  MemoryCanvas canvas(20, 9);
+  canvas.Fill(kWhite);
+  HPEN dotted = CreatePen(PS_DOT, 1, RGB(255, 0, 0));
+  HPEN wide = CreatePen(PS_SOLID, 3, RGB(0, 0, 0));
+  HPEN previous = SelectObject(canvas.hdc, dotted);
+  SetBkMode(canvas.hdc, TRANSPARENT);
+  MoveTo(canvas.hdc, 0, 1);
+  LineTo(canvas.hdc, 12, 1);
+  for (int x = 0; x < 12; ++x) {
+    EXPECT_EQ(canvas.At(x, 1), (x / 3) % 2 == 0 ? kRed : kWhite) << x;
+  }
+  SelectObject(canvas.hdc, wide);
+  MoveTo(canvas.hdc, 2, 5);
+  LineTo(canvas.hdc, 10, 5);
+  for (int y = 3; y < 8; ++y) {
+    EXPECT_EQ(canvas.At(5, y), y >= 4 && y <= 6 ? 0u : kWhite) << y;
+  }
+  SelectObject(canvas.hdc, previous);
+  DeleteObject(dotted);
+  DeleteObject(wide);
+}
+
+// The note's bytes make a checkerboard whose first pixel is white, and come back as given.
+TEST(Drawing, MonochromeBitmapRowsArePaddedToSixteenBits) {
+  HBITMAP bitmap = CreateBitmap(8, 8, 1, 1, kCheckerboardBits);
+  const Surface& pixels = ObjectTable::Instance().FindBitmap(bitmap)->Pixels();
+  for (int y = 0; y < 8; ++y) {
+    for (int x = 0; x < 8; ++x) {
+      ASSERT_EQ(pixels.Pixel(x, y), (x + y) % 2 == 0 ? kWhite : 0u) << x << "," << y;
+    }
+  }
+  uint8_t bits[sizeof(kCheckerboardBits)] = {};
+  EXPECT_EQ(GetBitmapBits(bitmap, sizeof(bits), bits), 16);
+  EXPECT_TRUE(std::equal(bits, bits + 16, kCheckerboardBits));
+  const uint8_t inverted[] = {0x55, 0, 0xAA, 0};
+  EXPECT_EQ(SetBitmapBits(bitmap, sizeof(inverted), inverted), 4) << "whole rows that fit";
+  EXPECT_EQ(pixels.Pixel(0, 0), 0u);
+  EXPECT_EQ(pixels.Pixel(0, 2), kWhite) << "rows beyond the bytes given stay";
+  DeleteObject(bitmap);
+}
+
+TEST(Drawing, GetObjectDescribesABitmap) {
+  HBITMAP bitmap = CreateBitmap(17, 3, 1, 1, nullptr);
+  BITMAP description;
+  ASSERT_EQ(GetObject(bitmap, sizeof(description), &description),
+            static_cast<INT>(sizeof(description)));
+  EXPECT_EQ(description.bmWidth, 17);
+  EXPECT_EQ(description.bmHeight, 3);
+  EXPECT_EQ(description.bmWidthBytes, 4) << "rows padded to 16 bits";
+  EXPECT_EQ(description.bmBitsPixel, 1);
+  EXPECT_EQ(GetObject(ToBitmap(GetStockObject(WHITE_BRUSH)), sizeof(description), &description), 0);
+  EXPECT_FALSE(CreateBitmap(8, 8, 2, 4, nullptr)) << "only one plane";
+  EXPECT_FALSE(CreateBitmap(32767, 32767, 1, 1, nullptr)) << "too large";
+  EXPECT_FALSE(CreateBitmap(0, 8, 1, 1, nullptr));
+  DeleteObject(bitmap);
+}
+
+TEST(Drawing, DamageAccumulatorDropsCoveredRectanglesAndCollapsesPastItsLimit) {
+  DamageAccumulator damage;
+  damage.Add(RECT{0, 0, 10, 10});
+  damage.Add(RECT{2, 2, 5, 5});
+  damage.Add(RECT{0, 0, 0, 9});
+  EXPECT_EQ(damage.Take().size(), 1u);
+  damage.Add(RECT{2, 2, 5, 5});
+  damage.Add(RECT{0, 0, 10, 10});
+  EXPECT_EQ(damage.Take().size(), 1u);
+  for (int i = 0; i <= static_cast<int>(DamageAccumulator::kMaxRects); ++i) {
+    damage.Add(MakeRect(i * 3, 0, i * 3 + 2, 2));
+  }
+  std::vector<RECT> collapsed = damage.Take();
+  ASSERT_EQ(collapsed.size(), 1u);
+  EXPECT_EQ(collapsed[0].right, static_cast<int>(DamageAccumulator::kMaxRects) * 3 + 2);
+  EXPECT_TRUE(damage.IsEmpty());
 }
 
 TEST(Drawing, ScreenDrawingRecordsClippedDamage) {

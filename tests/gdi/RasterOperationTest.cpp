@@ -119,5 +119,29 @@ TEST(RasterOperation, CheckerboardShadowDarkensHalfThePixelsOnTheScreenGrid) {
   DeleteObject(background);
 }
 
+// A brush keeps the alignment it took when first selected; SetBrushOrg moves it only for a
+// brush unrealized and selected again, as the platform's brushes behaved.
+TEST(RasterOperation, BrushOriginAppliesWhenAnUnrealizedBrushIsSelected) {
+  HBITMAP bitmap = CreateBitmap(8, 8, 1, 1, kCheckerboardBits);
+  HBRUSH checkerboard = CreatePatternBrush(bitmap);
+  DeleteObject(bitmap);
+  MemoryCanvas canvas(8, 1);
+  auto firstPixelAfterPatCopy = [&] {
+    PatBlt(canvas.hdc, 0, 0, 8, 1, PATCOPY);
+    return canvas.At(0, 0);
+  };
+  HBRUSH previous = SelectObject(canvas.hdc, checkerboard);
+  EXPECT_EQ(firstPixelAfterPatCopy(), Surface::kWhite) << "bit 1 at the origin: background";
+  EXPECT_EQ(SetBrushOrg(canvas.hdc, 1, 0), MAKELONG(0, 0));
+  EXPECT_EQ(firstPixelAfterPatCopy(), Surface::kWhite) << "still aligned as when selected";
+  SelectObject(canvas.hdc, previous);
+  UnrealizeObject(checkerboard);
+  SelectObject(canvas.hdc, checkerboard);
+  EXPECT_EQ(firstPixelAfterPatCopy(), Surface::kBlack) << "pattern moved one pixel right";
+  EXPECT_EQ(GetBrushOrg(canvas.hdc), MAKELONG(1, 0));
+  SelectObject(canvas.hdc, previous);
+  DeleteObject(checkerboard);
+}
+
 }  // namespace
 }  // namespace desk16

@@ -121,6 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
         DrawTextCase{"ShortLines", "a\nbb\nccc", kNote, {"a", "bb", "ccc"}},
         DrawTextCase{"Prefix", "&File && More", DT_WORDBREAK, {"File & More"}},
         DrawTextCase{"NoPrefix", "&File && More", kNote, {"&File && More"}},
+        DrawTextCase{"Tabs", "name\tvalue\tlonger value\tend", kNote | DT_EXPANDTABS, {}},
         DrawTextCase{"InvalidUtf8",
                      "bad \xFF\xC3( \xE2\x82 end",
                      kNote,
@@ -180,6 +181,15 @@ TEST_F(TextTest, ExpandedTabsAdvanceToTheNextStopOfEightAverageCharacters) {
   RECT rect{0, 0, kWrapWidth, 0};
   DrawText(canvas_.hdc, "a\tb", -1, &rect, DT_EXPANDTABS | DT_SINGLELINE | DT_CALCRECT);
   EXPECT_EQ(rect.right, 8 * metrics.tmAveCharWidth + Extent("b"));
+  rect = RECT{0, 0, kWrapWidth, 0};
+  DrawText(canvas_.hdc, "a\tb", -1, &rect,
+           DT_EXPANDTABS | DT_TABSTOP | (3 << 8) | DT_SINGLELINE | DT_CALCRECT);
+  EXPECT_EQ(rect.right, kWrapWidth) << "the tab size takes the high byte, DT_CALCRECT's too";
+  rect.bottom = 40;
+  SetBkColor(canvas_.hdc, RGB(0, 0, 255));  // the opaque cell shows where the line ends
+  DrawText(canvas_.hdc, "a\tb", -1, &rect, DT_EXPANDTABS | DT_TABSTOP | (3 << 8) | DT_SINGLELINE);
+  RECT ink = InkBounds();
+  EXPECT_EQ(ink.right, 3 * metrics.tmAveCharWidth + Extent("b"));
 }
 
 TEST_F(TextTest, AlignmentFlagsPlaceTheLineInTheRectangle) {
