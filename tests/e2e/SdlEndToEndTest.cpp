@@ -55,6 +55,8 @@ TEST_F(SdlEndToEndTest, ARealKeyPressAndClickReachTheProgram) {
   ASSERT_TRUE(program.WaitForOutput("ready", kPatience)) << program.Errors();
 
   std::string window = FocusProgramWindow(program);
+  // The host window's title follows the active window's.
+  EXPECT_EQ(Xdotool({"getwindowname", window}), "Input Echo\n");
 
   Xdotool({"key", "a"});
   EXPECT_TRUE(program.WaitForOutput("WM_CHAR 'a' 0x61 to main", kPatience)) << program.Output();
@@ -77,7 +79,7 @@ TEST_F(SdlEndToEndTest, ARealKeyPressAndClickReachTheProgram) {
   EXPECT_TRUE(program.WaitForOutput("WM_SYSKEYDOWN vk=0x58 lParam=0x202D0001", kPatience))
       << program.Output();
 
-  // The host window's title follows the active window's.
+  // And changes with it.
   Xdotool({"key", "n"});
   ASSERT_TRUE(program.WaitForOutput("WM_CHAR 'n'", kPatience));
   EXPECT_EQ(Xdotool({"getwindowname", window}), "Renamed Echo\n");
