@@ -27,6 +27,11 @@ void MakePipe(int ends[2]) {
   dup2(input, STDIN_FILENO);
   dup2(output, STDOUT_FILENO);
   dup2(error, STDERR_FILENO);
+  if (!options.workingDirectory.empty() && chdir(options.workingDirectory.c_str()) != 0) {
+    std::fprintf(stderr, "cannot enter %s: %s\n", options.workingDirectory.c_str(),
+                 std::strerror(errno));
+    _exit(127);
+  }
   for (const auto& [name, value] : options.setEnvironment) {
     setenv(name.c_str(), value.c_str(), 1);
   }

@@ -21,6 +21,7 @@ class ChildProcess {
     std::map<std::string, std::string> setEnvironment;
     std::vector<std::string> unsetEnvironment;
     std::string standardInput;
+    std::string workingDirectory;  // empty: the test's own
   };
 
   explicit ChildProcess(const Options& options);

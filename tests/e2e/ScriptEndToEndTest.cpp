@@ -37,12 +37,14 @@ class ScriptEndToEndTest : public ::testing::Test {
     return PathOf(name);
   }
 
-  static Outcome Run(std::vector<std::string> arguments, const std::string& input = "") {
+  // Runs Input Echo in the test's own directory, without a display.
+  Outcome Run(std::vector<std::string> arguments, const std::string& input = "") const {
     ChildProcess::Options options;
     options.arguments = {INPUT_ECHO_PROGRAM};
     options.arguments.insert(options.arguments.end(), arguments.begin(), arguments.end());
     options.unsetEnvironment = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
     options.standardInput = input;
+    options.workingDirectory = directory_;
     Outcome outcome;
     outcome.exitCode = ChildProcess::Run(options, kPatience, &outcome.output, &outcome.errors);
     return outcome;
@@ -72,31 +74,8 @@ void ExpectInOrder(const std::string& output, const std::vector<std::string>& pi
 }
 
 TEST_F(ScriptEndToEndTest, EveryCommandReachesTheProgram) {
-  std::string shot = PathOf("every.png");
-  Outcome outcome = RunScript(
-      "# every command of the script language\n"
-      "echo start\n"
-      "dump windows\n"
-      "dump menu\n"
-      "key a shift+b\n"
-      "type Hi!\n"
-      "key alt+x ctrl+c\n"
-      "click 300 210\n"
-      "dblclick 300 210\n"
-      "press 300 210 right\n"
-      "move 310 215\n"
-      "release 310 215 right\n"
-      "click 60 100 middle\n"
-      "type t\n"
-      "wait 100\n"
-      "echo after 100\n"
-      "wait 200\n"
-      "echo after 300\n"
-      "shot " +
-      shot +
-      "\n"
-      "type \xc3\xa9\n"
-      "echo end\n");
+  Outcome outcome = Run({"--display=headless", "--script=" + std::string(E2E_SCRIPT_DIRECTORY) +
+                                                   "/every-command.script"});
   ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
   ExpectInOrder(outcome.output, {"ready\n",
                                  "start\n",
@@ -137,7 +116,7 @@ TEST_F(ScriptEndToEndTest, EveryCommandReachesTheProgram) {
                                  "end\n",
                                  "WM_QUERYENDSESSION to main\n",
                                  "WM_ENDSESSION 1 to main\n"});
-  std::string png = ReadFile(shot);
+  std::string png = ReadFile(PathOf("every-command.png"));
   ASSERT_GT(png.size(), 24u);
   EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
   EXPECT_EQ(png.substr(16, 8), std::string("\0\0\x02\x80\0\0\x01\xe0", 8)) << "640x480";
