@@ -96,6 +96,7 @@ TEST_F(ScriptEndToEndTest, EveryCommandReachesTheProgram) {
                                  "WM_SYSKEYDOWN vk=0x58 lParam=0x202D0001",
                                  "WM_SYSCHAR 'x' 0x78",
                                  "WM_CHAR 0x03 to main",
+                                 "WM_SYSKEYDOWN vk=0x79 lParam=0x00440001 to main",
                                  "WM_LBUTTONDOWN client=",
                                  "screen=300,210 to panel",
                                  "WM_LBUTTONUP",
