@@ -45,7 +45,7 @@ HWND FocusManager::Activate(WindowTree& tree, HWND window, WPARAM how) {
   active_ = window;
   if (tree.Find(previous) != nullptr) {
     SendMessage(previous, WM_NCACTIVATE, FALSE, 0);
-    SendMessage(previous, WM_ACTIVATE, WA_INACTIVE, window.Value());
+    SendMessage(previous, WM_ACTIVATE, WA_INACTIVE, MAKELPARAM(window.Value(), 0));
   }
   if (focus_ && !tree.IsAncestor(window, focus_) && focus_ != window) {
     HWND leaving = focus_;
@@ -65,7 +65,9 @@ HWND FocusManager::Activate(WindowTree& tree, HWND window, WPARAM how) {
   }
   SendMessage(window, WM_NCACTIVATE, TRUE, 0);
   if (tree.Find(window) != nullptr) {
-    SendMessage(window, WM_ACTIVATE, how, previous.Value());
+    // The high word tells a window that it is minimized while it becomes active.
+    bool minimized = tree.Find(window)->placement == Placement::Minimized;
+    SendMessage(window, WM_ACTIVATE, how, MAKELPARAM(previous.Value(), minimized ? 1 : 0));
   }
   return previous;
 }

@@ -104,6 +104,7 @@ void InputRouter::SendToWindowAt(const MouseInput& input) {
     }
     return;
   }
+  ShowCursorFor(*system.tree->Find(target), hit);
   if (press) {
     ActivateOnClick(target);
     if (!system.tree->IsSame(target, serial)) {
@@ -118,6 +119,24 @@ void InputRouter::SendToWindowAt(const MouseInput& input) {
   POINT origin = system.tree->ClientOrigin(*system.tree->Find(target));
   POINT client = MakePoint(input.screen.x - origin.x, input.screen.y - origin.y);
   PostInput(target, ClientMessage(input, target, false), MouseKeys(), PointParameter(client), 0);
+}
+
+void InputRouter::ShowCursorFor(const Window& window, INT hit) {
+  DisplayBackend* display = WindowSystem::Get().display;
+  if (display == nullptr) {
+    return;
+  }
+  CursorShape shape = CursorShape::Arrow;
+  if (hit >= HTLEFT && hit <= HTBOTTOMRIGHT) {
+    shape = CursorShape::SizeAll;
+  } else if (hit == HTCLIENT && window.windowClass != nullptr &&
+             window.windowClass->cursor == LoadCursor(HINSTANCE(), IDC_WAIT)) {
+    shape = CursorShape::Wait;
+  }
+  if (shape != cursorShape_) {
+    cursorShape_ = shape;
+    display->SetCursor(shape);
+  }
 }
 
 void InputRouter::ActivateOnClick(HWND target) {

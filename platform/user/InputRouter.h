@@ -7,10 +7,13 @@
 #include <string>
 
 #include "platform/api/user.h"
+#include "platform/user/DisplayBackend.h"
 #include "platform/user/InputSink.h"
 #include "platform/user/KeyboardState.h"
 
 namespace desk16 {
+
+class Window;
 
 enum class MouseEventKind { Move, Press, Release };
 
@@ -41,6 +44,8 @@ class InputRouter : public InputSink {
   void SendToCapture(HWND capture, const MouseInput& input);
   void SendToWindowAt(const MouseInput& input);
   void ActivateOnClick(HWND window);
+  // The class cursor over a client area, the sizing cursor over a sizing frame.
+  void ShowCursorFor(const Window& window, INT hit);
   UINT ClientMessage(const MouseInput& input, HWND window, bool nonClient);
   WPARAM MouseKeys() const;
   void PostInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam, DWORD characters);
@@ -48,6 +53,7 @@ class InputRouter : public InputSink {
   KeyboardState keyboard_;
   POINT cursor_;
   MouseFilter mouseFilter_;
+  CursorShape cursorShape_ = CursorShape::Arrow;
   // The last press, for double-clicks.
   HWND lastPressWindow_;
   MouseButton lastPressButton_ = MouseButton::Left;

@@ -88,10 +88,12 @@ INT NonClientFrame::HitTest(const Window& window, POINT point) {
   if (window.placement == Placement::Minimized) {
     return HTCAPTION;
   }
-  FrameLayout layout = MeasureOwn(window);
-  if (Contains(layout.client, point)) {
+  // The client area is the one WM_NCCALCSIZE gave, which a window may have chosen itself.
+  RECT client = Offset(window.client, -window.rect.left, -window.rect.top);
+  if (Contains(client, point)) {
     return HTCLIENT;
   }
+  FrameLayout layout = MeasureOwn(window);
   if (Contains(layout.systemBox, point)) {
     return HTSYSMENU;
   }

@@ -1,6 +1,7 @@
 #include "UserTestSupport.h"
 
 #include "platform/gdi/Screen.h"
+#include "platform/user/MenuBarLayout.h"
 #include "platform/user/SystemMetrics.h"
 
 namespace desk16 {
@@ -115,6 +116,30 @@ TEST_F(FrameTest, CloseGoesThroughWmCloseAndAltF4ClosesTheTopLevelWindow) {
   WindowSystem::Get().input.KeyChanged(KeyEvent{VK_F4, 0x3E, false, KeyAction::Press, false, ""});
   Pump();
   EXPECT_FALSE(IsWindow(window));
+}
+
+TEST_F(FrameTest, MenuBarTitlesLieSideBySideInTheBar) {
+  HMENU bar = CreateMenu();
+  HMENU file = CreatePopupMenu();
+  AppendMenu(bar, MF_POPUP, PopupMenuId(file), "&File");
+  AppendMenu(bar, MF_STRING | MF_GRAYED, 5, "&Edit");
+  AppendMenu(bar, MF_STRING, 6, "&Help me");
+  HWND window = MakeTopLevel("Bar", WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{0, 0, 400, 200}, bar);
+  HDC dc = GetWindowDC(window);
+  std::vector<MenuBarTitle> titles =
+      MenuBarLayout::Titles(*WindowSystem::Get().tree->Find(window), dc);
+  ReleaseDC(window, dc);
+  ASSERT_EQ(titles.size(), 3u);
+  EXPECT_EQ(titles[0].rect.left, GetSystemMetrics(SM_CXFRAME));
+  EXPECT_EQ(titles[0].rect.top, GetSystemMetrics(SM_CYFRAME) + SystemMetrics::kCaption);
+  for (size_t index = 1; index < titles.size(); ++index) {
+    EXPECT_EQ(titles[index].rect.left, titles[index - 1].rect.right);
+    EXPECT_EQ(titles[index].position, index);
+  }
+  EXPECT_GT(titles[2].rect.right - titles[2].rect.left, titles[1].rect.right - titles[1].rect.left)
+      << "a longer title is wider";
+  DestroyWindow(window);
+  EXPECT_EQ(GetMenuItemCount(bar), -1) << "the bar went with its window";
 }
 
 TEST_F(FrameTest, ActivationRepaintsTheCaptionInItsColours) {

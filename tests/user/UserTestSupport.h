@@ -70,6 +70,7 @@ class MemoryDisplay : public DisplayBackend {
   size_t Presented() const { return presented_; }
   int Beeps() const { return beeps_; }
   int Flushes() const { return flushes_; }
+  const std::string& Title() const { return title_; }
 
  private:
   std::deque<Input> inputs_;

@@ -123,6 +123,52 @@ TEST_F(WindowLifecycleTest, ANoteDestroyedByItsParentInsideItsOwnSendIsNotTouche
   EXPECT_EQ(GetFocus(), parent);
 }
 
+TEST_F(WindowLifecycleTest, AProcedureMayDestroyItsOwnWindowAndStillCallTheDefault) {
+  HWND window = MakeTopLevel();
+  HWND child = MakeChild(window, 1, RECT{0, 0, 10, 10});
+  log.OnMessage(WM_KEYDOWN, [](HWND self, WPARAM wParam, LPARAM lParam) -> LRESULT {
+    DestroyWindow(self);
+    return DefWindowProc(self, WM_KEYDOWN, wParam, lParam);
+  });
+  PostMessage(child, WM_KEYDOWN, 'A', 1);
+  PostMessage(child, WM_CHAR, 'a', 1);
+  Pump();
+  EXPECT_FALSE(IsWindow(child));
+  EXPECT_TRUE(log.For(child, {WM_CHAR}).empty());
+  EXPECT_EQ(GetFocus(), window);
+}
+
+TEST_F(WindowLifecycleTest, DefaultPlacementCascadesOverlappedWindows) {
+  auto makeDefault = [] {
+    return CreateWindow("Recorder", "Cascade", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
+                        CW_USEDEFAULT, CW_USEDEFAULT, HWND(), HMENU(), HINSTANCE(), nullptr);
+  };
+  RECT first;
+  RECT second;
+  GetWindowRect(makeDefault(), &first);
+  GetWindowRect(makeDefault(), &second);
+  EXPECT_EQ(second.left - first.left, second.top - first.top);
+  EXPECT_GT(second.left, first.left);
+  EXPECT_EQ(second.right - second.left, first.right - first.left);
+  EXPECT_GT(first.right - first.left, 0);
+  HWND child = CreateWindow("Recorder", "", WS_CHILD, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                            CW_USEDEFAULT, makeDefault(), HMENU(), HINSTANCE(), nullptr);
+  RECT childRect;
+  GetClientRect(child, &childRect);
+  EXPECT_EQ(childRect.right, 0) << "children get the smallest default size";
+}
+
+TEST_F(WindowLifecycleTest, TheDisplaysTitleFollowsTheActiveWindow) {
+  UseDisplay();
+  HWND first = MakeTopLevel("First");
+  EXPECT_EQ(display.Title(), "First");
+  MakeTopLevel("Second");
+  EXPECT_EQ(display.Title(), "Second");
+  SetActiveWindow(first);
+  SetWindowText(first, "Renamed");
+  EXPECT_EQ(display.Title(), "Renamed");
+}
+
 TEST_F(WindowLifecycleTest, FocusInADestroyedOrHiddenChildGoesToItsParent) {
   HWND parent = MakeTopLevel();
   HWND child = MakeChild(parent, 1, RECT{0, 0, 10, 10});
