@@ -105,6 +105,46 @@ TEST(RasterOperation, PatBltEvaluatesEverySourceFreeOperation) {
   }
 }
 
+// BitBlt over random pixels for all 256 operations, from an offset in a random source, with a
+// pattern brush.
+TEST(RasterOperation, BitBltEvaluatesEveryOperation) {
+  unsigned seed = std::random_device{}();
+  SCOPED_TRACE(testing::Message() << "seed " << seed);
+  std::mt19937 random(seed);
+  auto randomize = [&](Surface& surface) {
+    for (int y = 0; y < surface.Height(); ++y) {
+      for (int x = 0; x < surface.Width(); ++x) {
+        surface.Row(y)[x] = random() & kPixelMask;
+      }
+    }
+  };
+  MemoryCanvas patternCanvas(8, 8);
+  randomize(patternCanvas.Pixels());
+  HBRUSH brush = CreatePatternBrush(patternCanvas.bitmap);
+  MemoryCanvas source(20, 12);
+  randomize(source.Pixels());
+  MemoryCanvas canvas(16, 10);
+  HBRUSH previous = SelectObject(canvas.hdc, brush);
+  Surface before(16, 10, PixelFormat::Colour);
+  for (int index = 0; index < 256; ++index) {
+    randomize(canvas.Pixels());
+    before = canvas.Pixels();
+    ASSERT_TRUE(BitBlt(canvas.hdc, 1, 2, 14, 7, source.hdc, 4, 3, static_cast<DWORD>(index) << 16));
+    for (int y = 0; y < 10; ++y) {
+      for (int x = 0; x < 16; ++x) {
+        bool inside = x >= 1 && x < 15 && y >= 2 && y < 9;
+        uint32_t expected = inside ? EvaluateRop(index, patternCanvas.At(x % 8, y % 8),
+                                                 source.At(x + 3, y + 1), before.Pixel(x, y)) &
+                                         kPixelMask
+                                   : before.Pixel(x, y);
+        ASSERT_EQ(canvas.At(x, y), expected) << "index " << index << " at " << x << "," << y;
+      }
+    }
+  }
+  SelectObject(canvas.hdc, previous);
+  DeleteObject(brush);
+}
+
 // The note's shadow: the checkerboard with D AND P over a window's coloured background blackens
 // every other pixel and keeps the rest, on the screen's grid wherever the window lies.
 TEST(RasterOperation, CheckerboardShadowDarkensHalfThePixelsOnTheScreenGrid) {
