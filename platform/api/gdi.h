@@ -72,6 +72,9 @@ inline constexpr UINT DT_CENTER = 0x0001;
 inline constexpr UINT DT_RIGHT = 0x0002;
 inline constexpr UINT DT_VCENTER = 0x0004;
 inline constexpr UINT DT_BOTTOM = 0x0008;
+// Lines break at the spaces before a word that would cross the right edge; a word wider than
+// the whole rectangle is not cut and makes its line wider. LF and CR LF always break a line
+// unless DT_SINGLELINE.
 inline constexpr UINT DT_WORDBREAK = 0x0010;
 inline constexpr UINT DT_SINGLELINE = 0x0020;
 inline constexpr UINT DT_EXPANDTABS = 0x0040;
@@ -81,6 +84,8 @@ inline constexpr UINT DT_TABSTOP = 0x0080;
 inline constexpr UINT DT_NOCLIP = 0x0100;
 // The system font has no external leading, so this changes nothing with it.
 inline constexpr UINT DT_EXTERNALLEADING = 0x0200;
+// Draws nothing; right becomes left plus the widest line and bottom top plus the height of all
+// lines, so the rectangle shrinks to short text and grows only for a word wider than it.
 inline constexpr UINT DT_CALCRECT = 0x0400;
 inline constexpr UINT DT_NOPREFIX = 0x0800;
 // Measure and draw with the system font whatever font the context holds.
@@ -255,8 +260,8 @@ BOOL TextOut(HDC hdc, INT x, INT y, LPCSTR text, INT count);
 // Width in the low word, height in the high word.
 DWORD GetTextExtent(HDC hdc, LPCSTR text, INT count);
 BOOL GetTextMetrics(HDC hdc, TEXTMETRIC* metrics);
-// Answers the height of the text; with DT_CALCRECT draws nothing and sets rect to the text's
-// extent (see the flags above).
+// Answers the height of the text. Without DT_NOPREFIX "&x" shows x underlined and "&&" one "&".
+// DT_VCENTER and DT_BOTTOM apply to DT_SINGLELINE only.
 INT DrawText(HDC hdc, LPCSTR text, INT count, RECT* rect, UINT format);
 
 // System colours. The defaults are the 16-colour "Windows Default" scheme.

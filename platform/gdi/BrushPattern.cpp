@@ -21,6 +21,23 @@ void BrushPattern::SetOrigin(int x, int y) {
   originY_ = y;
 }
 
+int BrushPattern::RowPeriod() const {
+  if (solid_) {
+    return 1;
+  }
+  for (int period = 1; period < kSize; period *= 2) {
+    bool repeats = true;
+    for (int i = 0; i + period * kSize < kSize * kSize && repeats; ++i) {
+      repeats =
+          pixels_[i] == pixels_[i + period * kSize] && drawn_[i] == drawn_[i + period * kSize];
+    }
+    if (repeats) {
+      return period;
+    }
+  }
+  return kSize;
+}
+
 int BrushPattern::Offset(int x, int y) const {
   return ((y - originY_) & (kSize - 1)) * kSize + ((x - originX_) & (kSize - 1));
 }

@@ -20,6 +20,10 @@ class BrushPattern {
   void SetOrigin(int x, int y);
 
   bool IsSolid() const { return solid_; }
+  // The fewest rows after which the pattern repeats itself: 1, 2, 4 or 8.
+  int RowPeriod() const;
+  // The one pixel of a solid pattern.
+  uint32_t SolidPixel() const { return pixels_[0]; }
   bool HasHoles() const { return holes_; }
   // Fills count pixels of the surface row y starting at column x.
   void ExpandRow(int x, int y, int count, uint32_t* pixels) const;

@@ -12,42 +12,51 @@
 namespace desk16 {
 namespace {
 
-constexpr int kPatternRows = BrushPattern::kSize;
+// Rows are worked in chunks, each a multiple of the pattern's width so that every chunk starts
+// at the same phase of the pattern and one chunk's worth of each distinct pattern row serves
+// them all. The rows are kept to this many pixels in all, so they stay in the first-level cache
+// while the destination streams past (full-width rows of an eight-row pattern would not).
+constexpr int kPatternBudget = 2048;
 
-// The pattern's rows across one rectangle: row r serves surface rows top + r, top + r + 8, ...
+// The pattern's distinct rows across one chunk of a rectangle: row r serves surface rows
+// top + r, top + r + period, ...
 class ExpandedPattern {
  public:
-  ExpandedPattern(const BrushPattern& pattern, const RECT& rect) : width_(Width(rect)) {
-    int rows = pattern.IsSolid() ? 1 : std::min(kPatternRows, Height(rect));
-    pixels_.resize(static_cast<size_t>(rows) * width_);
-    for (int r = 0; r < rows; ++r) {
+  ExpandedPattern(const BrushPattern& pattern, const RECT& rect)
+      : rows_(std::min(pattern.RowPeriod(), std::max(1, Height(rect)))),
+        chunk_(kPatternBudget / rows_ / BrushPattern::kSize * BrushPattern::kSize),
+        width_(std::min(Width(rect), chunk_)) {
+    pixels_.resize(static_cast<size_t>(rows_) * width_);
+    for (int r = 0; r < rows_; ++r) {
       pattern.ExpandRow(rect.left, rect.top + r, width_, pixels_.data() + r * width_);
     }
-    rows_ = rows;
     if (pattern.HasHoles()) {
       drawn_.resize(pixels_.size());
-      for (int r = 0; r < rows; ++r) {
+      for (int r = 0; r < rows_; ++r) {
         pattern.ExpandMask(rect.left, rect.top + r, width_, drawn_.data() + r * width_);
       }
     }
   }
 
+  int Chunk() const { return chunk_; }
   const uint32_t* Row(int offset) const { return pixels_.data() + (offset % rows_) * width_; }
   const uint8_t* Drawn(int offset) const {
     return drawn_.empty() ? nullptr : drawn_.data() + (offset % rows_) * width_;
   }
 
  private:
+  int rows_;
+  int chunk_;
   int width_;
-  int rows_ = 1;
   std::vector<uint32_t> pixels_;
   std::vector<uint8_t> drawn_;
 };
 
-// Runs the operation on a row; where the pattern has holes, those pixels keep their value.
-void ApplyRow(RopRowFunction apply, uint32_t* destination, const uint32_t* pattern,
-              const uint32_t* source, const uint8_t* drawn, int count,
-              std::vector<uint32_t>& scratch) {
+// Runs the operation on up to one chunk; where the pattern has holes, those pixels keep their
+// value.
+void ApplyChunk(RopRowFunction apply, uint32_t* destination, const uint32_t* pattern,
+                const uint32_t* source, const uint8_t* drawn, int count,
+                std::vector<uint32_t>& scratch) {
   if (drawn == nullptr) {
     apply(destination, pattern, source, count);
     return;
@@ -58,6 +67,22 @@ void ApplyRow(RopRowFunction apply, uint32_t* destination, const uint32_t* patte
     if (drawn[i]) {
       destination[i] = scratch[i];
     }
+  }
+}
+
+// One row of count pixels at offset rows below the rectangle's top, chunk by chunk; without a
+// pattern the whole row is one chunk. source, when given, covers the whole row.
+void ApplyRow(RopRowFunction apply, uint32_t* destination, const ExpandedPattern* pattern,
+              int offset, const uint32_t* source, int count, std::vector<uint32_t>& scratch) {
+  if (pattern == nullptr) {
+    ApplyChunk(apply, destination, nullptr, source, nullptr, count, scratch);
+    return;
+  }
+  const uint32_t* patternRow = pattern->Row(offset);
+  const uint8_t* drawn = pattern->Drawn(offset);
+  for (int start = 0; start < count; start += pattern->Chunk()) {
+    ApplyChunk(apply, destination + start, patternRow, source != nullptr ? source + start : nullptr,
+               drawn, std::min(pattern->Chunk(), count - start), scratch);
   }
 }
 
@@ -91,6 +116,13 @@ void Rasterizer::FillPattern(const RECT& logical, const Brush* brush, uint8_t ro
 }
 
 void Rasterizer::FillClippedRect(const RECT& rect, const BrushPattern* pattern, uint8_t ropIndex) {
+  // An operation that ignores the destination, with no pattern or a solid one, gives every
+  // pixel the same value: a plain fill, the cheapest way to write memory.
+  if (!UsesDestination(ropIndex) && (pattern == nullptr || pattern->IsSolid())) {
+    uint32_t patternPixel = pattern != nullptr ? pattern->SolidPixel() : 0;
+    FillSurfaceRect(rect, EvaluateRop(ropIndex, patternPixel, 0, 0) & kPixelMask);
+    return;
+  }
   Surface& surface = context_.Target();
   RopRowFunction apply = RopRowFor(ropIndex);
   std::optional<ExpandedPattern> rows;
@@ -101,8 +133,8 @@ void Rasterizer::FillClippedRect(const RECT& rect, const BrushPattern* pattern, 
   int width = Width(rect);
   for (int y = rect.top; y < rect.bottom; ++y) {
     int offset = y - rect.top;
-    ApplyRow(apply, surface.Row(y) + rect.left, rows ? rows->Row(offset) : nullptr, nullptr,
-             rows ? rows->Drawn(offset) : nullptr, width, scratch);
+    ApplyRow(apply, surface.Row(y) + rect.left, rows ? &*rows : nullptr, offset, nullptr, width,
+             scratch);
   }
   surface.RecordDamage(rect);
 }
@@ -144,8 +176,8 @@ void Rasterizer::BlitClippedRect(const RECT& rect, const DeviceContext& source, 
     int y = upwards ? rect.bottom - 1 - i : rect.top + i;
     int offset = y - rect.top;
     ConvertSourceRow(from.Row(y + dy) + rect.left + dx, width, source, converted.data());
-    ApplyRow(apply, surface.Row(y) + rect.left, rows ? rows->Row(offset) : nullptr,
-             converted.data(), rows ? rows->Drawn(offset) : nullptr, width, scratch);
+    ApplyRow(apply, surface.Row(y) + rect.left, rows ? &*rows : nullptr, offset, converted.data(),
+             width, scratch);
   }
   surface.RecordDamage(rect);
 }
@@ -175,8 +207,13 @@ void Rasterizer::ConvertSourceRow(const uint32_t* pixels, int count, const Devic
 
 void Rasterizer::FillSurfaceRect(const RECT& onSurface, uint32_t pixel) {
   Surface& surface = context_.Target();
-  for (int y = onSurface.top; y < onSurface.bottom; ++y) {
-    std::fill(surface.Row(y) + onSurface.left, surface.Row(y) + onSurface.right, pixel);
+  if (onSurface.left == 0 && onSurface.right == surface.Width()) {
+    // Whole rows lie next to each other: one run from the first to the last.
+    std::fill(surface.Row(onSurface.top), surface.Row(onSurface.bottom), pixel);
+  } else {
+    for (int y = onSurface.top; y < onSurface.bottom; ++y) {
+      std::fill(surface.Row(y) + onSurface.left, surface.Row(y) + onSurface.right, pixel);
+    }
   }
   surface.RecordDamage(onSurface);
 }

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 #include <vector>
 
 #include "platform/api/gdi.h"
 #include "platform/gdi/PixelColor.h"
+#include "platform/gdi/RectMath.h"
 #include "platform/gdi/Screen.h"
 #include "tests/gdi/GdiTestSupport.h"
 
@@ -47,8 +49,9 @@ TEST(RasterOperation, EveryRowFunctionMatchesThePerPixelReference) {
   }
 }
 
-// PatBlt with a colour pattern brush over random pixels, for every operation that uses no
-// source; the pattern is aligned to the surface's corner.
+// PatBlt over random pixels for every operation that uses no source, with a colour pattern
+// brush (aligned to the surface's corner) and with a solid one. The canvas is wider than the
+// chunks rows are worked in, so the pattern must keep its phase across them.
 TEST(RasterOperation, PatBltEvaluatesEverySourceFreeOperation) {
   unsigned seed = std::random_device{}();
   SCOPED_TRACE(testing::Message() << "seed " << seed);
@@ -59,36 +62,85 @@ TEST(RasterOperation, PatBltEvaluatesEverySourceFreeOperation) {
       patternCanvas.Pixels().Row(y)[x] = random() & kPixelMask;
     }
   }
-  HBRUSH brush = CreatePatternBrush(patternCanvas.bitmap);
-  MemoryCanvas canvas(21, 13);
-  HBRUSH previous = SelectObject(canvas.hdc, brush);
-  int checked = 0;
-  for (int index = 0; index < 256; ++index) {
-    DWORD rop = static_cast<DWORD>(index) << 16;
-    if (UsesSource(static_cast<uint8_t>(index))) {
-      EXPECT_FALSE(PatBlt(canvas.hdc, 0, 0, 21, 13, rop)) << "index " << index;
-      continue;
-    }
-    Surface before(21, 13, PixelFormat::Colour);
-    for (int y = 0; y < 13; ++y) {
-      for (int x = 0; x < 21; ++x) {
-        before.Row(y)[x] = canvas.Pixels().Row(y)[x] = random() & kPixelMask;
+  constexpr int kWidth = 300, kHeight = 13;
+  constexpr RECT kArea{3, 1, 290, 12};
+  const uint32_t solid = random() & kPixelMask;
+  struct BrushCase {
+    HBRUSH brush;
+    std::function<uint32_t(int, int)> patternAt;
+  };
+  BrushCase brushes[] = {
+      {CreatePatternBrush(patternCanvas.bitmap),
+       [&](int x, int y) { return patternCanvas.At(x % 8, y % 8); }},
+      {CreateSolidBrush(ColorFromPixel(solid)), [&](int, int) { return solid; }},
+  };
+  MemoryCanvas canvas(kWidth, kHeight);
+  Surface before(kWidth, kHeight, PixelFormat::Colour);
+  for (const BrushCase& brushCase : brushes) {
+    HBRUSH previous = SelectObject(canvas.hdc, brushCase.brush);
+    for (int index = 0; index < 256; ++index) {
+      DWORD rop = static_cast<DWORD>(index) << 16;
+      if (UsesSource(static_cast<uint8_t>(index))) {
+        EXPECT_FALSE(PatBlt(canvas.hdc, 0, 0, kWidth, kHeight, rop)) << "index " << index;
+        continue;
+      }
+      for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+          before.Row(y)[x] = canvas.Pixels().Row(y)[x] = random() & kPixelMask;
+        }
+      }
+      ASSERT_TRUE(PatBlt(canvas.hdc, kArea.left, kArea.top, Width(kArea), Height(kArea), rop));
+      for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+          uint32_t expected = Contains(kArea, x, y) ? EvaluateRop(index, brushCase.patternAt(x, y),
+                                                                  0, before.Pixel(x, y)) &
+                                                          kPixelMask
+                                                    : before.Pixel(x, y);
+          ASSERT_EQ(canvas.At(x, y), expected) << "index " << index << " at " << x << "," << y;
+        }
       }
     }
-    ASSERT_TRUE(PatBlt(canvas.hdc, 2, 1, 17, 11, rop));
-    for (int y = 0; y < 13; ++y) {
-      for (int x = 0; x < 21; ++x) {
-        bool inside = x >= 2 && x < 19 && y >= 1 && y < 12;
-        uint32_t expected =
-            inside ? EvaluateRop(index, patternCanvas.At(x % 8, y % 8), 0, before.Pixel(x, y)) &
-                         kPixelMask
-                   : before.Pixel(x, y);
+    SelectObject(canvas.hdc, previous);
+    DeleteObject(brushCase.brush);
+  }
+}
+
+// BitBlt over random pixels for all 256 operations, from an offset in a random source, with a
+// pattern brush.
+TEST(RasterOperation, BitBltEvaluatesEveryOperation) {
+  unsigned seed = std::random_device{}();
+  SCOPED_TRACE(testing::Message() << "seed " << seed);
+  std::mt19937 random(seed);
+  auto randomize = [&](Surface& surface) {
+    for (int y = 0; y < surface.Height(); ++y) {
+      for (int x = 0; x < surface.Width(); ++x) {
+        surface.Row(y)[x] = random() & kPixelMask;
+      }
+    }
+  };
+  MemoryCanvas patternCanvas(8, 8);
+  randomize(patternCanvas.Pixels());
+  HBRUSH brush = CreatePatternBrush(patternCanvas.bitmap);
+  MemoryCanvas source(20, 12);
+  randomize(source.Pixels());
+  MemoryCanvas canvas(16, 10);
+  HBRUSH previous = SelectObject(canvas.hdc, brush);
+  Surface before(16, 10, PixelFormat::Colour);
+  for (int index = 0; index < 256; ++index) {
+    randomize(canvas.Pixels());
+    before = canvas.Pixels();
+    ASSERT_TRUE(BitBlt(canvas.hdc, 1, 2, 14, 7, source.hdc, 4, 3, static_cast<DWORD>(index) << 16));
+    for (int y = 0; y < 10; ++y) {
+      for (int x = 0; x < 16; ++x) {
+        bool inside = x >= 1 && x < 15 && y >= 2 && y < 9;
+        uint32_t expected = inside ? EvaluateRop(index, patternCanvas.At(x % 8, y % 8),
+                                                 source.At(x + 3, y + 1), before.Pixel(x, y)) &
+                                         kPixelMask
+                                   : before.Pixel(x, y);
         ASSERT_EQ(canvas.At(x, y), expected) << "index " << index << " at " << x << "," << y;
       }
     }
-    ++checked;
   }
-  EXPECT_EQ(checked, 16);
   SelectObject(canvas.hdc, previous);
   DeleteObject(brush);
 }
