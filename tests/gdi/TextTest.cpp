@@ -231,6 +231,26 @@ TEST_F(TextTest, DrawTextClipsToItsRectangleAndTextOutToTheContext) {
   EXPECT_GT(Width(ink), 0);
 }
 
+// A window partly covered by another: text across the covered part leaves it untouched.
+TEST_F(TextTest, TextKeepsOutOfWhatTheVisibleRegionExcludes) {
+  DeviceContext& context = *FindDeviceContext(canvas_.hdc);
+  context.SetOrigin(10, 10);
+  Region visible(RECT{10, 10, 400, 60});
+  visible.Subtract(RECT{40, 0, 70, 100});
+  context.SetVisibleRegion(visible);
+  SetBkColor(canvas_.hdc, RGB(0, 0, 255));
+  RECT rect{0, 0, 390, 50};
+  DrawText(canvas_.hdc, "WWWWWWWWWWWWWWWWWWWW", -1, &rect, DT_SINGLELINE);
+  for (int y = 0; y < canvas_.Pixels().Height(); ++y) {
+    for (int x = 0; x < canvas_.Pixels().Width(); ++x) {
+      if (!visible.Contains(x, y)) {
+        ASSERT_EQ(canvas_.At(x, y), kWhite) << x << "," << y;
+      }
+    }
+  }
+  EXPECT_NE(canvas_.At(71, 11), kWhite) << "the cell is painted on the far side of the gap";
+}
+
 TEST(FontFace, AFontThatCannotBeLoadedIsAnErrorNamingTheFile) {
   std::string error;
   EXPECT_EQ(FontFace::Load("/nonexistent/font.ttf", 13, error), nullptr);
