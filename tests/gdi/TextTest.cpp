@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -256,6 +259,24 @@ TEST(FontFace, AFontThatCannotBeLoadedIsAnErrorNamingTheFile) {
   EXPECT_EQ(FontFace::Load("/nonexistent/font.ttf", 13, error), nullptr);
   EXPECT_NE(error.find("/nonexistent/font.ttf"), std::string::npos) << error;
   EXPECT_NE(FontFace::TrySystem(error), nullptr) << error;
+}
+
+// Run in a fresh process whose fontconfig knows no fonts at all.
+TEST(FontFaceDeathTest, WithoutTheSystemFontTheErrorNamesThePackageToInstall) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  std::filesystem::path config = std::filesystem::temp_directory_path() / "desk16-no-fonts.conf";
+  std::ofstream(config) << "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n";
+  const char* previous = std::getenv("FONTCONFIG_FILE");
+  std::string saved = previous != nullptr ? previous : "";
+  setenv("FONTCONFIG_FILE", config.c_str(), 1);
+  EXPECT_EXIT(FontFace::System(), testing::ExitedWithCode(1),
+              "desk16: .*install the package fonts-dejavu-core");
+  if (previous != nullptr) {
+    setenv("FONTCONFIG_FILE", saved.c_str(), 1);
+  } else {
+    unsetenv("FONTCONFIG_FILE");
+  }
+  std::filesystem::remove(config);
 }
 
 TEST(Utf8Decoder, ReadsWellFormedSequencesAndReplacesEachBadByte) {
