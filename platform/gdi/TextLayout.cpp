@@ -9,12 +9,12 @@ namespace desk16 {
 namespace {
 
 constexpr int kCharactersPerTab = 8;
+constexpr size_t kNone = static_cast<size_t>(-1);
 
 int CharactersPerTab(UINT format) {
   int count = (format & DT_TABSTOP) ? (format >> 8) & 0xFF : 0;
   return count > 0 ? count : kCharactersPerTab;
 }
-constexpr size_t kNone = static_cast<size_t>(-1);
 
 }  // namespace
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -231,11 +234,49 @@ TEST_F(TextTest, DrawTextClipsToItsRectangleAndTextOutToTheContext) {
   EXPECT_GT(Width(ink), 0);
 }
 
+// A window partly covered by another: text across the covered part leaves it untouched.
+TEST_F(TextTest, TextKeepsOutOfWhatTheVisibleRegionExcludes) {
+  DeviceContext& context = *FindDeviceContext(canvas_.hdc);
+  context.SetOrigin(10, 10);
+  Region visible(RECT{10, 10, 400, 60});
+  visible.Subtract(RECT{40, 0, 70, 100});
+  context.SetVisibleRegion(visible);
+  SetBkColor(canvas_.hdc, RGB(0, 0, 255));
+  RECT rect{0, 0, 390, 50};
+  DrawText(canvas_.hdc, "WWWWWWWWWWWWWWWWWWWW", -1, &rect, DT_SINGLELINE);
+  for (int y = 0; y < canvas_.Pixels().Height(); ++y) {
+    for (int x = 0; x < canvas_.Pixels().Width(); ++x) {
+      if (!visible.Contains(x, y)) {
+        ASSERT_EQ(canvas_.At(x, y), kWhite) << x << "," << y;
+      }
+    }
+  }
+  EXPECT_NE(canvas_.At(71, 11), kWhite) << "the cell is painted on the far side of the gap";
+}
+
 TEST(FontFace, AFontThatCannotBeLoadedIsAnErrorNamingTheFile) {
   std::string error;
   EXPECT_EQ(FontFace::Load("/nonexistent/font.ttf", 13, error), nullptr);
   EXPECT_NE(error.find("/nonexistent/font.ttf"), std::string::npos) << error;
   EXPECT_NE(FontFace::TrySystem(error), nullptr) << error;
+}
+
+// Run in a fresh process whose fontconfig knows no fonts at all.
+TEST(FontFaceDeathTest, WithoutTheSystemFontTheErrorNamesThePackageToInstall) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  std::filesystem::path config = std::filesystem::temp_directory_path() / "desk16-no-fonts.conf";
+  std::ofstream(config) << "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n";
+  const char* previous = std::getenv("FONTCONFIG_FILE");
+  std::string saved = previous != nullptr ? previous : "";
+  setenv("FONTCONFIG_FILE", config.c_str(), 1);
+  EXPECT_EXIT(FontFace::System(), testing::ExitedWithCode(1),
+              "desk16: .*install the package fonts-dejavu-core");
+  if (previous != nullptr) {
+    setenv("FONTCONFIG_FILE", saved.c_str(), 1);
+  } else {
+    unsetenv("FONTCONFIG_FILE");
+  }
+  std::filesystem::remove(config);
 }
 
 TEST(Utf8Decoder, ReadsWellFormedSequencesAndReplacesEachBadByte) {
