@@ -238,7 +238,11 @@ void InputRouter::PostInput(HWND window, UINT message, WPARAM wParam, LPARAM lPa
   WindowSystem& system = WindowSystem::Get();
   MSG posted = system.NewMessage(window, message, wParam, lParam);
   posted.characters = characters;
-  system.queue.Post(posted, system.tree->Serial(window));
+  if (message == WM_MOUSEMOVE || message == WM_NCMOUSEMOVE) {
+    system.queue.PostMove(posted, system.tree->Serial(window));
+  } else {
+    system.queue.Post(posted, system.tree->Serial(window));
+  }
 }
 
 }  // namespace desk16

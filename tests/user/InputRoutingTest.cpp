@@ -230,6 +230,24 @@ TEST_F(InputRoutingTest, DisabledWindowsBeepAndTheirParentsGetTheirChildrensClic
   EXPECT_EQ(display.Beeps(), 1);
 }
 
+TEST_F(InputRoutingTest, WaitingPointerMovesToOneWindowMergeIntoTheLatest) {
+  HWND window = MakeTopLevel("Moves", WS_POPUP | WS_VISIBLE, RECT{0, 0, 200, 200});
+  Drain();
+  for (int16_t x = 10; x < 20; ++x) {
+    Input().MouseMoved(POINT{x, 10});
+  }
+  Click(POINT{30, 10});
+  Input().MouseMoved(POINT{40, 10});
+  std::vector<std::pair<UINT, int>> seen;
+  for (const MSG& message : Drain()) {
+    EXPECT_EQ(message.hwnd, window);
+    seen.emplace_back(message.message, PointFromParameter(message.lParam).x);
+  }
+  EXPECT_EQ(seen,
+            (std::vector<std::pair<UINT, int>>{
+                {WM_MOUSEMOVE, 19}, {WM_LBUTTONDOWN, 30}, {WM_LBUTTONUP, 30}, {WM_MOUSEMOVE, 40}}));
+}
+
 TEST_F(InputRoutingTest, DraggingTheCaptionMovesTheWindow) {
   UseDisplay();
   HWND window = MakeTopLevel("Drag", WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{50, 50, 350, 250});
