@@ -1,5 +1,7 @@
 #include "UserTestSupport.h"
 
+#include "platform/user/SystemMetrics.h"
+
 namespace desk16 {
 namespace {
 
@@ -246,6 +248,42 @@ TEST_F(InputRoutingTest, WaitingPointerMovesToOneWindowMergeIntoTheLatest) {
   EXPECT_EQ(seen,
             (std::vector<std::pair<UINT, int>>{
                 {WM_MOUSEMOVE, 19}, {WM_LBUTTONDOWN, 30}, {WM_LBUTTONUP, 30}, {WM_MOUSEMOVE, 40}}));
+}
+
+TEST_F(InputRoutingTest, MenuKeysAndMenuPressesReachTheMenuTrackerThroughTheTopLevelWindow) {
+  UseDisplay();
+  HWND main =
+      MakeTopLevel("Menus", WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{0, 0, 300, 200}, CreateMenu());
+  HWND child = MakeChild(main, 1, RECT{0, 0, 50, 50});
+  SetFocus(child);
+  Drain();
+  std::vector<std::pair<WPARAM, LPARAM>> asked;
+  WindowSystem::Get().menus.SetTracker([&](HWND window, WPARAM command, LPARAM lParam) {
+    EXPECT_EQ(window, main);
+    asked.emplace_back(command & SC_COMMAND_MASK, lParam);
+  });
+  Key(VK_MENU, KeyAction::Press, 0x38);
+  Key(VK_MENU, KeyAction::Release, 0x38);
+  Key(VK_F10, KeyAction::Press, 0x44);
+  Key(VK_F10, KeyAction::Release, 0x44);
+  Key(VK_MENU, KeyAction::Press, 0x38);
+  Key('F', KeyAction::Press, 0x21, false, "f");
+  Key('F', KeyAction::Release, 0x21);
+  Key(VK_MENU, KeyAction::Release, 0x38);
+  Drain();
+  POINT onBar{20, static_cast<int16_t>(GetSystemMetrics(SM_CYFRAME) + SystemMetrics::kCaption + 4)};
+  Click(onBar);
+  Drain();
+  EXPECT_EQ(asked, (std::vector<std::pair<WPARAM, LPARAM>>{{SC_KEYMENU, 0},
+                                                           {SC_KEYMENU, 0},
+                                                           {SC_KEYMENU, 'f'},
+                                                           {SC_MOUSEMENU, PointParameter(onBar)}}))
+      << "Alt released after a chord asks for nothing";
+  WindowSystem::Get().menus.SetTracker(nullptr);
+  Key(VK_MENU, KeyAction::Press, 0x38);
+  Key('Q', KeyAction::Press, 0x10, false, "q");
+  Drain();
+  EXPECT_EQ(display.Beeps(), 1) << "no menu takes Alt+Q";
 }
 
 TEST_F(InputRoutingTest, DraggingTheCaptionMovesTheWindow) {
