@@ -209,6 +209,7 @@ void WindowLifecycle::DestroyChildren(HWND handle) {
 void WindowLifecycle::Release(HWND handle) {
   WindowSystem& system = WindowSystem::Get();
   system.timers.KillAllOf(handle);
+  system.focus.Forget(handle);
   std::unique_ptr<Window> window = system.tree->Remove(handle);
   if (window == nullptr) {
     return;
