@@ -40,6 +40,9 @@ HWND FocusManager::SetFocus(WindowTree& tree, HWND window) {
 HWND FocusManager::Activate(WindowTree& tree, HWND window, WPARAM how) {
   HWND previous = active_;
   Window* target = tree.Find(window);
+  if (target != nullptr && target->state == WindowState::Destroying) {
+    return HWND();
+  }
   if (window == previous || (window && target == nullptr)) {
     if (target != nullptr) {
       Raise(tree, *target);
