@@ -1,8 +1,7 @@
 #include "platform/user/DefaultWindowProcedure.h"
 
-#include <cstring>
-
 #include "platform/api/gdi.h"
+#include "platform/kernel/OutputBuffer.h"
 #include "platform/user/FramePainter.h"
 #include "platform/user/MenuActivation.h"
 #include "platform/user/MoveSizeLoop.h"
@@ -50,16 +49,10 @@ LRESULT DefaultWindowProcedure::Text(Window& window, UINT message, WPARAM wParam
       }
       return TRUE;
     }
-    case WM_GETTEXT: {
-      char* buffer = PointerFromParameter<char>(lParam);
-      if (buffer == nullptr || wParam == 0) {
-        return 0;
-      }
-      size_t length = std::min<size_t>(window.text.size(), wParam - 1u);
-      std::memcpy(buffer, window.text.data(), length);
-      buffer[length] = '\0';
-      return static_cast<LRESULT>(length);
-    }
+    case WM_GETTEXT:
+      // A cut never splits a character, so the copy is still valid text.
+      return static_cast<LRESULT>(
+          OutputBuffer(PointerFromParameter<char>(lParam), wParam).Copy(window.text));
     default:
       return static_cast<LRESULT>(window.text.size());
   }
