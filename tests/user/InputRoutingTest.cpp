@@ -305,5 +305,31 @@ TEST_F(InputRoutingTest, DraggingTheCaptionMovesTheWindow) {
   EXPECT_EQ(GetCapture(), HWND());
 }
 
+TEST_F(InputRoutingTest, DraggingTheSizingFrameResizesAndEscPutsItBack) {
+  UseDisplay();
+  HWND window = MakeTopLevel("Size", WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{50, 50, 350, 250});
+  Drain();
+  display.Feed([](InputSink& sink) {
+    sink.MouseButtonChanged(MouseButton::Left, KeyAction::Release, POINT{400, 280});
+  });
+  Input().MouseButtonChanged(MouseButton::Left, KeyAction::Press, POINT{348, 248});
+  Drain();
+  RECT rect;
+  GetWindowRect(window, &rect);
+  EXPECT_EQ(rect.left, 50);
+  EXPECT_EQ(rect.right, 402) << "the bottom-right corner follows the pointer";
+  EXPECT_EQ(rect.bottom, 282);
+  ASSERT_FALSE(log.Matching(window, WM_SIZE).empty());
+  display.Feed([](InputSink& sink) { sink.MouseMoved(POINT{100, 100}); });
+  display.Feed([](InputSink& sink) {
+    sink.KeyChanged(KeyEvent{VK_ESCAPE, 0x01, false, KeyAction::Press, false, ""});
+  });
+  Input().MouseButtonChanged(MouseButton::Left, KeyAction::Press, POINT{200, 60});
+  Drain();
+  GetWindowRect(window, &rect);
+  EXPECT_EQ(rect.left, 50) << "Esc ends a move where it started";
+  EXPECT_EQ(rect.right, 402);
+}
+
 }  // namespace
 }  // namespace desk16
