@@ -1,5 +1,6 @@
 #include "UserTestSupport.h"
 
+#include "platform/user/MoveSizeLoop.h"
 #include "platform/user/SystemMetrics.h"
 
 namespace desk16 {
@@ -329,6 +330,35 @@ TEST_F(InputRoutingTest, DraggingTheSizingFrameResizesAndEscPutsItBack) {
   GetWindowRect(window, &rect);
   EXPECT_EQ(rect.left, 50) << "Esc ends a move where it started";
   EXPECT_EQ(rect.right, 402);
+}
+
+TEST_F(InputRoutingTest, FromTheKeyboardArrowsMoveAWindowOrTheEdgeTheFirstArrowPicked) {
+  UseDisplay();
+  HWND window = MakeTopLevel("Keys", WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{50, 50, 350, 250});
+  Drain();
+  auto feedKeys = [&](std::vector<UINT> keys) {
+    for (UINT key : keys) {
+      display.Feed([key](InputSink& sink) {
+        sink.KeyChanged(KeyEvent{key, 0x4D, true, KeyAction::Press, false, ""});
+        sink.KeyChanged(KeyEvent{key, 0x4D, true, KeyAction::Release, false, ""});
+      });
+    }
+  };
+  feedKeys({VK_RIGHT, VK_RIGHT, VK_DOWN, VK_RETURN});
+  SendMessage(window, WM_SYSCOMMAND, SC_MOVE, 0);
+  RECT rect;
+  GetWindowRect(window, &rect);
+  int step = MoveSizeLoop::kKeyStep;
+  EXPECT_EQ(rect.left, 50 + 2 * step);
+  EXPECT_EQ(rect.top, 50 + step);
+  EXPECT_EQ(rect.right - rect.left, 300);
+  feedKeys({VK_LEFT, VK_LEFT, VK_LEFT, VK_RETURN});
+  SendMessage(window, WM_SYSCOMMAND, SC_SIZE, 0);
+  RECT sized;
+  GetWindowRect(window, &sized);
+  EXPECT_EQ(sized.left, rect.left - 2 * step) << "the first Left picked the left edge";
+  EXPECT_EQ(sized.right, rect.right);
+  EXPECT_EQ(GetCapture(), HWND());
 }
 
 }  // namespace
