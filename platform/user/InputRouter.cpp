@@ -108,6 +108,7 @@ void InputRouter::SendToWindowAt(const MouseInput& input) {
   ShowCursorFor(*system.tree->Find(target), hit);
   if (press) {
     ActivateOnClick(target);
+    NotifyParentsOfPress(target, input);
     if (!system.tree->IsSame(target, serial)) {
       return;
     }
@@ -121,6 +122,19 @@ void InputRouter::SendToWindowAt(const MouseInput& input) {
   POINT client = MakePoint(input.screen.x - origin.x, input.screen.y - origin.y);
   PostInput(target, MouseMessage(input, target, MouseArea::Client), MouseKeys(),
             PointParameter(client), 0);
+}
+
+void InputRouter::NotifyParentsOfPress(HWND target, const MouseInput& input) {
+  WindowTree& tree = *WindowSystem::Get().tree;
+  UINT press = WM_MOUSEMOVE + ButtonOffset(input.button);
+  Window* child = tree.Find(target);
+  while (child != nullptr && child->IsChild() && (child->exStyle & WS_EX_NOPARENTNOTIFY) == 0) {
+    HWND parent = child->parent;
+    POINT origin = tree.ClientOrigin(*tree.Find(parent));
+    SendMessage(parent, WM_PARENTNOTIFY, press,
+                PointParameter(MakePoint(input.screen.x - origin.x, input.screen.y - origin.y)));
+    child = tree.Find(parent);
+  }
 }
 
 void InputRouter::ShowCursorFor(const Window& window, INT hit) {

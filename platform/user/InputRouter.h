@@ -45,6 +45,9 @@ class InputRouter : public InputSink {
   void SendToCapture(HWND capture, const MouseInput& input);
   void SendToWindowAt(const MouseInput& input);
   void ActivateOnClick(HWND window);
+  // A press in a child is told to each of its parents, in their client coordinates, unless
+  // a child on the way asked not to (WS_EX_NOPARENTNOTIFY).
+  void NotifyParentsOfPress(HWND target, const MouseInput& input);
   // The class cursor over a client area, the sizing cursor over a sizing frame.
   void ShowCursorFor(const Window& window, INT hit);
   enum class MouseArea { Client, Frame };

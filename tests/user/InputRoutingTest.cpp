@@ -217,6 +217,23 @@ TEST_F(InputRoutingTest, DoubleClicksNeedTheClassStyleAndTheDoubleClickTime) {
                                         WM_LBUTTONDBLCLK, WM_LBUTTONDOWN, WM_LBUTTONDOWN}));
 }
 
+TEST_F(InputRoutingTest, PressesInChildrenAreToldToTheirParents) {
+  HWND top = MakeTopLevel("Top", WS_POPUP | WS_VISIBLE, RECT{0, 0, 300, 300});
+  HWND middle = MakeChild(top, 1, RECT{10, 10, 200, 200});
+  HWND inner = MakeChild(middle, 2, RECT{10, 10, 100, 100});
+  Drain();
+  log.Clear();
+  Input().MouseButtonChanged(MouseButton::Right, KeyAction::Press, POINT{30, 40});
+  std::vector<RecordedMessage> toMiddle = log.Matching(middle, WM_PARENTNOTIFY);
+  std::vector<RecordedMessage> toTop = log.Matching(top, WM_PARENTNOTIFY);
+  ASSERT_EQ(toMiddle.size(), 1u);
+  ASSERT_EQ(toTop.size(), 1u);
+  EXPECT_EQ(toMiddle[0].wParam, WM_RBUTTONDOWN);
+  EXPECT_EQ(PointFromParameter(toMiddle[0].lParam).x, 20);
+  EXPECT_EQ(PointFromParameter(toTop[0].lParam).y, 40);
+  EXPECT_EQ(Drain().at(0).hwnd, inner);
+}
+
 TEST_F(InputRoutingTest, DisabledWindowsBeepAndTheirParentsGetTheirChildrensClicks) {
   UseDisplay();
   HWND owner = MakeTopLevel("Owner", WS_POPUP | WS_VISIBLE, RECT{0, 0, 200, 200});
