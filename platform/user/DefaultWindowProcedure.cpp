@@ -1,9 +1,9 @@
 #include "platform/user/DefaultWindowProcedure.h"
 
-#include <cstring>
-
 #include "platform/api/gdi.h"
+#include "platform/kernel/OutputBuffer.h"
 #include "platform/user/FramePainter.h"
+#include "platform/user/MenuActivation.h"
 #include "platform/user/MoveSizeLoop.h"
 #include "platform/user/NonClientFrame.h"
 #include "platform/user/RectMath.h"
@@ -49,16 +49,10 @@ LRESULT DefaultWindowProcedure::Text(Window& window, UINT message, WPARAM wParam
       }
       return TRUE;
     }
-    case WM_GETTEXT: {
-      char* buffer = PointerFromParameter<char>(lParam);
-      if (buffer == nullptr || wParam == 0) {
-        return 0;
-      }
-      size_t length = std::min<size_t>(window.text.size(), wParam - 1u);
-      std::memcpy(buffer, window.text.data(), length);
-      buffer[length] = '\0';
-      return static_cast<LRESULT>(length);
-    }
+    case WM_GETTEXT:
+      // A cut never splits a character, so the copy is still valid text.
+      return static_cast<LRESULT>(
+          OutputBuffer(PointerFromParameter<char>(lParam), wParam).Copy(window.text));
     default:
       return static_cast<LRESULT>(window.text.size());
   }
@@ -106,6 +100,10 @@ LRESULT DefaultWindowProcedure::SystemCommand(HWND window, WPARAM command, LPARA
     case SC_RESTORE:
       ShowWindow(window, SW_RESTORE);
       return 0;
+    case SC_KEYMENU:
+    case SC_MOUSEMENU:
+      WindowSystem::Get().menus.Run(window, command, lParam);
+      return 0;
     case SC_MOVE:
     case SC_SIZE:
       MoveSizeLoop::Run(window, command, PointFromParameter(lParam));
@@ -121,6 +119,9 @@ LRESULT DefaultWindowProcedure::NonClientButtonDown(HWND window, INT hit, LPARAM
   switch (hit) {
     case HTCAPTION:
       return SendMessage(window, WM_SYSCOMMAND, SC_MOVE | HTCAPTION, lParam);
+    case HTMENU:
+    case HTSYSMENU:
+      return SendMessage(window, WM_SYSCOMMAND, static_cast<WPARAM>(SC_MOUSEMENU | hit), lParam);
     case HTMINBUTTON:
       return SendMessage(window, WM_SYSCOMMAND, SC_MINIMIZE, lParam);
     case HTMAXBUTTON:
@@ -151,13 +152,21 @@ LRESULT DefaultWindowProcedure::NonClientDoubleClick(HWND window, INT hit) {
   return 0;
 }
 
-LRESULT DefaultWindowProcedure::SystemKey(HWND window, WPARAM key, LPARAM lParam) {
-  bool altHeld = (PackedValue(lParam) & (1u << 29)) != 0;
-  if (key == VK_F4 && altHeld) {
-    Window* topLevel = WindowSystem::Get().tree->TopLevelOf(window);
-    if (topLevel != nullptr) {
-      SendMessage(topLevel->handle, WM_SYSCOMMAND, SC_CLOSE, 0);
-    }
+LRESULT DefaultWindowProcedure::Keys(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  MenuActivation& menus = WindowSystem::Get().menus;
+  switch (message) {
+    case WM_SYSKEYDOWN:
+      menus.SystemKeyDown(window, wParam, lParam);
+      break;
+    case WM_SYSKEYUP:
+      menus.SystemKeyUp(window, wParam);
+      break;
+    case WM_SYSCHAR:
+      menus.SystemCharacter(window, wParam, lParam);
+      break;
+    default:  // WM_KEYDOWN
+      menus.KeyDown();
+      break;
   }
   return 0;
 }
@@ -199,8 +208,11 @@ LRESULT DefaultWindowProcedure::Handle(HWND handle, UINT message, WPARAM wParam,
       return NonClientButtonDown(handle, static_cast<INT>(wParam), lParam);
     case WM_NCLBUTTONDBLCLK:
       return NonClientDoubleClick(handle, static_cast<INT>(wParam));
+    case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
-      return SystemKey(handle, wParam, lParam);
+    case WM_SYSKEYUP:
+    case WM_SYSCHAR:
+      return Keys(handle, message, wParam, lParam);
     default:
       return 0;
   }

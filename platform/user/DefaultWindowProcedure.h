@@ -17,7 +17,7 @@ class DefaultWindowProcedure {
   static LRESULT SystemCommand(HWND window, WPARAM command, LPARAM lParam);
   static LRESULT NonClientButtonDown(HWND window, INT hit, LPARAM lParam);
   static LRESULT NonClientDoubleClick(HWND window, INT hit);
-  static LRESULT SystemKey(HWND window, WPARAM key, LPARAM lParam);
+  static LRESULT Keys(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   static LRESULT EraseBackground(Window& window, HDC dc);
   static LRESULT Paint(HWND window);
 };

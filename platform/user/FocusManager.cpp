@@ -8,7 +8,8 @@ namespace desk16 {
 HWND FocusManager::SetFocus(WindowTree& tree, HWND window) {
   HWND previous = focus_;
   Window* target = tree.Find(window);
-  if (window && (target == nullptr || window == tree.Desktop())) {
+  if (window &&
+      (target == nullptr || window == tree.Desktop() || target->state == WindowState::Destroying)) {
     return HWND();
   }
   if (window) {
@@ -17,6 +18,9 @@ HWND FocusManager::SetFocus(WindowTree& tree, HWND window) {
       Activate(tree, topLevel->handle, WA_ACTIVE);
       // Activation gave the focus to the top-level window; moving it on is the caller's wish.
       previous = focus_;
+      if (tree.Find(window) == nullptr) {
+        return previous;  // activating destroyed it
+      }
     }
   }
   if (window == focus_) {
@@ -36,6 +40,9 @@ HWND FocusManager::SetFocus(WindowTree& tree, HWND window) {
 HWND FocusManager::Activate(WindowTree& tree, HWND window, WPARAM how) {
   HWND previous = active_;
   Window* target = tree.Find(window);
+  if (target != nullptr && target->state == WindowState::Destroying) {
+    return HWND();
+  }
   if (window == previous || (window && target == nullptr)) {
     if (target != nullptr) {
       Raise(tree, *target);
@@ -111,14 +118,31 @@ HWND FocusManager::NextActivatable(WindowTree& tree, HWND leaving) const {
   return HWND();
 }
 
+HWND FocusManager::NearestLastingParent(WindowTree& tree, HWND window) {
+  Window* current = tree.Find(window);
+  while (current != nullptr && current->IsChild()) {
+    current = tree.Find(current->parent);
+    if (current != nullptr && current->state != WindowState::Destroying) {
+      return current->handle;
+    }
+  }
+  return HWND();
+}
+
+void FocusManager::Forget(HWND window) {
+  for (HWND* role : {&focus_, &active_, &capture_}) {
+    if (*role == window) {
+      *role = HWND();
+    }
+  }
+}
+
 void FocusManager::WindowLeaving(WindowTree& tree, HWND window) {
   if (capture_ && (capture_ == window || tree.IsAncestor(window, capture_))) {
     capture_ = HWND();
   }
   if (focus_ && (focus_ == window || tree.IsAncestor(window, focus_))) {
-    Window* leaving = tree.Find(window);
-    HWND parent = leaving != nullptr && leaving->IsChild() ? leaving->parent : HWND();
-    SetFocus(tree, parent);
+    SetFocus(tree, NearestLastingParent(tree, window));
   }
   if (active_ == window) {
     HWND next = NextActivatable(tree, window);

@@ -23,10 +23,14 @@ class FocusManager {
   // A window is being hidden or destroyed: the focus inside it goes to its parent, the capture
   // is released and, for the active window, the next shown top-level window becomes active.
   void WindowLeaving(WindowTree& tree, HWND window);
-  void Forget() { focus_ = active_ = capture_ = HWND(); }
+  // The window is gone for good: no role may name it any longer.
+  void Forget(HWND window);
 
  private:
   HWND NextActivatable(WindowTree& tree, HWND leaving) const;
+  // Where the focus goes when it leaves a child: the nearest ancestor not being destroyed
+  // itself, if that is still a child; otherwise nowhere.
+  static HWND NearestLastingParent(WindowTree& tree, HWND window);
   // Brings a top-level window to the front with the windows it owns above it, repainting
   // what was covered.
   static void Raise(WindowTree& tree, Window& window);

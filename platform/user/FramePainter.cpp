@@ -1,5 +1,7 @@
 #include "platform/user/FramePainter.h"
 
+#include <vector>
+
 #include "platform/api/gdi.h"
 #include "platform/user/MenuBarLayout.h"
 #include "platform/user/RectMath.h"
@@ -51,24 +53,35 @@ void FramePainter::PaintSystemBox(HDC dc, const RECT& box) {
   FrameRect(dc, &bar, GetSysColorBrush(COLOR_WINDOWFRAME));
 }
 
-void FramePainter::PaintArrowBox(HDC dc, const RECT& box, int arrows, bool pointsUp) {
+void FramePainter::PaintArrowBox(HDC dc, const RECT& box, ArrowGlyph glyph) {
   Fill(dc, box.left, box.top, box.right, box.bottom, COLOR_BTNFACE);
   Fill(dc, box.left, box.top, box.left + 1, box.bottom, COLOR_WINDOWFRAME);
   Fill(dc, box.left + 1, box.top, box.right, box.top + 1, COLOR_BTNHIGHLIGHT);
   Fill(dc, box.left + 1, box.top, box.left + 2, box.bottom, COLOR_BTNHIGHLIGHT);
   Fill(dc, box.left + 1, box.bottom - 1, box.right, box.bottom, COLOR_BTNSHADOW);
   Fill(dc, box.right - 1, box.top, box.right, box.bottom, COLOR_BTNSHADOW);
+  // Restore shows both arrows, one above the other.
+  constexpr int kSize = 4;
+  std::vector<bool> arrowsPointUp;
+  switch (glyph) {
+    case ArrowGlyph::Up:
+      arrowsPointUp = {true};
+      break;
+    case ArrowGlyph::Down:
+      arrowsPointUp = {false};
+      break;
+    case ArrowGlyph::UpAndDown:
+      arrowsPointUp = {true, false};
+      break;
+  }
   int centre = (box.left + box.right) / 2;
-  int size = 4;
-  int top = (box.top + box.bottom) / 2 - (arrows == 2 ? size + 1 : size / 2);
-  for (int arrow = 0; arrow < arrows; ++arrow) {
-    bool up = arrows == 2 ? arrow == 0 : pointsUp;
-    for (int row = 0; row < size; ++row) {
-      int half = up ? row : size - 1 - row;
-      int y = top + row;
-      Fill(dc, centre - half, y, centre + half + 1, y + 1, COLOR_BTNTEXT);
+  int top = (box.top + box.bottom) / 2 - (arrowsPointUp.size() == 2 ? kSize + 1 : kSize / 2);
+  for (bool up : arrowsPointUp) {
+    for (int row = 0; row < kSize; ++row) {
+      int half = up ? row : kSize - 1 - row;
+      Fill(dc, centre - half, top + row, centre + half + 1, top + row + 1, COLOR_BTNTEXT);
     }
-    top += size + 2;
+    top += kSize + 2;
   }
 }
 
@@ -85,11 +98,11 @@ void FramePainter::PaintCaption(HDC dc, const Window& window, const FrameLayout&
   }
   if (!IsEmpty(layout.maximizeBox)) {
     bool maximized = window.placement == Placement::Maximized;
-    PaintArrowBox(dc, layout.maximizeBox, maximized ? 2 : 1, true);
+    PaintArrowBox(dc, layout.maximizeBox, maximized ? ArrowGlyph::UpAndDown : ArrowGlyph::Up);
     title.right = layout.maximizeBox.left;
   }
   if (!IsEmpty(layout.minimizeBox)) {
-    PaintArrowBox(dc, layout.minimizeBox, 1, false);
+    PaintArrowBox(dc, layout.minimizeBox, ArrowGlyph::Down);
     title.right = layout.minimizeBox.left;
   }
   SetTextColor(dc,

@@ -16,7 +16,8 @@ class FramePainter {
   static void PaintFrameBands(HDC dc, const Window& window, const FrameLayout& layout);
   static void PaintCaption(HDC dc, const Window& window, const FrameLayout& layout);
   static void PaintSystemBox(HDC dc, const RECT& box);
-  static void PaintArrowBox(HDC dc, const RECT& box, int arrows, bool pointsUp);
+  enum class ArrowGlyph { Up, Down, UpAndDown };
+  static void PaintArrowBox(HDC dc, const RECT& box, ArrowGlyph glyph);
   static void PaintMenuBar(HDC dc, const Window& window, const FrameLayout& layout);
   static void PaintIcon(HDC dc, const Window& window);
   static void Fill(HDC dc, int left, int top, int right, int bottom, INT colorIndex);

@@ -75,7 +75,8 @@ void InputRouter::SendToCapture(HWND capture, const MouseInput& input) {
   Window* window = WindowSystem::Get().tree->Find(capture);
   POINT origin = WindowSystem::Get().tree->ClientOrigin(*window);
   POINT client = MakePoint(input.screen.x - origin.x, input.screen.y - origin.y);
-  PostInput(capture, ClientMessage(input, capture, false), MouseKeys(), PointParameter(client), 0);
+  PostInput(capture, MouseMessage(input, capture, MouseArea::Client), MouseKeys(),
+            PointParameter(client), 0);
 }
 
 void InputRouter::SendToWindowAt(const MouseInput& input) {
@@ -107,18 +108,33 @@ void InputRouter::SendToWindowAt(const MouseInput& input) {
   ShowCursorFor(*system.tree->Find(target), hit);
   if (press) {
     ActivateOnClick(target);
+    NotifyParentsOfPress(target, input);
     if (!system.tree->IsSame(target, serial)) {
       return;
     }
   }
   if (hit != HTCLIENT) {
-    PostInput(target, ClientMessage(input, target, true), static_cast<WPARAM>(hit),
+    PostInput(target, MouseMessage(input, target, MouseArea::Frame), static_cast<WPARAM>(hit),
               PointParameter(input.screen), 0);
     return;
   }
   POINT origin = system.tree->ClientOrigin(*system.tree->Find(target));
   POINT client = MakePoint(input.screen.x - origin.x, input.screen.y - origin.y);
-  PostInput(target, ClientMessage(input, target, false), MouseKeys(), PointParameter(client), 0);
+  PostInput(target, MouseMessage(input, target, MouseArea::Client), MouseKeys(),
+            PointParameter(client), 0);
+}
+
+void InputRouter::NotifyParentsOfPress(HWND target, const MouseInput& input) {
+  WindowTree& tree = *WindowSystem::Get().tree;
+  UINT press = WM_MOUSEMOVE + ButtonOffset(input.button);
+  Window* child = tree.Find(target);
+  while (child != nullptr && child->IsChild() && (child->exStyle & WS_EX_NOPARENTNOTIFY) == 0) {
+    HWND parent = child->parent;
+    POINT origin = tree.ClientOrigin(*tree.Find(parent));
+    SendMessage(parent, WM_PARENTNOTIFY, press,
+                PointParameter(MakePoint(input.screen.x - origin.x, input.screen.y - origin.y)));
+    child = tree.Find(parent);
+  }
 }
 
 void InputRouter::ShowCursorFor(const Window& window, INT hit) {
@@ -147,8 +163,18 @@ void InputRouter::ActivateOnClick(HWND target) {
   }
 }
 
-UINT InputRouter::ClientMessage(const MouseInput& input, HWND target, bool nonClient) {
-  UINT base = nonClient ? WM_NCMOUSEMOVE : WM_MOUSEMOVE;
+bool InputRouter::IsDoubleClick(const PressRecord& press) const {
+  if (!lastPress_ || lastPress_->window != press.window || lastPress_->button != press.button ||
+      lastPress_->area != press.area) {
+    return false;
+  }
+  return press.time - lastPress_->time <= SystemMetrics::kDoubleClickMilliseconds &&
+         std::abs(press.point.x - lastPress_->point.x) <= SystemMetrics::kDoubleClickDistance &&
+         std::abs(press.point.y - lastPress_->point.y) <= SystemMetrics::kDoubleClickDistance;
+}
+
+UINT InputRouter::MouseMessage(const MouseInput& input, HWND target, MouseArea area) {
+  UINT base = area == MouseArea::Frame ? WM_NCMOUSEMOVE : WM_MOUSEMOVE;
   if (input.kind == MouseEventKind::Move) {
     return base;
   }
@@ -157,24 +183,14 @@ UINT InputRouter::ClientMessage(const MouseInput& input, HWND target, bool nonCl
     return base + offset + 1;
   }
   WindowSystem& system = WindowSystem::Get();
-  uint32_t now = system.Now();
+  PressRecord press{target, input.button, system.Now(), input.screen, area};
+  // Frames always take double-clicks; client areas only when their class asks for them.
   Window* window = system.tree->Find(target);
-  bool classWantsThem = window != nullptr && window->windowClass != nullptr &&
-                        (window->windowClass->style & CS_DBLCLKS) != 0;
-  bool doubleClick =
-      hasLastPress_ && lastPressWindow_ == target && lastPressButton_ == input.button &&
-      lastPressWasNonClient_ == nonClient &&
-      now - lastPressTime_ <= SystemMetrics::kDoubleClickMilliseconds &&
-      std::abs(input.screen.x - lastPressPoint_.x) <= SystemMetrics::kDoubleClickDistance &&
-      std::abs(input.screen.y - lastPressPoint_.y) <= SystemMetrics::kDoubleClickDistance &&
-      (nonClient || classWantsThem);
+  bool wanted = area == MouseArea::Frame || (window != nullptr && window->windowClass != nullptr &&
+                                             (window->windowClass->style & CS_DBLCLKS) != 0);
+  bool doubleClick = wanted && IsDoubleClick(press);
   // A double-click ends the sequence: a third press starts a new one.
-  hasLastPress_ = !doubleClick;
-  lastPressWindow_ = target;
-  lastPressButton_ = input.button;
-  lastPressTime_ = now;
-  lastPressPoint_ = input.screen;
-  lastPressWasNonClient_ = nonClient;
+  lastPress_ = doubleClick ? std::nullopt : std::optional<PressRecord>(press);
   return base + offset + (doubleClick ? 2 : 0);
 }
 
@@ -238,7 +254,11 @@ void InputRouter::PostInput(HWND window, UINT message, WPARAM wParam, LPARAM lPa
   WindowSystem& system = WindowSystem::Get();
   MSG posted = system.NewMessage(window, message, wParam, lParam);
   posted.characters = characters;
-  system.queue.Post(posted, system.tree->Serial(window));
+  if (message == WM_MOUSEMOVE || message == WM_NCMOUSEMOVE) {
+    system.queue.PostMove(posted, system.tree->Serial(window));
+  } else {
+    system.queue.Post(posted, system.tree->Serial(window));
+  }
 }
 
 }  // namespace desk16

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/api/user.h"
@@ -44,9 +45,21 @@ class InputRouter : public InputSink {
   void SendToCapture(HWND capture, const MouseInput& input);
   void SendToWindowAt(const MouseInput& input);
   void ActivateOnClick(HWND window);
+  // A press in a child is told to each of its parents, in their client coordinates, unless
+  // a child on the way asked not to (WS_EX_NOPARENTNOTIFY).
+  void NotifyParentsOfPress(HWND target, const MouseInput& input);
   // The class cursor over a client area, the sizing cursor over a sizing frame.
   void ShowCursorFor(const Window& window, INT hit);
-  UINT ClientMessage(const MouseInput& input, HWND window, bool nonClient);
+  enum class MouseArea { Client, Frame };
+  struct PressRecord {
+    HWND window;
+    MouseButton button = MouseButton::Left;
+    uint32_t time = 0;
+    POINT point;
+    MouseArea area = MouseArea::Client;
+  };
+  UINT MouseMessage(const MouseInput& input, HWND window, MouseArea area);
+  bool IsDoubleClick(const PressRecord& press) const;
   WPARAM MouseKeys() const;
   void PostInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam, DWORD characters);
 
@@ -54,13 +67,8 @@ class InputRouter : public InputSink {
   POINT cursor_;
   MouseFilter mouseFilter_;
   CursorShape cursorShape_ = CursorShape::Arrow;
-  // The last press, for double-clicks.
-  HWND lastPressWindow_;
-  MouseButton lastPressButton_ = MouseButton::Left;
-  uint32_t lastPressTime_ = 0;
-  POINT lastPressPoint_;
-  bool lastPressWasNonClient_ = false;
-  bool hasLastPress_ = false;
+  // The last press that may start a double-click.
+  std::optional<PressRecord> lastPress_;
 };
 
 }  // namespace desk16

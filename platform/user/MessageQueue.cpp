@@ -18,6 +18,18 @@ void MessageQueue::Post(const MSG& message, uint64_t serial) {
   messages_.push_back(QueuedMessage{message, serial});
 }
 
+void MessageQueue::PostMove(const MSG& message, uint64_t serial) {
+  if (!messages_.empty()) {
+    QueuedMessage& last = messages_.back();
+    if (last.message.message == message.message && last.message.hwnd == message.hwnd &&
+        last.serial == serial) {
+      last.message = message;
+      return;
+    }
+  }
+  Post(message, serial);
+}
+
 void MessageQueue::PostAhead(const std::vector<MSG>& messages, uint64_t serial) {
   for (auto message = messages.rbegin(); message != messages.rend(); ++message) {
     messages_.push_front(QueuedMessage{*message, serial});

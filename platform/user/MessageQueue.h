@@ -31,6 +31,9 @@ enum class Removal { Keep, Remove };
 class MessageQueue {
  public:
   void Post(const MSG& message, uint64_t serial);
+  // A pointer move replaces a move to the same window still waiting at the end of the queue,
+  // so a busy program sees where the pointer is, not every place it has been.
+  void PostMove(const MSG& message, uint64_t serial);
   // Puts messages before everything queued, in their order: the characters TranslateMessage
   // makes come before the next key.
   void PostAhead(const std::vector<MSG>& messages, uint64_t serial);

@@ -47,37 +47,82 @@ RECT MoveSizeLoop::Follow(const RECT& original, WPARAM command, int dx, int dy) 
   return rect;
 }
 
+void MoveSizeLoop::Apply() {
+  RECT rect = Follow(original_, command_, dx_, dy_);
+  SetWindowPos(window_, HWND(), rect.left, rect.top, Width(rect), Height(rect),
+               SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+MoveSizeLoop::Outcome MoveSizeLoop::OnMouse(const MSG& message) {
+  if (message.message == WM_LBUTTONDOWN) {
+    return Outcome::Done;
+  }
+  dx_ = message.pt.x - start_.x;
+  dy_ = message.pt.y - start_.y;
+  Apply();
+  return message.message == WM_LBUTTONUP ? Outcome::Done : Outcome::GoOn;
+}
+
+MoveSizeLoop::Outcome MoveSizeLoop::OnKey(WPARAM key) {
+  if (key == VK_ESCAPE) {
+    return Outcome::Cancelled;
+  }
+  if (key == VK_RETURN) {
+    return Outcome::Done;
+  }
+  int stepX = key == VK_LEFT ? -kKeyStep : key == VK_RIGHT ? kKeyStep : 0;
+  int stepY = key == VK_UP ? -kKeyStep : key == VK_DOWN ? kKeyStep : 0;
+  if (stepX == 0 && stepY == 0) {
+    return Outcome::GoOn;
+  }
+  bool sizing = (command_ & SC_COMMAND_MASK) == SC_SIZE;
+  if (sizing && (command_ & 0x000F) == 0) {
+    // The first arrow picks the edge that the following ones move.
+    int edge = stepX < 0 ? kLeft : stepX > 0 ? kRight : stepY < 0 ? kTop : kBottom;
+    command_ = static_cast<WPARAM>(SC_SIZE | edge);
+    return Outcome::GoOn;
+  }
+  dx_ += stepX;
+  dy_ += stepY;
+  Apply();
+  return Outcome::GoOn;
+}
+
+void MoveSizeLoop::Loop() {
+  WindowSystem& system = WindowSystem::Get();
+  MSG message;
+  Outcome outcome = Outcome::GoOn;
+  while (outcome == Outcome::GoOn && system.tree->IsSame(window_, serial_)) {
+    if (!GetMessage(&message, HWND(), 0, 0)) {
+      PostQuitMessage(static_cast<INT>(message.wParam));
+      return;
+    }
+    UINT kind = message.message;
+    if (kind == WM_MOUSEMOVE || kind == WM_LBUTTONUP || kind == WM_LBUTTONDOWN) {
+      outcome = OnMouse(message);
+    } else if (kind == WM_KEYDOWN || kind == WM_SYSKEYDOWN) {
+      outcome = OnKey(message.wParam);
+    } else if (!IsInput(kind)) {
+      DispatchMessage(&message);
+    }
+  }
+  if (outcome == Outcome::Cancelled && system.tree->IsSame(window_, serial_)) {
+    dx_ = 0;
+    dy_ = 0;
+    SetWindowPos(window_, HWND(), original_.left, original_.top, Width(original_),
+                 Height(original_), SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+}
+
 void MoveSizeLoop::Run(HWND handle, WPARAM command, POINT start) {
   WindowSystem& system = WindowSystem::Get();
   Window* window = system.tree->Find(handle);
   if (window == nullptr || window->placement == Placement::Maximized) {
     return;
   }
-  uint64_t serial = window->serial;
-  RECT original = window->rect;
   HWND previousCapture = SetCapture(handle);
-  MSG message;
-  while (system.tree->IsSame(handle, serial)) {
-    if (!GetMessage(&message, HWND(), 0, 0)) {
-      PostQuitMessage(static_cast<INT>(message.wParam));
-      break;
-    }
-    if (message.message == WM_MOUSEMOVE || message.message == WM_LBUTTONUP) {
-      POINT now = message.pt;
-      RECT rect = Follow(original, command, now.x - start.x, now.y - start.y);
-      SetWindowPos(handle, HWND(), rect.left, rect.top, Width(rect), Height(rect),
-                   SWP_NOZORDER | SWP_NOACTIVATE);
-      if (message.message == WM_LBUTTONUP) {
-        break;
-      }
-    } else if (message.message == WM_KEYDOWN && message.wParam == VK_ESCAPE) {
-      SetWindowPos(handle, HWND(), original.left, original.top, Width(original), Height(original),
-                   SWP_NOZORDER | SWP_NOACTIVATE);
-      break;
-    } else if (!IsInput(message.message)) {
-      DispatchMessage(&message);
-    }
-  }
+  MoveSizeLoop loop(handle, window->serial, command, start, window->rect);
+  loop.Loop();
   if (GetCapture() == handle) {
     ReleaseCapture();
   }

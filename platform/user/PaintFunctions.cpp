@@ -16,10 +16,6 @@ Window* Find(HWND window) {
   return WindowSystem::Get().tree->Find(window);
 }
 
-Window* FindOrDesktop(HWND window) {
-  return window ? Find(window) : &WindowSystem::Get().tree->DesktopWindow();
-}
-
 }  // namespace
 
 void InvalidateRect(HWND window, const RECT* rect, BOOL erase) {
@@ -68,7 +64,7 @@ void UpdateWindow(HWND window) {
 }
 
 HDC BeginPaint(HWND window, PAINTSTRUCT* paint) {
-  Window* found = FindOrDesktop(window);
+  Window* found = Find(window);
   if (found == nullptr || paint == nullptr) {
     return HDC();
   }
@@ -82,13 +78,19 @@ void EndPaint(HWND, const PAINTSTRUCT* paint) {
 }
 
 HDC GetDC(HWND window) {
-  Window* found = FindOrDesktop(window);
+  if (!window) {
+    return WindowSystem::Get().painting->GetScreenDC();
+  }
+  Window* found = Find(window);
   return found != nullptr ? WindowSystem::Get().painting->GetDC(*found, RegionPart::ClientOnly)
                           : HDC();
 }
 
 HDC GetWindowDC(HWND window) {
-  Window* found = FindOrDesktop(window);
+  if (!window) {
+    return WindowSystem::Get().painting->GetScreenDC();
+  }
+  Window* found = Find(window);
   return found != nullptr ? WindowSystem::Get().painting->GetDC(*found, RegionPart::WholeWindow)
                           : HDC();
 }

@@ -214,6 +214,14 @@ HDC PaintManager::GetDC(const Window& window, RegionPart part) {
   return dc;
 }
 
+HDC PaintManager::GetScreenDC() {
+  HDC dc = CreateScreenDC();
+  if (dc) {
+    contexts_[dc.Value()] = tree_.Desktop();
+  }
+  return dc;
+}
+
 bool PaintManager::ReleaseDC(HDC dc) {
   if (contexts_.erase(dc.Value()) == 0) {
     return false;

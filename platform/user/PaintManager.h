@@ -44,6 +44,8 @@ class PaintManager {
   HDC BeginPaint(Window& window, PAINTSTRUCT& paint);
   void EndPaint(const PAINTSTRUCT& paint);
   HDC GetDC(const Window& window, RegionPart part);
+  // The whole screen, drawn on over every window, as GetDC of no window gives.
+  HDC GetScreenDC();
   bool ReleaseDC(HDC dc);
   // Sends WM_NCPAINT to a shown window now, as showing and activation do.
   void PaintFrame(HWND window);

@@ -5,6 +5,7 @@
 
 #include "platform/api/menu.h"
 #include "platform/api/user.h"
+#include "platform/kernel/OutputBuffer.h"
 #include "platform/user/DefaultWindowProcedure.h"
 #include "platform/user/NonClientFrame.h"
 #include "platform/user/SystemMetrics.h"
@@ -33,13 +34,10 @@ std::string PropertyKey(LPCSTR name) {
 }
 
 INT CopyOut(const std::string& text, LPSTR buffer, INT maxCount) {
-  if (buffer == nullptr || maxCount <= 0) {
+  if (maxCount <= 0) {
     return 0;
   }
-  size_t length = std::min<size_t>(text.size(), static_cast<size_t>(maxCount - 1));
-  std::memcpy(buffer, text.data(), length);
-  buffer[length] = '\0';
-  return static_cast<INT>(length);
+  return static_cast<INT>(desk16::OutputBuffer(buffer, static_cast<size_t>(maxCount)).Copy(text));
 }
 
 }  // namespace

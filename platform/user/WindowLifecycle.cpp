@@ -98,18 +98,8 @@ HWND WindowLifecycle::AddWindow(const CREATESTRUCT& create) {
 }
 
 void WindowLifecycle::ApplyMinMax(HWND handle) {
+  MINMAXINFO info = WindowPositioner::AskMinMax(handle);
   Window* window = WindowSystem::Get().tree->Find(handle);
-  int screenWidth = SystemMetrics::ScreenWidth();
-  int screenHeight = SystemMetrics::ScreenHeight();
-  int frame = SystemMetrics::kThickFrame;
-  MINMAXINFO info;
-  info.ptMaxSize = MakePoint(screenWidth + 2 * frame, screenHeight + 2 * frame);
-  info.ptMaxPosition = MakePoint(-frame, -frame);
-  info.ptMinTrackSize =
-      MakePoint(SystemMetrics::Value(SM_CXMINTRACK), SystemMetrics::Value(SM_CYMINTRACK));
-  info.ptMaxTrackSize = info.ptMaxSize;
-  SendMessage(handle, WM_GETMINMAXINFO, 0, PointerParameter(&info));
-  window = WindowSystem::Get().tree->Find(handle);
   if (window == nullptr) {
     return;
   }
@@ -209,6 +199,7 @@ void WindowLifecycle::DestroyChildren(HWND handle) {
 void WindowLifecycle::Release(HWND handle) {
   WindowSystem& system = WindowSystem::Get();
   system.timers.KillAllOf(handle);
+  system.focus.Forget(handle);
   std::unique_ptr<Window> window = system.tree->Remove(handle);
   if (window == nullptr) {
     return;

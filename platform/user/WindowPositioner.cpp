@@ -178,9 +178,33 @@ void WindowPositioner::Minimize(HWND handle) {
   Place(handle, slot, SIZE_MINIMIZED);
 }
 
+MINMAXINFO WindowPositioner::AskMinMax(HWND handle) {
+  Window* window = Tree().Find(handle);
+  // The frame of a maximized window lies just off the screen (or the parent's client area).
+  Window* parent = Tree().Find(window->parent);
+  int frame =
+      NonClientFrame::KindOf(window->style) == FrameKind::Thick ? SystemMetrics::kThickFrame : 0;
+  MINMAXINFO info;
+  info.ptMaxSize = MakePoint(Width(parent->client) + 2 * frame, Height(parent->client) + 2 * frame);
+  info.ptMaxPosition = MakePoint(-frame, -frame);
+  info.ptMinTrackSize =
+      MakePoint(SystemMetrics::Value(SM_CXMINTRACK), SystemMetrics::Value(SM_CYMINTRACK));
+  info.ptMaxTrackSize = info.ptMaxSize;
+  if (!window->IsChild()) {
+    SendMessage(handle, WM_GETMINMAXINFO, 0, PointerParameter(&info));
+  }
+  return info;
+}
+
 void WindowPositioner::Maximize(HWND handle) {
   Window* window = Tree().Find(handle);
   if (window->placement == Placement::Maximized) {
+    return;
+  }
+  uint64_t serial = window->serial;
+  MINMAXINFO info = AskMinMax(handle);
+  window = Tree().Find(handle);
+  if (!Alive(handle, serial)) {
     return;
   }
   if (window->placement == Placement::Normal) {
@@ -188,12 +212,9 @@ void WindowPositioner::Maximize(HWND handle) {
   }
   window->placement = Placement::Maximized;
   window->style = (window->style & ~WS_MINIMIZE) | WS_MAXIMIZE;
-  // The frame of a maximized window lies just off the screen (or the parent's client area).
-  Window* parent = Tree().Find(window->parent);
-  RECT area = MakeRect(0, 0, Width(parent->client), Height(parent->client));
-  int frame =
-      NonClientFrame::KindOf(window->style) == FrameKind::Thick ? SystemMetrics::kThickFrame : 0;
-  Place(handle, Inset(area, -frame, -frame), SIZE_MAXIMIZED);
+  POINT at = info.ptMaxPosition;
+  Place(handle, MakeRect(at.x, at.y, at.x + info.ptMaxSize.x, at.y + info.ptMaxSize.y),
+        SIZE_MAXIMIZED);
 }
 
 void WindowPositioner::Restore(HWND handle) {

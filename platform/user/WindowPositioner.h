@@ -21,6 +21,9 @@ class WindowPositioner {
   // Answers whether the window was visible before.
   static bool Show(HWND window, INT command);
   static void SetPosition(HWND window, HWND insertAfter, RECT rect, UINT flags);
+  // The platform's limits for the window, as WM_GETMINMAXINFO lets an overlapped or pop-up
+  // window change them: maximized size and place, smallest and largest tracking size.
+  static MINMAXINFO AskMinMax(HWND window);
 
  private:
   static void MakeVisible(Window& window);

@@ -8,6 +8,7 @@
 #include "platform/user/DisplayBackend.h"
 #include "platform/user/FocusManager.h"
 #include "platform/user/InputRouter.h"
+#include "platform/user/MenuActivation.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/PaintManager.h"
 #include "platform/user/TimerList.h"
@@ -40,6 +41,7 @@ class WindowSystem {
   TimerList timers;
   FocusManager focus;
   InputRouter input;
+  MenuActivation menus;
   std::unique_ptr<PaintManager> painting;
   MSG lastMessage;  // for GetMessagePos and GetMessageTime
   int cascadeIndex = 0;

@@ -103,6 +103,27 @@ TEST_F(FrameTest, MinimizeMaximizeAndRestore) {
   EXPECT_FALSE(IsZoomed(window));
 }
 
+TEST_F(FrameTest, WindowsMayLimitTheirSizesThroughGetMinMaxInfo) {
+  log.OnMessage(WM_GETMINMAXINFO, [](HWND, WPARAM, LPARAM lParam) -> LRESULT {
+    MINMAXINFO* info = PointerFromParameter<MINMAXINFO>(lParam);
+    info->ptMaxSize = POINT{320, 240};
+    info->ptMaxPosition = POINT{100, 50};
+    info->ptMinTrackSize = POINT{200, 120};
+    return 0;
+  });
+  HWND window = MakeTopLevel("Limits", WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{0, 0, 50, 50});
+  RECT rect;
+  GetWindowRect(window, &rect);
+  EXPECT_EQ(rect.right - rect.left, 200) << "created no smaller than the tracking minimum";
+  EXPECT_EQ(rect.bottom - rect.top, 120);
+  ShowWindow(window, SW_SHOWMAXIMIZED);
+  GetWindowRect(window, &rect);
+  EXPECT_EQ(rect.left, 100);
+  EXPECT_EQ(rect.top, 50);
+  EXPECT_EQ(rect.right, 420);
+  EXPECT_EQ(rect.bottom, 290);
+}
+
 TEST_F(FrameTest, CloseGoesThroughWmCloseAndAltF4ClosesTheTopLevelWindow) {
   HWND window = MakeTopLevel();
   HWND child = MakeChild(window, 1, RECT{0, 0, 20, 20});

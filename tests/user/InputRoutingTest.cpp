@@ -1,5 +1,8 @@
 #include "UserTestSupport.h"
 
+#include "platform/user/MoveSizeLoop.h"
+#include "platform/user/SystemMetrics.h"
+
 namespace desk16 {
 namespace {
 
@@ -214,6 +217,23 @@ TEST_F(InputRoutingTest, DoubleClicksNeedTheClassStyleAndTheDoubleClickTime) {
                                         WM_LBUTTONDBLCLK, WM_LBUTTONDOWN, WM_LBUTTONDOWN}));
 }
 
+TEST_F(InputRoutingTest, PressesInChildrenAreToldToTheirParents) {
+  HWND top = MakeTopLevel("Top", WS_POPUP | WS_VISIBLE, RECT{0, 0, 300, 300});
+  HWND middle = MakeChild(top, 1, RECT{10, 10, 200, 200});
+  HWND inner = MakeChild(middle, 2, RECT{10, 10, 100, 100});
+  Drain();
+  log.Clear();
+  Input().MouseButtonChanged(MouseButton::Right, KeyAction::Press, POINT{30, 40});
+  std::vector<RecordedMessage> toMiddle = log.Matching(middle, WM_PARENTNOTIFY);
+  std::vector<RecordedMessage> toTop = log.Matching(top, WM_PARENTNOTIFY);
+  ASSERT_EQ(toMiddle.size(), 1u);
+  ASSERT_EQ(toTop.size(), 1u);
+  EXPECT_EQ(toMiddle[0].wParam, WM_RBUTTONDOWN);
+  EXPECT_EQ(PointFromParameter(toMiddle[0].lParam).x, 20);
+  EXPECT_EQ(PointFromParameter(toTop[0].lParam).y, 40);
+  EXPECT_EQ(Drain().at(0).hwnd, inner);
+}
+
 TEST_F(InputRoutingTest, DisabledWindowsBeepAndTheirParentsGetTheirChildrensClicks) {
   UseDisplay();
   HWND owner = MakeTopLevel("Owner", WS_POPUP | WS_VISIBLE, RECT{0, 0, 200, 200});
@@ -228,6 +248,60 @@ TEST_F(InputRoutingTest, DisabledWindowsBeepAndTheirParentsGetTheirChildrensClic
   Click(POINT{100, 100});
   EXPECT_TRUE(Drain().empty());
   EXPECT_EQ(display.Beeps(), 1);
+}
+
+TEST_F(InputRoutingTest, WaitingPointerMovesToOneWindowMergeIntoTheLatest) {
+  HWND window = MakeTopLevel("Moves", WS_POPUP | WS_VISIBLE, RECT{0, 0, 200, 200});
+  Drain();
+  for (int16_t x = 10; x < 20; ++x) {
+    Input().MouseMoved(POINT{x, 10});
+  }
+  Click(POINT{30, 10});
+  Input().MouseMoved(POINT{40, 10});
+  std::vector<std::pair<UINT, int>> seen;
+  for (const MSG& message : Drain()) {
+    EXPECT_EQ(message.hwnd, window);
+    seen.emplace_back(message.message, PointFromParameter(message.lParam).x);
+  }
+  EXPECT_EQ(seen,
+            (std::vector<std::pair<UINT, int>>{
+                {WM_MOUSEMOVE, 19}, {WM_LBUTTONDOWN, 30}, {WM_LBUTTONUP, 30}, {WM_MOUSEMOVE, 40}}));
+}
+
+TEST_F(InputRoutingTest, MenuKeysAndMenuPressesReachTheMenuTrackerThroughTheTopLevelWindow) {
+  UseDisplay();
+  HWND main =
+      MakeTopLevel("Menus", WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{0, 0, 300, 200}, CreateMenu());
+  HWND child = MakeChild(main, 1, RECT{0, 0, 50, 50});
+  SetFocus(child);
+  Drain();
+  std::vector<std::pair<WPARAM, LPARAM>> asked;
+  WindowSystem::Get().menus.SetTracker([&](HWND window, WPARAM command, LPARAM lParam) {
+    EXPECT_EQ(window, main);
+    asked.emplace_back(command & SC_COMMAND_MASK, lParam);
+  });
+  Key(VK_MENU, KeyAction::Press, 0x38);
+  Key(VK_MENU, KeyAction::Release, 0x38);
+  Key(VK_F10, KeyAction::Press, 0x44);
+  Key(VK_F10, KeyAction::Release, 0x44);
+  Key(VK_MENU, KeyAction::Press, 0x38);
+  Key('F', KeyAction::Press, 0x21, false, "f");
+  Key('F', KeyAction::Release, 0x21);
+  Key(VK_MENU, KeyAction::Release, 0x38);
+  Drain();
+  POINT onBar{20, static_cast<int16_t>(GetSystemMetrics(SM_CYFRAME) + SystemMetrics::kCaption + 4)};
+  Click(onBar);
+  Drain();
+  EXPECT_EQ(asked, (std::vector<std::pair<WPARAM, LPARAM>>{{SC_KEYMENU, 0},
+                                                           {SC_KEYMENU, 0},
+                                                           {SC_KEYMENU, 'f'},
+                                                           {SC_MOUSEMENU, PointParameter(onBar)}}))
+      << "Alt released after a chord asks for nothing";
+  WindowSystem::Get().menus.SetTracker(nullptr);
+  Key(VK_MENU, KeyAction::Press, 0x38);
+  Key('Q', KeyAction::Press, 0x10, false, "q");
+  Drain();
+  EXPECT_EQ(display.Beeps(), 1) << "no menu takes Alt+Q";
 }
 
 TEST_F(InputRoutingTest, DraggingTheCaptionMovesTheWindow) {
@@ -246,6 +320,61 @@ TEST_F(InputRoutingTest, DraggingTheCaptionMovesTheWindow) {
   EXPECT_EQ(rect.left, 120);
   EXPECT_EQ(rect.top, 120);
   EXPECT_EQ(rect.right - rect.left, 300);
+  EXPECT_EQ(GetCapture(), HWND());
+}
+
+TEST_F(InputRoutingTest, DraggingTheSizingFrameResizesAndEscPutsItBack) {
+  UseDisplay();
+  HWND window = MakeTopLevel("Size", WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{50, 50, 350, 250});
+  Drain();
+  display.Feed([](InputSink& sink) {
+    sink.MouseButtonChanged(MouseButton::Left, KeyAction::Release, POINT{400, 280});
+  });
+  Input().MouseButtonChanged(MouseButton::Left, KeyAction::Press, POINT{348, 248});
+  Drain();
+  RECT rect;
+  GetWindowRect(window, &rect);
+  EXPECT_EQ(rect.left, 50);
+  EXPECT_EQ(rect.right, 402) << "the bottom-right corner follows the pointer";
+  EXPECT_EQ(rect.bottom, 282);
+  ASSERT_FALSE(log.Matching(window, WM_SIZE).empty());
+  display.Feed([](InputSink& sink) { sink.MouseMoved(POINT{100, 100}); });
+  display.Feed([](InputSink& sink) {
+    sink.KeyChanged(KeyEvent{VK_ESCAPE, 0x01, false, KeyAction::Press, false, ""});
+  });
+  Input().MouseButtonChanged(MouseButton::Left, KeyAction::Press, POINT{200, 60});
+  Drain();
+  GetWindowRect(window, &rect);
+  EXPECT_EQ(rect.left, 50) << "Esc ends a move where it started";
+  EXPECT_EQ(rect.right, 402);
+}
+
+TEST_F(InputRoutingTest, FromTheKeyboardArrowsMoveAWindowOrTheEdgeTheFirstArrowPicked) {
+  UseDisplay();
+  HWND window = MakeTopLevel("Keys", WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{50, 50, 350, 250});
+  Drain();
+  auto feedKeys = [&](std::vector<UINT> keys) {
+    for (UINT key : keys) {
+      display.Feed([key](InputSink& sink) {
+        sink.KeyChanged(KeyEvent{key, 0x4D, true, KeyAction::Press, false, ""});
+        sink.KeyChanged(KeyEvent{key, 0x4D, true, KeyAction::Release, false, ""});
+      });
+    }
+  };
+  feedKeys({VK_RIGHT, VK_RIGHT, VK_DOWN, VK_RETURN});
+  SendMessage(window, WM_SYSCOMMAND, SC_MOVE, 0);
+  RECT rect;
+  GetWindowRect(window, &rect);
+  int step = MoveSizeLoop::kKeyStep;
+  EXPECT_EQ(rect.left, 50 + 2 * step);
+  EXPECT_EQ(rect.top, 50 + step);
+  EXPECT_EQ(rect.right - rect.left, 300);
+  feedKeys({VK_LEFT, VK_LEFT, VK_LEFT, VK_RETURN});
+  SendMessage(window, WM_SYSCOMMAND, SC_SIZE, 0);
+  RECT sized;
+  GetWindowRect(window, &sized);
+  EXPECT_EQ(sized.left, rect.left - 2 * step) << "the first Left picked the left edge";
+  EXPECT_EQ(sized.right, rect.right);
   EXPECT_EQ(GetCapture(), HWND());
 }
 

@@ -45,6 +45,19 @@ LRESULT ShadowedProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lPara
     DeleteObject(pattern);
     return 0;
   }
+  if (message == WM_PAINT) {
+    PAINTSTRUCT paint;
+    BeginPaint(window, &paint);
+    EndPaint(window, &paint);
+    SetFocus(window);
+    SetCapture(window);
+    return 0;
+  }
+  if (message == WM_LBUTTONDOWN || message == WM_KEYDOWN) {
+    ReleaseCapture();
+    SendMessage(GetParent(window), WM_USER + 1, wParam, lParam);
+    return 0;
+  }
   return DefWindowProc(window, message, wParam, lParam);
 }
 
@@ -52,6 +65,10 @@ class PaintingTest : public WindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
+    RegisterShadowed();
+  }
+
+  void RegisterShadowed() {
     WNDCLASS shadowed;
     shadowed.style = CS_HREDRAW | CS_VREDRAW;
     shadowed.lpfnWndProc = ShadowedProcedure;
@@ -123,6 +140,43 @@ TEST_F(PaintingTest, TheNotesShadowDarkensWhatItsParentPaintedBeneathIt) {
     EXPECT_EQ(ScreenPixel(noteRect.left + 5, noteRect.top + 5), kWhitePixel)
         << "the note's client area is erased with its class brush";
   }
+}
+
+TEST_F(PaintingTest, AClickOnTheMenuBarDismissesTheNoteAndItsParentRepaintsBeneath) {
+  UseDisplay();
+  RegisterShadowed();
+  HMENU bar = CreateMenu();
+  AppendMenu(bar, MF_STRING, 101, "&File");
+  HWND main = MakeTopLevel("Main", WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{0, 0, 400, 300}, bar);
+  HWND note = CreateWindow("Shadowed", "", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, 10, 10, 148,
+                           54, main, HMENU(), HINSTANCE(), nullptr);
+  log.OnMessage(WM_USER + 1, [&](HWND, WPARAM, LPARAM) -> LRESULT {
+    DestroyWindow(note);
+    return 0;
+  });
+  PaintRed(main);
+  Pump();
+  EXPECT_EQ(GetCapture(), note);
+  EXPECT_EQ(GetFocus(), note);
+  RECT noteRect;
+  GetWindowRect(note, &noteRect);
+  InputSink& input = WindowSystem::Get().input;
+  input.MouseButtonChanged(MouseButton::Left, KeyAction::Press, POINT{20, 30});
+  input.MouseButtonChanged(MouseButton::Left, KeyAction::Release, POINT{20, 30});
+  PaintRed(main);
+  Pump();
+  EXPECT_FALSE(IsWindow(note));
+  EXPECT_EQ(log.For(main, {WM_USER + 1}).size(), 1u);
+  EXPECT_EQ(GetFocus(), main);
+  EXPECT_EQ(GetCapture(), HWND());
+  for (POINT inside :
+       {POINT{static_cast<int16_t>(noteRect.left + 5), static_cast<int16_t>(noteRect.top + 5)},
+        POINT{static_cast<int16_t>(noteRect.right - 8),
+              static_cast<int16_t>(noteRect.bottom - 8)}}) {
+    EXPECT_EQ(ScreenPixel(inside.x, inside.y), kRedPixel) << "no trace of the note or its shadow";
+  }
+  EXPECT_TRUE(log.For(main, {WM_LBUTTONDOWN, WM_NCLBUTTONDOWN}).empty())
+      << "the press itself has no other effect";
 }
 
 TEST_F(PaintingTest, HidingAWindowRepaintsWhatItUncovers) {

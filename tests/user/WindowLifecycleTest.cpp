@@ -243,6 +243,10 @@ TEST_F(WindowLifecycleTest, WindowTextLongsWordsAndProperties) {
   char text[4];
   EXPECT_EQ(GetWindowText(window, text, sizeof text), 3);
   EXPECT_STREQ(text, "Hel");
+  SetWindowText(window, "\xC3\xA9t\xC3\xA9");
+  EXPECT_EQ(GetWindowText(window, text, sizeof text), 3) << "a cut never splits a character";
+  EXPECT_STREQ(text, "\xC3\xA9t");
+  EXPECT_EQ(GetWindowText(window, text, 3), 2);
   SetWindowText(window, "World!");
   EXPECT_EQ(GetWindowTextLength(window), 6);
   EXPECT_EQ(SetWindowLong(window, 0, 0x12345678), 0);

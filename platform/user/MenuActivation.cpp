@@ -1,0 +1,59 @@
+#include "platform/user/MenuActivation.h"
+
+#include "platform/user/WindowSystem.h"
+
+namespace desk16 {
+
+MenuActivation::Tracker MenuActivation::SetTracker(Tracker tracker) {
+  Tracker previous = std::move(tracker_);
+  tracker_ = std::move(tracker);
+  return previous;
+}
+
+void MenuActivation::SendToTopLevel(HWND window, WPARAM command, LPARAM lParam) {
+  Window* topLevel = WindowSystem::Get().tree->TopLevelOf(window);
+  if (topLevel != nullptr) {
+    SendMessage(topLevel->handle, WM_SYSCOMMAND, command, lParam);
+  }
+}
+
+void MenuActivation::SystemKeyDown(HWND window, WPARAM key, LPARAM lParam) {
+  bool altHeld = (PackedValue(lParam) & (1u << 29)) != 0;
+  bool repeat = (PackedValue(lParam) & (1u << 30)) != 0;
+  if (key == VK_MENU) {
+    altAlone_ = altAlone_ || !repeat;
+    return;
+  }
+  altAlone_ = false;
+  if (key == VK_F4 && altHeld) {
+    SendToTopLevel(window, SC_CLOSE, 0);
+  }
+}
+
+void MenuActivation::SystemKeyUp(HWND window, WPARAM key) {
+  bool wanted = (key == VK_MENU && altAlone_) || key == VK_F10;
+  altAlone_ = false;
+  if (wanted) {
+    SendToTopLevel(window, SC_KEYMENU, 0);
+  }
+}
+
+void MenuActivation::SystemCharacter(HWND window, WPARAM character, LPARAM lParam) {
+  // The character keeps its key's lParam, whose bit 29 says whether Alt was held.
+  if ((PackedValue(lParam) & (1u << 29)) != 0) {
+    SendToTopLevel(window, SC_KEYMENU, static_cast<LPARAM>(character));
+  }
+}
+
+void MenuActivation::Run(HWND window, WPARAM command, LPARAM lParam) {
+  if (tracker_) {
+    tracker_(window, command, lParam);
+    return;
+  }
+  // With no menu to take it, a menu key is a mistake the user hears.
+  if ((command & SC_COMMAND_MASK) == SC_KEYMENU && lParam != 0) {
+    MessageBeep(MB_OK);
+  }
+}
+
+}  // namespace desk16

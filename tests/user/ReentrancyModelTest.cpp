@@ -1,0 +1,132 @@
+// Windows destroyed from inside the sends they are handling, at random: the tree, the roles and
+// the queue stay consistent and nothing touches a window that is gone (ASan watches).
+#include <cstdlib>
+#include <random>
+#include <string>
+
+#include "UserTestSupport.h"
+
+namespace desk16 {
+namespace {
+
+class ReentrancyModelTest : public WindowTest {
+ protected:
+  std::vector<HWND> Live() {
+    std::vector<HWND> live;
+    for (HWND window : made_) {
+      if (IsWindow(window)) {
+        live.push_back(window);
+      }
+    }
+    return live;
+  }
+
+  HWND Pick(std::mt19937& random) {
+    std::vector<HWND> live = Live();
+    if (live.empty()) {
+      return HWND();
+    }
+    return live[std::uniform_int_distribution<size_t>(0, live.size() - 1)(random)];
+  }
+
+  void CheckTree() {
+    WindowTree& tree = *WindowSystem::Get().tree;
+    tree.VisitPaintOrder(tree.Desktop(), [&](Window& window) {
+      for (HWND child : window.children) {
+        Window* found = tree.Find(child);
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(found->parent, window.handle);
+      }
+    });
+    EXPECT_TRUE(!GetFocus() || IsWindow(GetFocus())) << "focus";
+    EXPECT_TRUE(!GetActiveWindow() || IsWindow(GetActiveWindow())) << "active";
+    EXPECT_TRUE(!GetCapture() || IsWindow(GetCapture())) << "capture";
+  }
+
+  void Step(std::mt19937& random) {
+    int choice = std::uniform_int_distribution<int>(0, 9)(random);
+    HWND target = Pick(random);
+    switch (choice) {
+      case 0:
+        made_.push_back(
+            MakeTopLevel("Top", WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{10, 10, 200, 150}));
+        break;
+      case 1:
+        if (target) {
+          made_.push_back(MakeChild(target, 1, RECT{5, 5, 80, 60}));
+        }
+        break;
+      case 2:
+        DestroyWindow(target);
+        break;
+      case 3:
+        PostMessage(target, WM_USER, 0, 0);
+        break;
+      case 4:
+        ShowWindow(target, IsWindowVisible(target) ? SW_HIDE : SW_SHOW);
+        break;
+      case 5:
+        MoveWindow(target, 20, 30, 150, 100, TRUE);
+        break;
+      case 6:
+        SetFocus(target);
+        SetCapture(Pick(random));
+        break;
+      case 7: {
+        POINT point{static_cast<int16_t>(std::uniform_int_distribution<int>(0, 250)(random)),
+                    static_cast<int16_t>(std::uniform_int_distribution<int>(0, 200)(random))};
+        WindowSystem::Get().input.MouseButtonChanged(MouseButton::Left, KeyAction::Press, point);
+        WindowSystem::Get().input.MouseButtonChanged(MouseButton::Left, KeyAction::Release, point);
+        break;
+      }
+      case 8:
+        WindowSystem::Get().input.KeyChanged(
+            KeyEvent{'A', 0x1E, false, KeyAction::Press, false, "a"});
+        break;
+      default:
+        Pump();
+        break;
+    }
+  }
+
+  std::vector<HWND> made_;
+};
+
+TEST_F(ReentrancyModelTest, RandomDestructionFromInsideSendsKeepsEverythingConsistent) {
+  const char* chosen = std::getenv("DESK16_SEED");
+  unsigned seed =
+      chosen != nullptr ? static_cast<unsigned>(std::stoul(chosen)) : std::random_device{}();
+  SCOPED_TRACE("seed " + std::to_string(seed));
+  std::mt19937 random(seed);
+  // Messages that arrive during sends destroy a random window now and then: the receiver, its
+  // parent or any other.
+  auto destroyer = [&](UINT message) {
+    log.OnMessage(message, [&, message](HWND window, WPARAM wParam, LPARAM lParam) -> LRESULT {
+      if (std::uniform_int_distribution<int>(0, 3)(random) == 0) {
+        DestroyWindow(std::uniform_int_distribution<int>(0, 1)(random) == 0 ? window
+                                                                            : Pick(random));
+      }
+      return DefWindowProc(window, message, wParam, lParam);
+    });
+  };
+  for (UINT message :
+       {WM_USER, WM_CREATE, WM_SIZE, WM_MOVE, WM_SETFOCUS, WM_KILLFOCUS, WM_DESTROY, WM_ACTIVATE,
+        WM_NCACTIVATE, WM_SHOWWINDOW, WM_PARENTNOTIFY, WM_PAINT, WM_NCPAINT, WM_ERASEBKGND,
+        WM_LBUTTONDOWN, WM_NCLBUTTONDOWN, WM_KEYDOWN, WM_CHAR, WM_NCHITTEST}) {
+    destroyer(message);
+  }
+  for (int step = 0; step < 400; ++step) {
+    Step(random);
+    CheckTree();
+    if (HasFatalFailure()) {
+      return;
+    }
+  }
+  for (HWND window : Live()) {
+    DestroyWindow(window);
+  }
+  EXPECT_EQ(WindowSystem::Get().tree->Count(), 1u);
+}
+
+}  // namespace
+}  // namespace desk16
