@@ -19,6 +19,9 @@ class ObjectTable {
  public:
   static constexpr int kStockCount = 17;
   static constexpr int kSystemColorCount = 21;
+  // Object handles start above the values a class background uses for a system colour index
+  // plus one, so a real brush is never taken for a system colour.
+  static constexpr uint16_t kFirstHandle = 0x20;
 
   static ObjectTable& Instance();
 
@@ -47,7 +50,7 @@ class ObjectTable {
   HGDIOBJ AddStock(std::unique_ptr<GdiObject> object);
   std::unique_ptr<GdiObject> MakeStock(int index) const;
 
-  HandleTable<GdiObject> table_;
+  HandleTable<GdiObject> table_{kFirstHandle};
   std::array<HGDIOBJ, kStockCount> stock_{};
   std::array<HBRUSH, kSystemColorCount> systemColorBrushes_{};
   HBITMAP defaultBitmap_;

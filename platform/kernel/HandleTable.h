@@ -8,15 +8,19 @@
 
 namespace desk16 {
 
-// Values run from 1 to 65535; 0 is never a handle. A value is not used twice while fresh ones
-// remain, and after that freed values come back least recently freed first, so a stale handle
-// keeps failing for as long as 16 bits allow. Each object also gets a serial number that is
-// never reused, for holders (such as the message queue) that must tell a new object that took
-// an old value from the one they meant.
+// Values run from 1 (or a chosen first value) to 65535; 0 is never a handle. A value is not used
+// twice while fresh ones remain, and after that freed values come back least recently freed first,
+// so a stale handle keeps failing for as long as 16 bits allow. Each object also gets a serial
+// number that is never reused, for holders (such as the message queue) that must tell a new object
+// that took an old value from the one they meant.
 template <typename Object>
 class HandleTable {
  public:
   static constexpr uint32_t kMaxValue = 0xFFFF;
+
+  // Values below firstValue are never handed out, for kinds whose small values mean something
+  // else (a class background given as a colour index plus one is not a brush handle).
+  explicit HandleTable(uint16_t firstValue = 1) : nextFresh_(firstValue > 0 ? firstValue : 1) {}
 
   // Takes ownership; answers the new value, or 0 when every value is in use.
   uint16_t Add(std::unique_ptr<Object> object) {

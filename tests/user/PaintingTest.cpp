@@ -261,3 +261,29 @@ TEST_F(PaintingTest, UpdateRegionsAccumulateAndValidateClearsThem) {
 
 }  // namespace
 }  // namespace desk16
+
+namespace desk16 {
+namespace {
+
+TEST_F(WindowTest, AClassBrushIsNeverTakenForASystemColourIndex) {
+  UseDisplay();
+  // The first objects a program makes must not collide with COLOR_xxx + 1 backgrounds.
+  HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+  ASSERT_GT(red.Value(), COLOR_COUNT);
+  WNDCLASS painted;
+  painted.lpfnWndProc = DefWindowProc;
+  painted.hbrBackground = red;
+  painted.lpszClassName = "RedBackground";
+  ASSERT_NE(RegisterClass(&painted), 0);
+  HWND window = CreateWindow("RedBackground", "Red", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 200,
+                             150, HWND(), HMENU(), HINSTANCE(), nullptr);
+  Pump();
+  POINT inside{20, 20};
+  ClientToScreen(window, &inside);
+  EXPECT_EQ(Screen().Pixel(inside.x, inside.y), 0x00FF0000u);
+  DestroyWindow(window);
+  DeleteObject(red);
+}
+
+}  // namespace
+}  // namespace desk16
