@@ -9,9 +9,11 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/api/desk16.h"
 #include "platform/display/ScriptParser.h"
 #include "platform/display/ScriptRunner.h"
 #include "platform/display/sdl/SdlDisplay.h"
+#include "platform/user/WindowSystem.h"
 
 namespace desk16 {
 namespace {
@@ -154,6 +156,95 @@ void BM_ScriptTyping(benchmark::State& state) {
   state.SetItemsProcessed(events);
 }
 BENCHMARK(BM_ScriptTyping)->Unit(benchmark::kMillisecond);
+
+// The whole input path a script takes: script driver, input router, queue, TranslateMessage and
+// a window procedure that counts the characters it is sent.
+class QuietDisplay : public DisplayBackend {
+ public:
+  uint32_t Milliseconds() override { return 0; }
+  void WaitForInput(InputSink&, std::optional<uint32_t>) override {}
+  void Present(const ScreenPixels&, std::span<const RECT>) override {}
+  void SetTitle(const std::string&) override {}
+  void SetCursor(CursorShape) override {}
+  void Beep() override {}
+  void FlushOutput() override {}
+};
+
+// Passes the script's input to the window manager, but keeps the end of the script from ending
+// the benchmark's process.
+class ForwardingSink : public InputSink {
+ public:
+  explicit ForwardingSink(InputSink& target) : target_(target) {}
+  void MouseMoved(POINT point) override { target_.MouseMoved(point); }
+  void MouseButtonChanged(MouseButton button, KeyAction action, POINT point) override {
+    target_.MouseButtonChanged(button, action, point);
+  }
+  void KeyChanged(const KeyEvent& key) override { target_.KeyChanged(key); }
+  void CharactersTyped(const std::string& utf8) override { target_.CharactersTyped(utf8); }
+  void EndSession(SessionEndKind) override {}
+
+ private:
+  InputSink& target_;
+};
+
+int64_t charactersReceived = 0;
+
+LRESULT CharacterCounter(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_CHAR) {
+    ++charactersReceived;
+    return 0;
+  }
+  return DefWindowProc(window, message, wParam, lParam);
+}
+
+void DispatchWaiting() {
+  MSG message;
+  while (PeekMessage(&message, HWND(), 0, 0, PM_REMOVE)) {
+    TranslateMessage(&message);
+    DispatchMessage(&message);
+  }
+}
+
+void BM_ScriptKeysIntoWindowProcedure(benchmark::State& state) {
+  QuietDisplay display;
+  StartWindowSystem(display, 640, 480);
+  WNDCLASS counterClass;
+  counterClass.lpfnWndProc = CharacterCounter;
+  counterClass.lpszClassName = "CharacterCounter";
+  RegisterClass(&counterClass);
+  CreateWindow("CharacterCounter", "Bench", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 320, 240,
+               HWND(), HMENU(), HINSTANCE(), nullptr);
+  DispatchWaiting();
+  std::string text;
+  for (int line = 0; line < 20; ++line) {
+    text += "type the quick brown fox jumps over the lazy dog\n";
+  }
+  Script script = ScriptParser::Parse(text, "bench");
+  SilentHost host;
+  ForwardingSink sink(WindowSystem::Get().input);
+  charactersReceived = 0;
+  int64_t expected = 0;
+  for (auto _ : state) {
+    ScriptRunner runner(script, host);
+    uint32_t now = 0;
+    for (;;) {
+      ScriptStep step = runner.Advance(sink, now);
+      if (step.progress == ScriptProgress::Ended) {
+        break;
+      }
+      now = step.progress == ScriptProgress::Waiting ? step.wakeAt : now;
+      DispatchWaiting();
+    }
+    expected += 20 * 43;
+  }
+  if (charactersReceived != expected) {
+    state.SkipWithError("the typed characters did not all reach the window procedure");
+  }
+  // Each character is a key press and a key release.
+  state.SetItemsProcessed(charactersReceived * 2);
+  state.SetLabel("key events");
+}
+BENCHMARK(BM_ScriptKeysIntoWindowProcedure)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace desk16

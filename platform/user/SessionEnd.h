@@ -15,7 +15,8 @@ class SessionEnd {
   // Returns only when a window refused a cancellable end: the session goes on.
   static void Run(SessionEndKind kind);
 
-  // How the process ends (by default _exit); tests put their own here.
+  // How the process ends (by default _exit): the platform's entry point puts its own here to
+  // report a failed script, and tests to keep the process running.
   using ProcessEnder = void (*)(int exitCode);
   static ProcessEnder SetProcessEnder(ProcessEnder ender);
 
