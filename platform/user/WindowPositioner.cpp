@@ -103,6 +103,7 @@ bool WindowPositioner::Show(HWND handle, INT command) {
     return false;
   }
   bool wasVisible = window->IsVisibleStyle();
+  bool wasMinimized = window->placement == Placement::Minimized;
   uint64_t serial = window->serial;
   if (command == SW_HIDE) {
     if (wasVisible) {
@@ -144,7 +145,20 @@ bool WindowPositioner::Show(HWND handle, INT command) {
   } else if (command == SW_MINIMIZE && WindowSystem::Get().focus.Active() == handle) {
     WindowSystem::Get().focus.WindowLeaving(Tree(), handle);
   }
+  if (wasMinimized && Alive(handle, serial)) {
+    RefocusRestored(handle);
+  }
   return wasVisible;
+}
+
+// An icon that was active keeps no focus; once it opens again as the active window, the
+// keyboard comes back to it.
+void WindowPositioner::RefocusRestored(HWND handle) {
+  Window* window = Tree().Find(handle);
+  FocusManager& focus = WindowSystem::Get().focus;
+  if (window->placement != Placement::Minimized && focus.Active() == handle && !GetFocus()) {
+    SetFocus(handle);
+  }
 }
 
 RECT WindowPositioner::IconSlot(const Window& window) {

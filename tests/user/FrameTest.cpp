@@ -101,6 +101,17 @@ TEST_F(FrameTest, MinimizeMaximizeAndRestore) {
   EXPECT_EQ(rect.bottom, 190);
   EXPECT_FALSE(IsIconic(window));
   EXPECT_FALSE(IsZoomed(window));
+  EXPECT_EQ(GetFocus(), window);
+}
+
+TEST_F(FrameTest, AnIconActivatedAndThenRestoredGetsTheKeyboardBack) {
+  HWND window = MakeTopLevel("Icon", WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{40, 40, 240, 190});
+  SendMessage(window, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+  SetActiveWindow(window);
+  EXPECT_EQ(GetActiveWindow(), window);
+  EXPECT_EQ(GetFocus(), HWND()) << "an icon takes no focus";
+  SendMessage(window, WM_SYSCOMMAND, SC_RESTORE, 0);
+  EXPECT_EQ(GetFocus(), window);
 }
 
 TEST_F(FrameTest, WindowsMayLimitTheirSizesThroughGetMinMaxInfo) {
