@@ -1,8 +1,10 @@
 #include "platform/display/ScriptInput.h"
 
+#include <algorithm>
 #include <ranges>
 
 #include "platform/api/keys.h"
+#include "platform/kernel/Utf8Text.h"
 
 namespace desk16 {
 namespace {
@@ -36,17 +38,7 @@ void HoldModifier(const KeyInfo& key, ModifierState& modifiers) {
 // The length of the UTF-8 sequence that starts at text[start]; a byte that does not begin a
 // well-formed sequence stands alone.
 size_t SequenceLength(const std::string& text, size_t start) {
-  unsigned char lead = static_cast<unsigned char>(text[start]);
-  size_t length = lead >= 0xF0 && lead <= 0xF4 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 1;
-  if (lead >= 0xF5 || start + length > text.size()) {
-    return 1;
-  }
-  for (size_t index = start + 1; index < start + length; ++index) {
-    if ((static_cast<unsigned char>(text[index]) & 0xC0) != 0x80) {
-      return 1;
-    }
-  }
-  return length;
+  return std::max<size_t>(Utf8Text::SequenceLength(text, start), 1);
 }
 
 }  // namespace

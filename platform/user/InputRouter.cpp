@@ -41,6 +41,11 @@ InputRouter::MouseFilter InputRouter::SetMouseFilter(MouseFilter filter) {
 }
 
 void InputRouter::MouseMoved(POINT screen) {
+  // A pointer that stays where it is has not moved: no mouse reports that, and a script that
+  // moves to a point before pressing there must not make a second WM_MOUSEMOVE.
+  if (screen.x == cursor_.x && screen.y == cursor_.y) {
+    return;
+  }
   RouteMouse(MouseInput{MouseEventKind::Move, MouseButton::Left, screen});
 }
 

@@ -4,7 +4,9 @@
 //
 // Characters it reacts to: t starts a 250 ms one-shot timer, b beeps, n renames the window, p
 // writes a profile file named without a directory, r makes it refuse the end of the session
-// from then on, q closes the window (the program then ends).
+// from then on, q closes the window (the program then ends). The right button held on the grey
+// panel takes the mouse capture, so the pointer's moves and the release reach the panel wherever
+// they happen.
 
 #include <cstdio>
 #include <string>
@@ -69,6 +71,8 @@ const char* MouseMessageName(UINT message) {
       return "WM_RBUTTONUP";
     case WM_MBUTTONDOWN:
       return "WM_MBUTTONDOWN";
+    case WM_MOUSEMOVE:
+      return "WM_MOUSEMOVE";
     default:
       return "WM_MBUTTONUP";
   }
@@ -81,6 +85,23 @@ void ReportMouse(HWND window, UINT message, LPARAM lParam) {
   Report(window, std::string(MouseMessageName(message)) + " client=" + std::to_string(client.x) +
                      "," + std::to_string(client.y) + " screen=" + std::to_string(screen.x) + "," +
                      std::to_string(screen.y));
+}
+
+// The panel holds the capture from a right press to its release.
+void TrackRightDrag(HWND window, UINT message, LPARAM lParam) {
+  if (message == WM_MOUSEMOVE) {
+    if (GetCapture() == window) {
+      ReportMouse(window, message, lParam);
+    }
+    return;
+  }
+  if (message == WM_RBUTTONDOWN && window == panelWindow) {
+    SetCapture(window);
+  }
+  ReportMouse(window, message, lParam);
+  if (message == WM_RBUTTONUP && GetCapture() == window) {
+    ReleaseCapture();
+  }
 }
 
 void ReactToCharacter(HWND window, char character) {
@@ -163,11 +184,14 @@ LRESULT EchoProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONDOWN:
     case WM_LBUTTONUP:
     case WM_LBUTTONDBLCLK:
-    case WM_RBUTTONDOWN:
-    case WM_RBUTTONUP:
     case WM_MBUTTONDOWN:
     case WM_MBUTTONUP:
       ReportMouse(window, message, lParam);
+      return 0;
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case WM_MOUSEMOVE:
+      TrackRightDrag(window, message, lParam);
       return 0;
     case WM_TIMER:
       KillTimer(window, kTimerId);

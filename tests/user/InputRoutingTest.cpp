@@ -268,6 +268,19 @@ TEST_F(InputRoutingTest, WaitingPointerMovesToOneWindowMergeIntoTheLatest) {
                 {WM_MOUSEMOVE, 19}, {WM_LBUTTONDOWN, 30}, {WM_LBUTTONUP, 30}, {WM_MOUSEMOVE, 40}}));
 }
 
+TEST_F(InputRoutingTest, APointerThatStaysWhereItIsMakesNoMove) {
+  MakeTopLevel("Still", WS_POPUP | WS_VISIBLE, RECT{0, 0, 200, 200});
+  Input().MouseMoved(POINT{50, 50});
+  Drain();
+  Input().MouseMoved(POINT{50, 50});
+  Click(POINT{50, 50});
+  std::vector<UINT> seen;
+  for (const MSG& message : Drain()) {
+    seen.push_back(message.message);
+  }
+  EXPECT_EQ(seen, (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP}));
+}
+
 TEST_F(InputRoutingTest, MenuKeysAndMenuPressesReachTheMenuTrackerThroughTheTopLevelWindow) {
   UseDisplay();
   HWND main =
