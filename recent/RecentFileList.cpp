@@ -102,9 +102,11 @@ BOOL RecentFileList::GetEntryName(UINT command, char* buffer, size_t bufferSize)
   if (command < CM_RECENTFILE) {
     return FALSE;
   }
-  INT index = static_cast<INT>(command - CM_RECENTFILE);
+  // The distance from the first id is compared before it is narrowed: ids far past the block
+  // would wrap to negative 16-bit indexes.
+  int index = command - CM_RECENTFILE;
   if (index < FileCount) {
-    const char* name = EntryName(index);
+    const char* name = EntryName(static_cast<INT>(index));
     size_t length = desk16::Utf8Text::CutLength(name, bufferSize - 1);
     std::memcpy(buffer, name, length);
     buffer[length] = '\0';

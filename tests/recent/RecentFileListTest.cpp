@@ -1,3 +1,4 @@
+#include <cstring>
 #include <random>
 
 #include "tests/recent/RecentFixture.h"
@@ -71,6 +72,13 @@ TEST_F(RecentListTest, GetEntryNameAnswersTheNameBoundToACommandCutToTheBuffer) 
   EXPECT_FALSE(list.GetEntryName(5002, name));
   EXPECT_STREQ(name, "");
   EXPECT_FALSE(list.GetEntryName(4999, name));
+  // Ids far beyond the block stay beyond it: the distance from 5000 does not fit a 16-bit
+  // signed index.
+  for (UINT command : {UINT{5000 + 32767}, UINT{5000 + 32768}, UINT{0xFFFF}}) {
+    std::strcpy(name, "garbage");
+    EXPECT_FALSE(list.GetEntryName(command, name)) << "command " << command;
+    EXPECT_STREQ(name, "") << "command " << command;
+  }
   char small[6];
   EXPECT_TRUE(list.GetEntryName(5000, small));
   EXPECT_STREQ(small, "c:\\wo");
