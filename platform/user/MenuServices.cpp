@@ -121,11 +121,14 @@ BOOL ModifyMenu(HMENU menu, UINT position, UINT flags, UINT idNewItem, LPCSTR ne
     return FALSE;
   }
   MenuItem& old = found->menu->At(found->position);
-  // A drop-down the item no longer opens goes with it, as when the item is deleted.
+  // A drop-down the item no longer opens goes with it, as when the item is deleted. It goes
+  // last: by a program's mistake it may hold the very menu being changed.
+  HMENU dropped;
   if (old.IsPopup() && !(item->IsPopup() && item->popup == old.popup)) {
-    Menu::Destroy(old.popup);
+    dropped = old.popup;
   }
   old = std::move(*item);
+  Menu::Destroy(dropped);
   return TRUE;
 }
 

@@ -122,6 +122,16 @@ TEST_F(MenuServices, DeleteDestroysTheDropDownItRemovesButRemoveKeepsIt) {
   bar = nullptr;
 }
 
+TEST_F(MenuServices, ADropDownNestedInItselfIsSearchedDumpedAndReplacedSafely) {
+  ASSERT_TRUE(AppendMenu(file, MF_POPUP, PopupMenuId(file), "&Loop"));
+  EXPECT_FALSE(DeleteMenu(bar, 999, MF_BYCOMMAND));
+  EXPECT_NE(desk16::DumpMenu(bar).find("popup &Loop"), std::string::npos);
+  // The drop-down the item stops opening is the one holding the item: it goes only after the
+  // item has been rewritten.
+  ASSERT_TRUE(ModifyMenu(file, 4, MF_BYPOSITION, 109, "&Plain"));
+  EXPECT_EQ(GetMenuItemCount(file), -1);
+}
+
 TEST_F(MenuServices, StateChangesAnswerThePreviousState) {
   EXPECT_EQ(EnableMenuItem(file, 0, MF_BYPOSITION | MF_GRAYED), MF_ENABLED);
   EXPECT_EQ(EnableMenuItem(file, 0, MF_BYPOSITION | MF_ENABLED), MF_GRAYED);
