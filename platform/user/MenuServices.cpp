@@ -1,9 +1,9 @@
 // The menu functions of the platform API, on top of Menu.
 #include <algorithm>
-#include <cstring>
 #include <optional>
 
 #include "platform/api/menu.h"
+#include "platform/kernel/OutputBuffer.h"
 #include "platform/user/Menu.h"
 
 namespace desk16 {
@@ -169,10 +169,7 @@ INT GetMenuString(HMENU menu, UINT idItem, LPSTR buffer, INT maxCount, UINT flag
     return 0;
   }
   const std::string& text = found->menu->At(found->position).text;
-  size_t count = std::min(text.size(), static_cast<size_t>(maxCount - 1));
-  std::memcpy(buffer, text.data(), count);
-  buffer[count] = '\0';
-  return static_cast<INT>(count);
+  return static_cast<INT>(desk16::OutputBuffer(buffer, static_cast<size_t>(maxCount)).Copy(text));
 }
 
 UINT GetMenuState(HMENU menu, UINT idItem, UINT flags) {

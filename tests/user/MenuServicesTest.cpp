@@ -144,6 +144,11 @@ TEST_F(MenuServices, GetMenuStringCutsToTheBuffer) {
   char text[4];
   EXPECT_EQ(GetMenuString(file, 102, text, sizeof text, MF_BYCOMMAND), 3);
   EXPECT_STREQ(text, "&Op");
+  // A cut never splits a character: what is left is still valid text.
+  ASSERT_TRUE(ModifyMenu(file, 102, MF_BYCOMMAND, 102, "&Caf\xc3\xa9"));
+  char cut[6];
+  EXPECT_EQ(GetMenuString(file, 102, cut, sizeof cut, MF_BYCOMMAND), 4);
+  EXPECT_STREQ(cut, "&Caf");
 }
 
 }  // namespace
