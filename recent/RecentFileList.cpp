@@ -8,7 +8,7 @@
 #include "platform/api/menu.h"
 #include "platform/api/messages.h"
 #include "platform/api/user.h"
-#include "platform/kernel/Utf8Text.h"
+#include "platform/kernel/OutputBuffer.h"
 
 namespace {
 
@@ -95,23 +95,11 @@ void RecentFileList::RemoveFile(HWND window, const char* name) {
 }
 
 BOOL RecentFileList::GetEntryName(UINT command, char* buffer, size_t bufferSize) {
-  if (buffer == nullptr || bufferSize == 0) {
-    return FALSE;
-  }
-  buffer[0] = '\0';
-  if (command < CM_RECENTFILE) {
-    return FALSE;
-  }
   // The distance from the first id is compared before it is narrowed: ids far past the block
   // would wrap to negative 16-bit indexes.
   int index = command - CM_RECENTFILE;
-  if (index < FileCount) {
-    const char* name = EntryName(static_cast<INT>(index));
-    size_t length = desk16::Utf8Text::CutLength(name, bufferSize - 1);
-    std::memcpy(buffer, name, length);
-    buffer[length] = '\0';
-  }
-  return buffer[0] != '\0' ? TRUE : FALSE;
+  const char* name = index >= 0 && index < FileCount ? EntryName(static_cast<INT>(index)) : "";
+  return desk16::OutputBuffer(buffer, bufferSize).Copy(name) > 0 ? TRUE : FALSE;
 }
 
 void RecentFileList::BuildMenu(HWND window) {
