@@ -66,9 +66,13 @@ std::optional<Menu::Location> Menu::FindCommand(UINT id, int depth) {
   return std::nullopt;
 }
 
-void Menu::Insert(size_t position, MenuItem item) {
+bool Menu::Insert(size_t position, MenuItem item) {
+  if (items_.size() >= kMaxItems) {
+    return false;
+  }
   position = std::min(position, items_.size());
   items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(position), std::move(item));
+  return true;
 }
 
 MenuItem Menu::Take(size_t position) {

@@ -33,8 +33,11 @@ class Menu {
   size_t Count() const { return items_.size(); }
   const MenuItem& At(size_t position) const { return items_[position]; }
   MenuItem& At(size_t position) { return items_[position]; }
-  // A position at or past the end appends.
-  void Insert(size_t position, MenuItem item);
+  // The most items a menu holds: what GetMenuItemCount's 16-bit answer can count.
+  static constexpr size_t kMaxItems = 0x7FFF;
+
+  // A position at or past the end appends. False, and nothing changed, when the menu is full.
+  bool Insert(size_t position, MenuItem item);
   MenuItem Take(size_t position);
 
  private:

@@ -92,8 +92,7 @@ BOOL AppendMenu(HMENU menu, UINT flags, UINT idNewItem, LPCSTR newItem) {
   if (target == nullptr || !item) {
     return FALSE;
   }
-  target->Insert(target->Count(), std::move(*item));
-  return TRUE;
+  return target->Insert(target->Count(), std::move(*item)) ? TRUE : FALSE;
 }
 
 BOOL InsertMenu(HMENU menu, UINT position, UINT flags, UINT idNewItem, LPCSTR newItem) {
@@ -103,15 +102,13 @@ BOOL InsertMenu(HMENU menu, UINT position, UINT flags, UINT idNewItem, LPCSTR ne
     return FALSE;
   }
   if ((flags & MF_BYPOSITION) != 0) {
-    target->Insert(position, std::move(*item));
-    return TRUE;
+    return target->Insert(position, std::move(*item)) ? TRUE : FALSE;
   }
   std::optional<Menu::Location> found = target->Find(position, flags);
   if (!found) {
     return FALSE;
   }
-  found->menu->Insert(found->position, std::move(*item));
-  return TRUE;
+  return found->menu->Insert(found->position, std::move(*item)) ? TRUE : FALSE;
 }
 
 BOOL ModifyMenu(HMENU menu, UINT position, UINT flags, UINT idNewItem, LPCSTR newItem) {

@@ -132,6 +132,19 @@ TEST_F(MenuServices, ADropDownNestedInItselfIsSearchedDumpedAndReplacedSafely) {
   EXPECT_EQ(GetMenuItemCount(file), -1);
 }
 
+TEST_F(MenuServices, AMenuHoldsNoMoreItemsThanItsSixteenBitCountCanTell) {
+  HMENU menu = CreatePopupMenu();
+  for (int item = 0; item < 0x7FFF; ++item) {
+    ASSERT_TRUE(AppendMenu(menu, MF_STRING, 1, "x"));
+  }
+  EXPECT_FALSE(AppendMenu(menu, MF_STRING, 2, "y"));
+  EXPECT_FALSE(InsertMenu(menu, 0, MF_BYPOSITION, 2, "y"));
+  ASSERT_TRUE(AppendMenu(file, MF_POPUP, PopupMenuId(menu), "&Full"));
+  EXPECT_FALSE(InsertMenu(bar, 1, MF_BYCOMMAND, 2, "y"));
+  EXPECT_EQ(GetMenuItemCount(menu), 0x7FFF);
+  EXPECT_EQ(GetMenuItemID(menu, 0), 1u);
+}
+
 TEST_F(MenuServices, StateChangesAnswerThePreviousState) {
   EXPECT_EQ(EnableMenuItem(file, 0, MF_BYPOSITION | MF_GRAYED), MF_ENABLED);
   EXPECT_EQ(EnableMenuItem(file, 0, MF_BYPOSITION | MF_ENABLED), MF_GRAYED);
