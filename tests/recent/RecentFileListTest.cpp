@@ -199,15 +199,34 @@ TEST_F(RecentListTest, ASecondListTakesOverTheBlockTheFirstLeftInTheMenu) {
 }
 
 TEST_F(RecentListTest, BuildMenuInsertsTheWholeBlockWithoutRedrawing) {
+  static int framePaints = 0;
+  WNDCLASS countingClass;
+  countingClass.lpszClassName = "RecentTestFrameCounter";
+  countingClass.lpfnWndProc = [](HWND counted, UINT message, WPARAM wParam, LPARAM lParam) {
+    framePaints += message == WM_NCPAINT ? 1 : 0;
+    return DefWindowProc(counted, message, wParam, lParam);
+  };
+  RegisterClass(&countingClass);
+  HWND shown = CreateWindow("RecentTestFrameCounter", "shown", WS_OVERLAPPEDWINDOW, 0, 0, 300, 200,
+                            nullptr, bar, nullptr, nullptr);
+  ShowWindow(shown, SW_SHOW);
+  UpdateWindow(shown);
   RecentFileList list(nullptr, 5);
   list.AddFile(nullptr, "a");
   list.AddFile(nullptr, "b");
   RecentFileList::MenuCount = 0;
-  list.BuildMenu(window);
+  framePaints = 0;
+  list.BuildMenu(shown);
+  UpdateWindow(shown);
   EXPECT_EQ(DropDown(), ExpectedDropDown({"b", "a"}));
   EXPECT_EQ(RecentFileList::MenuCount, 2);
-  list.AddFile(window, "c");
+  EXPECT_EQ(framePaints, 0);
+  list.AddFile(shown, "c");
+  UpdateWindow(shown);
   EXPECT_EQ(DropDown(), ExpectedDropDown({"c", "b", "a"}));
+  EXPECT_EQ(framePaints, 1);
+  SetMenu(shown, nullptr);
+  DestroyWindow(shown);
 }
 
 // A plain model of the list and of the drop-down's layout, checked after every step of random
