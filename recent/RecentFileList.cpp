@@ -62,11 +62,10 @@ RecentFileList::~RecentFileList() {
 
 // The shared count follows the entries, so a list made later does not index entries that are
 // gone. MenuCount stays: the menu block is still there for a later list to take over.
-INT RecentFileList::ReleaseEntries() {
+void RecentFileList::ReleaseEntries() {
   INT released = Count();
   FreeAll();
   FileCount = static_cast<INT>(std::max(FileCount - released, 0));
-  return released;
 }
 
 void RecentFileList::AddFile(HWND window, const char* name) {

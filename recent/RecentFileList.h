@@ -61,5 +61,5 @@ class RecentFileList : public desk16::OrderedCollection {
   const char* EntryName(INT index);
   HMENU BlockMenu(HWND window);
   std::string EntryLabel(INT index);
-  INT ReleaseEntries();
+  void ReleaseEntries();
 };
