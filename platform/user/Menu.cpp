@@ -7,10 +7,6 @@
 namespace desk16 {
 namespace {
 
-// Drop-downs may be shared or, by a program's mistake, nested in themselves; a search never
-// goes deeper than this.
-constexpr int kMaxMenuDepth = 16;
-
 HandleTable<Menu>& MenuTable() {
   static HandleTable<Menu> table;
   return table;
@@ -54,7 +50,7 @@ std::optional<Menu::Location> Menu::FindCommand(UINT id, int depth) {
     const MenuItem& item = items_[position];
     if (item.IsPopup()) {
       Menu* popup = FromHandle(item.popup);
-      if (popup != nullptr && depth < kMaxMenuDepth) {
+      if (popup != nullptr && depth < kMaxDepth) {
         if (std::optional<Location> found = popup->FindCommand(id, depth + 1)) {
           return found;
         }

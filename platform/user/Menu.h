@@ -33,6 +33,9 @@ class Menu {
   size_t Count() const { return items_.size(); }
   const MenuItem& At(size_t position) const { return items_[position]; }
   MenuItem& At(size_t position) { return items_[position]; }
+  // Drop-downs may be shared or, by a program's mistake, nested in themselves; whatever walks
+  // the tree goes no deeper than this.
+  static constexpr int kMaxDepth = 16;
   // The most items a menu holds: what GetMenuItemCount's 16-bit answer can count.
   static constexpr size_t kMaxItems = 0x7FFF;
 

@@ -7,8 +7,6 @@
 namespace desk16 {
 namespace {
 
-constexpr int kMaxDumpDepth = 16;
-
 std::string StateSuffix(UINT flags) {
   bool grayed = (flags & MF_GRAYED) != 0;
   bool checked = (flags & MF_CHECKED) != 0;
@@ -30,7 +28,7 @@ void DumpItems(const Menu& menu, int depth, std::string& out) {
     } else if (item.IsPopup()) {
       out += indent + "popup" + StateSuffix(item.flags) + " " + EscapeLabel(item.text) + "\n";
       const Menu* popup = Menu::FromHandle(item.popup);
-      if (popup != nullptr && depth < kMaxDumpDepth) {
+      if (popup != nullptr && depth < Menu::kMaxDepth) {
         DumpItems(*popup, depth + 1, out);
       }
     } else {
