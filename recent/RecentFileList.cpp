@@ -72,8 +72,9 @@ void RecentFileList::AddFile(HWND window, const char* name) {
   if (name == nullptr || *name == '\0') {
     return;
   }
-  bool found = ExtractMatch(name);
+  // The copy comes first: name may be the very string of the entry it matches, which goes.
   auto entry = std::make_unique<RecentFileItem>(name);
+  bool found = ExtractMatch(name);
   if (found) {
     --FileCount;
   } else if (Count() >= MaxFiles) {

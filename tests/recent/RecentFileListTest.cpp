@@ -42,6 +42,18 @@ TEST_F(RecentListTest, MatchingIsByContainedTextAndTakesOnlyTheFirstMatch) {
   EXPECT_EQ(EntryNames(list), (Names{"c:\\a.pas", "a.pas", "c:\\z.pas", "c:\\b.pas"}));
 }
 
+TEST_F(RecentListTest, AnEntrysOwnNameCanBeAddedAgainToMoveItToTheFront) {
+  RecentFileList list(nullptr, 5);
+  list.AddFile(window, "c:\\a.pas");
+  list.AddFile(window, "c:\\b.pas");
+  // The name handed in is the very string the entry it matches releases.
+  auto* oldest = dynamic_cast<RecentFileItem*>(list.At(1));
+  ASSERT_NE(oldest, nullptr);
+  list.AddFile(window, oldest->GetName());
+  EXPECT_EQ(EntryNames(list), (Names{"c:\\a.pas", "c:\\b.pas"}));
+  EXPECT_EQ(DropDown(), ExpectedDropDown({"c:\\a.pas", "c:\\b.pas"}));
+}
+
 TEST_F(RecentListTest, RemovingANameThatMatchesNothingLeavesListAndMenuAlone) {
   RecentFileList list(nullptr, 5);
   list.AddFile(window, "a");
