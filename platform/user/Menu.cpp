@@ -35,6 +35,28 @@ bool Menu::Destroy(HMENU menu) {
   return true;
 }
 
+bool Menu::Reaches(HMENU from, const Menu* target) {
+  std::vector<HMENU> pending = {from};
+  std::vector<const Menu*> seen;
+  while (!pending.empty()) {
+    const Menu* menu = FromHandle(pending.back());
+    pending.pop_back();
+    if (menu == nullptr || std::find(seen.begin(), seen.end(), menu) != seen.end()) {
+      continue;
+    }
+    if (menu == target) {
+      return true;
+    }
+    seen.push_back(menu);
+    for (const MenuItem& item : menu->items_) {
+      if (item.IsPopup()) {
+        pending.push_back(item.popup);
+      }
+    }
+  }
+  return false;
+}
+
 std::optional<Menu::Location> Menu::Find(UINT position, UINT flags) {
   if ((flags & MF_BYPOSITION) != 0) {
     if (position >= items_.size()) {

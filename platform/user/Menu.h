@@ -18,6 +18,8 @@ class Menu {
   static Menu* FromHandle(HMENU menu);
   // Destroys the menu and every drop-down it holds; false for a handle that is not a menu.
   static bool Destroy(HMENU menu);
+  // Whether target is from itself or one of the drop-downs it holds, at any depth.
+  static bool Reaches(HMENU from, const Menu* target);
 
   // Where a by-command search found an item: the menu holding it (perhaps a nested drop-down)
   // and its position there.
@@ -33,8 +35,8 @@ class Menu {
   size_t Count() const { return items_.size(); }
   const MenuItem& At(size_t position) const { return items_[position]; }
   MenuItem& At(size_t position) { return items_[position]; }
-  // Drop-downs may be shared or, by a program's mistake, nested in themselves; whatever walks
-  // the tree goes no deeper than this.
+  // Menus form a tree (a drop-down is never put into itself), but a drop-down may be shared;
+  // whatever walks the tree goes no deeper than this.
   static constexpr int kMaxDepth = 16;
   // The most items a menu holds: what GetMenuItemCount's 16-bit answer can count.
   static constexpr size_t kMaxItems = 0x7FFF;

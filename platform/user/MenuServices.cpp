@@ -35,6 +35,11 @@ std::optional<MenuItem> DescribeItem(UINT flags, UINT idNewItem, LPCSTR newItem)
   return item;
 }
 
+// A drop-down never goes into itself or into one of its own drop-downs: menus stay a tree.
+bool WouldNestInItself(const MenuItem& item, const Menu& into) {
+  return item.IsPopup() && Menu::Reaches(item.popup, &into);
+}
+
 std::optional<Menu::Location> Locate(HMENU menu, UINT position, UINT flags) {
   Menu* target = Menu::FromHandle(menu);
   if (target == nullptr) {
@@ -89,7 +94,7 @@ BOOL DestroyMenu(HMENU menu) {
 BOOL AppendMenu(HMENU menu, UINT flags, UINT idNewItem, LPCSTR newItem) {
   Menu* target = Menu::FromHandle(menu);
   std::optional<MenuItem> item = desk16::DescribeItem(flags, idNewItem, newItem);
-  if (target == nullptr || !item) {
+  if (target == nullptr || !item || desk16::WouldNestInItself(*item, *target)) {
     return FALSE;
   }
   return target->Insert(target->Count(), std::move(*item)) ? TRUE : FALSE;
@@ -101,11 +106,10 @@ BOOL InsertMenu(HMENU menu, UINT position, UINT flags, UINT idNewItem, LPCSTR ne
   if (target == nullptr || !item) {
     return FALSE;
   }
-  if ((flags & MF_BYPOSITION) != 0) {
-    return target->Insert(position, std::move(*item)) ? TRUE : FALSE;
-  }
-  std::optional<Menu::Location> found = target->Find(position, flags);
-  if (!found) {
+  std::optional<Menu::Location> found = (flags & MF_BYPOSITION) != 0
+                                            ? Menu::Location{target, position}
+                                            : target->Find(position, flags);
+  if (!found || desk16::WouldNestInItself(*item, *found->menu)) {
     return FALSE;
   }
   return found->menu->Insert(found->position, std::move(*item)) ? TRUE : FALSE;
@@ -114,12 +118,11 @@ BOOL InsertMenu(HMENU menu, UINT position, UINT flags, UINT idNewItem, LPCSTR ne
 BOOL ModifyMenu(HMENU menu, UINT position, UINT flags, UINT idNewItem, LPCSTR newItem) {
   std::optional<Menu::Location> found = desk16::Locate(menu, position, flags);
   std::optional<MenuItem> item = desk16::DescribeItem(flags, idNewItem, newItem);
-  if (!found || !item) {
+  if (!found || !item || desk16::WouldNestInItself(*item, *found->menu)) {
     return FALSE;
   }
   MenuItem& old = found->menu->At(found->position);
-  // A drop-down the item no longer opens goes with it, as when the item is deleted. It goes
-  // last: by a program's mistake it may hold the very menu being changed.
+  // A drop-down the item no longer opens goes with it, as when the item is deleted.
   HMENU dropped;
   if (old.IsPopup() && !(item->IsPopup() && item->popup == old.popup)) {
     dropped = old.popup;

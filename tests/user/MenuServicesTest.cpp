@@ -122,14 +122,21 @@ TEST_F(MenuServices, DeleteDestroysTheDropDownItRemovesButRemoveKeepsIt) {
   bar = nullptr;
 }
 
-TEST_F(MenuServices, ADropDownNestedInItselfIsSearchedDumpedAndReplacedSafely) {
-  ASSERT_TRUE(AppendMenu(file, MF_POPUP, PopupMenuId(file), "&Loop"));
-  EXPECT_FALSE(DeleteMenu(bar, 999, MF_BYCOMMAND));
-  EXPECT_NE(desk16::DumpMenu(bar).find("popup &Loop"), std::string::npos);
-  // The drop-down the item stops opening is the one holding the item: it goes only after the
-  // item has been rewritten.
-  ASSERT_TRUE(ModifyMenu(file, 4, MF_BYPOSITION, 109, "&Plain"));
-  EXPECT_EQ(GetMenuItemCount(file), -1);
+TEST_F(MenuServices, ADropDownIsNeverPutIntoItselfOrItsOwnDropDowns) {
+  HMENU inner = CreatePopupMenu();
+  AppendMenu(inner, MF_STRING, 201, "&Inner");
+  ASSERT_TRUE(AppendMenu(file, MF_POPUP, PopupMenuId(inner), "&More"));
+  std::string before = desk16::DumpMenu(bar);
+  EXPECT_FALSE(AppendMenu(file, MF_POPUP, PopupMenuId(file), "&Loop"));
+  EXPECT_FALSE(AppendMenu(inner, MF_POPUP, PopupMenuId(file), "&Loop"));
+  EXPECT_FALSE(InsertMenu(inner, 0, MF_BYPOSITION | MF_POPUP, PopupMenuId(bar), "&Loop"));
+  EXPECT_FALSE(InsertMenu(bar, 201, MF_BYCOMMAND | MF_POPUP, PopupMenuId(file), "&Loop"));
+  EXPECT_FALSE(ModifyMenu(bar, 201, MF_BYCOMMAND | MF_POPUP, PopupMenuId(inner), "&Loop"));
+  EXPECT_EQ(desk16::DumpMenu(bar), before);
+  // The same drop-down may still open from two places that do not hold it.
+  HMENU shared = CreatePopupMenu();
+  EXPECT_TRUE(AppendMenu(file, MF_POPUP, PopupMenuId(shared), "&One"));
+  EXPECT_TRUE(AppendMenu(inner, MF_POPUP, PopupMenuId(shared), "&Two"));
 }
 
 TEST_F(MenuServices, AMenuHoldsNoMoreItemsThanItsSixteenBitCountCanTell) {
