@@ -121,6 +121,13 @@ bool ProfileFile::IsMissing(const std::string& path) {
   return stat(path.c_str(), &status) != 0 && errno == ENOENT;
 }
 
+std::optional<std::string> ProfileFile::CheckWritable(const std::string& path) {
+  if (faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0 || errno == ENOENT) {
+    return std::nullopt;
+  }
+  return Failure("may not change", path);
+}
+
 std::optional<std::string> ProfileFile::ResolveLinks(const std::string& path,
                                                      std::string& failure) {
   std::string current = path;

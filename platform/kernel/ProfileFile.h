@@ -42,6 +42,11 @@ class ProfileFile {
   // Whether nothing at all is at path (as opposed to something that cannot be examined).
   static bool IsMissing(const std::string& path);
 
+  // Why this process may not change the file at path (its permissions forbid writing to it, or
+  // its file system is read-only), or nothing when it may or when nothing is there yet. The
+  // replacing rename would get past a read-only file, so its permission is asked for first.
+  static std::optional<std::string> CheckWritable(const std::string& path);
+
   // The file a write to path must replace: the final target when path is a symbolic link
   // (which may not exist yet), else path itself. Sets failure and answers nothing for a loop of
   // links.

@@ -110,6 +110,30 @@ TEST_F(ProfileWrites, LeaveTheOldFileWhenTheDiskIsFull) {
   EXPECT_EQ(List(Path("")), (std::vector<std::string>{"test.ini", "test.ini.lock"}));
 }
 
+TEST_F(ProfileWrites, LeaveAFileThatIsReadOnlyForTheWriter) {
+  std::string file = Path("test.ini");
+  const std::string before = "[s]\nk=1\n";
+  WriteFile(file, before);
+  // Permissions bind everyone but root, so the write runs as an ordinary user who owns both the
+  // file and its directory: renaming over the file would be allowed, changing it is not.
+  int status = InChild([&] {
+    constexpr uid_t kNobody = 65534;
+    if (geteuid() == 0 && (chown(Path("").c_str(), kNobody, kNobody) != 0 ||
+                           chown(file.c_str(), kNobody, kNobody) != 0 || setgid(kNobody) != 0 ||
+                           setuid(kNobody) != 0)) {
+      return 2;
+    }
+    if (chmod(file.c_str(), 0444) != 0) {
+      return 3;
+    }
+    return WritePrivateProfileString("s", "k", "2", file.c_str()) == FALSE ? 0 : 1;
+  });
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(ReadFile(file), before);
+  EXPECT_EQ(Examine(file).st_mode & 07777, 0444u);
+  EXPECT_EQ(List(Path("")), std::vector<std::string>{"test.ini"});
+}
+
 TEST_F(ProfileWrites, TwoProcessesWritingAtOnceLoseNeitherUpdate) {
   std::string file = Path("shared.ini");
   constexpr int kWrites = 40;
