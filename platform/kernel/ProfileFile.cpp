@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/kernel/Diagnostic.h"
+
 namespace desk16 {
 namespace {
 
@@ -182,7 +184,11 @@ std::optional<std::string> ProfileFile::Replace(const std::string& path, std::st
     unlink(temporary.c_str());
     return failure;
   }
-  return FlushDirectory(directory);
+  if (std::optional<std::string> unflushed = FlushDirectory(directory)) {
+    Diagnostic::Report("wrote " + path + ", but " + *unflushed +
+                       "; a crash now could still lose the change");
+  }
+  return std::nullopt;
 }
 
 std::string ProfileFile::DirectoryOf(const std::string& path) {

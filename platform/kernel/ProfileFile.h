@@ -57,7 +57,8 @@ class ProfileFile {
   // owner-only, is written, given the old file's mode (and owner where permitted), flushed to
   // disk and renamed over the old one, then the directory is flushed. previous is what Read
   // found at path. Answers why it failed, or nothing on success; on failure the old file is
-  // untouched and no temporary file is left behind.
+  // untouched and no temporary file is left behind. Once the rename is done the new contents
+  // are in place, so a directory that cannot be flushed only earns a warning.
   static std::optional<std::string> Replace(const std::string& path, std::string_view bytes,
                                             const Contents& previous);
 

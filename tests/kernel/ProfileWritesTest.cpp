@@ -110,17 +110,29 @@ TEST_F(ProfileWrites, LeaveTheOldFileWhenTheDiskIsFull) {
   EXPECT_EQ(List(Path("")), (std::vector<std::string>{"test.ini", "test.ini.lock"}));
 }
 
+// Permissions bind everyone but root: a child running as root gives the paths to an ordinary
+// user and becomes that user.
+bool BecomeOrdinaryOwnerOf(const std::vector<std::string>& paths) {
+  constexpr uid_t kNobody = 65534;
+  if (geteuid() != 0) {
+    return true;
+  }
+  for (const std::string& path : paths) {
+    if (chown(path.c_str(), kNobody, kNobody) != 0) {
+      return false;
+    }
+  }
+  return setgid(kNobody) == 0 && setuid(kNobody) == 0;
+}
+
 TEST_F(ProfileWrites, LeaveAFileThatIsReadOnlyForTheWriter) {
   std::string file = Path("test.ini");
   const std::string before = "[s]\nk=1\n";
   WriteFile(file, before);
-  // Permissions bind everyone but root, so the write runs as an ordinary user who owns both the
-  // file and its directory: renaming over the file would be allowed, changing it is not.
+  // The writer owns both the file and its directory: renaming over the file would be allowed,
+  // changing it is not.
   int status = InChild([&] {
-    constexpr uid_t kNobody = 65534;
-    if (geteuid() == 0 && (chown(Path("").c_str(), kNobody, kNobody) != 0 ||
-                           chown(file.c_str(), kNobody, kNobody) != 0 || setgid(kNobody) != 0 ||
-                           setuid(kNobody) != 0)) {
+    if (!BecomeOrdinaryOwnerOf({Path(""), file})) {
       return 2;
     }
     if (chmod(file.c_str(), 0444) != 0) {
@@ -132,6 +144,21 @@ TEST_F(ProfileWrites, LeaveAFileThatIsReadOnlyForTheWriter) {
   EXPECT_EQ(ReadFile(file), before);
   EXPECT_EQ(Examine(file).st_mode & 07777, 0444u);
   EXPECT_EQ(List(Path("")), std::vector<std::string>{"test.ini"});
+}
+
+TEST_F(ProfileWrites, ReportSuccessOnceTheNewFileIsInPlace) {
+  std::string file = Path("test.ini");
+  WriteFile(file, "[s]\nk=1\n");
+  // A directory that may be written and searched but not read takes the rename, while it cannot
+  // be opened to flush it: the write has happened all the same.
+  int status = InChild([&] {
+    if (!BecomeOrdinaryOwnerOf({Path(""), file}) || chmod(Path("").c_str(), 0300) != 0) {
+      return 2;
+    }
+    return WritePrivateProfileString("s", "k", "2", file.c_str()) == TRUE ? 0 : 1;
+  });
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(ReadFile(file), "[s]\nk=2\n");
 }
 
 TEST_F(ProfileWrites, TwoProcessesWritingAtOnceLoseNeitherUpdate) {
