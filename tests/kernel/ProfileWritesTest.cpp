@@ -146,6 +146,21 @@ TEST_F(ProfileWrites, LeaveAFileThatIsReadOnlyForTheWriter) {
   EXPECT_EQ(List(Path("")), std::vector<std::string>{"test.ini"});
 }
 
+TEST_F(ProfileWrites, LeaveTheFileInAReadOnlyDirectory) {
+  std::string file = Path("test.ini");
+  const std::string before = "[s]\nk=1\n";
+  WriteFile(file, before);
+  int status = InChild([&] {
+    if (!BecomeOrdinaryOwnerOf({Path(""), file}) || chmod(Path("").c_str(), 0500) != 0) {
+      return 2;
+    }
+    return WritePrivateProfileString("s", "k", "2", file.c_str()) == FALSE ? 0 : 1;
+  });
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(ReadFile(file), before);
+  EXPECT_EQ(List(Path("")), std::vector<std::string>{"test.ini"});
+}
+
 TEST_F(ProfileWrites, ReportSuccessOnceTheNewFileIsInPlace) {
   std::string file = Path("test.ini");
   WriteFile(file, "[s]\nk=1\n");
