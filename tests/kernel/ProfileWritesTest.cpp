@@ -79,13 +79,14 @@ TEST_F(ProfileWrites, FailWithoutHarmWhereTheFileCannotBeWritten) {
   std::filesystem::create_directory(Path("folder.ini"));
   WriteFile(Path("folder.ini/keep"), "x");
   const std::string places[] = {Path("missing/test.ini"), Path("plain/test.ini"),
-                                Path("folder.ini"), ""};
+                                Path("folder.ini"), Path("missing\n[forged]/test.ini"), ""};
   for (const std::string& place : places) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(WritePrivateProfileString("s", "k", "v", place.c_str()), FALSE) << place;
     std::string diagnostics = testing::internal::GetCapturedStderr();
     EXPECT_TRUE(diagnostics.starts_with("desk16: cannot write")) << diagnostics;
     EXPECT_NE(diagnostics.find("unchanged"), std::string::npos) << diagnostics;
+    EXPECT_EQ(diagnostics.find('\n'), diagnostics.size() - 1) << "one line: " << diagnostics;
   }
   EXPECT_FALSE(std::filesystem::exists(Path("missing")));
   EXPECT_EQ(ReadFile(Path("plain")), "not a directory");
