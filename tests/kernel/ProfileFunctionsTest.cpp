@@ -79,6 +79,12 @@ TEST_F(ProfileFunctions, ListKeysAndSectionsCutAsThePlatformDid) {
   EXPECT_EQ(std::string(exact.data(), 7), "File1\0\0"s);
   EXPECT_EQ(GetPrivateProfileString(nullptr, nullptr, "", buffer, sizeof buffer, file.c_str()), 4);
   EXPECT_EQ(std::string(buffer, 5), "s\0t\0\0"s);
+  // A NUL inside a name ends it, as it ends a value: it cannot split one name into two.
+  WriteFile(file, "[s\0t]\n[u]\nk\0j=1\n"s);
+  EXPECT_EQ(GetPrivateProfileString(nullptr, nullptr, "", buffer, sizeof buffer, file.c_str()), 4);
+  EXPECT_EQ(std::string(buffer, 5), "s\0u\0\0"s);
+  EXPECT_EQ(GetPrivateProfileString("u", nullptr, "", buffer, sizeof buffer, file.c_str()), 2);
+  EXPECT_EQ(std::string(buffer, 3), "k\0\0"s);
   EXPECT_EQ(GetPrivateProfileString("none", nullptr, "", buffer, sizeof buffer, file.c_str()), 0);
   EXPECT_EQ(std::string(buffer, 2), "\0\0"s);
 }
