@@ -8,6 +8,7 @@ namespace desk16 {
 
 class Diagnostic {
  public:
+  // Control bytes anywhere in message are escaped as \xNN, so the report stays one line.
   static void Report(std::string_view message);
 
   // text in double quotes, with quotes, backslashes and control bytes escaped, so that a name

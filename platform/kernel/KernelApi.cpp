@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <limits>
 #include <string_view>
+#include <vector>
 
 #include "platform/api/kernel.h"
 #include "platform/kernel/Diagnostic.h"
@@ -21,9 +22,15 @@ size_t Capacity(INT size) {
   return size > 0 ? static_cast<size_t>(size) : 0;
 }
 
-// A NUL inside a value ends it, as it would for anyone reading the copy.
+// A NUL inside a value or name ends it, as it would for anyone reading the copy.
 std::string_view UpToNul(std::string_view text) {
   return text.substr(0, text.find('\0'));
+}
+
+// Cut at a NUL, a name would otherwise read as two names of the list.
+INT CopyNames(desk16::OutputBuffer& output, std::vector<std::string_view> names) {
+  std::transform(names.begin(), names.end(), names.begin(), UpToNul);
+  return Count(output.CopyList(names));
 }
 
 // Leading decimal digits, in 16-bit arithmetic as the window system's was; anything else is 0.
@@ -55,12 +62,10 @@ INT GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPS
   desk16::OutputBuffer output(buffer, Capacity(size));
   auto profile = desk16::ProfileStore::Instance().Read(file != nullptr ? file : "");
   if (section == nullptr) {
-    std::vector<std::string_view> names = profile->SectionNames();
-    return Count(output.CopyList(names));
+    return CopyNames(output, profile->SectionNames());
   }
   if (key == nullptr) {
-    std::vector<std::string_view> names = profile->KeyNames(section);
-    return Count(output.CopyList(names));
+    return CopyNames(output, profile->KeyNames(section));
   }
   std::optional<std::string_view> value = profile->Value(section, key);
   if (!value) {

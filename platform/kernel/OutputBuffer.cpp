@@ -29,6 +29,12 @@ size_t OutputBuffer::CopyList(std::span<const std::string_view> names) {
     }
     // Room for this name's terminator and the list's own.
     if (used + name.size() + 2 > capacity_) {
+      if (used + 2 > capacity_) {
+        // The names so far fill all but the last byte: the previous terminator opens the
+        // closing pair.
+        buffer_[used] = '\0';
+        return used - 1;
+      }
       size_t length = Utf8Text::CutLength(name, capacity_ - 2 - used);
       std::memcpy(buffer_ + used, name.data(), length);  // name is not empty, data not null
       used += length;

@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/kernel/Diagnostic.h"
+
 namespace desk16 {
 namespace {
 
@@ -121,6 +123,13 @@ bool ProfileFile::IsMissing(const std::string& path) {
   return stat(path.c_str(), &status) != 0 && errno == ENOENT;
 }
 
+std::optional<std::string> ProfileFile::CheckWritable(const std::string& path) {
+  if (faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0 || errno == ENOENT) {
+    return std::nullopt;
+  }
+  return Failure("may not change", path);
+}
+
 std::optional<std::string> ProfileFile::ResolveLinks(const std::string& path,
                                                      std::string& failure) {
   std::string current = path;
@@ -175,7 +184,11 @@ std::optional<std::string> ProfileFile::Replace(const std::string& path, std::st
     unlink(temporary.c_str());
     return failure;
   }
-  return FlushDirectory(directory);
+  if (std::optional<std::string> unflushed = FlushDirectory(directory)) {
+    Diagnostic::Report("wrote " + path + ", but " + *unflushed +
+                       "; a crash now could still lose the change");
+  }
+  return std::nullopt;
 }
 
 std::string ProfileFile::DirectoryOf(const std::string& path) {

@@ -42,6 +42,11 @@ class ProfileFile {
   // Whether nothing at all is at path (as opposed to something that cannot be examined).
   static bool IsMissing(const std::string& path);
 
+  // Why this process may not change the file at path (its permissions forbid writing to it, or
+  // its file system is read-only), or nothing when it may or when nothing is there yet. The
+  // replacing rename would get past a read-only file, so its permission is asked for first.
+  static std::optional<std::string> CheckWritable(const std::string& path);
+
   // The file a write to path must replace: the final target when path is a symbolic link
   // (which may not exist yet), else path itself. Sets failure and answers nothing for a loop of
   // links.
@@ -52,7 +57,8 @@ class ProfileFile {
   // owner-only, is written, given the old file's mode (and owner where permitted), flushed to
   // disk and renamed over the old one, then the directory is flushed. previous is what Read
   // found at path. Answers why it failed, or nothing on success; on failure the old file is
-  // untouched and no temporary file is left behind.
+  // untouched and no temporary file is left behind. Once the rename is done the new contents
+  // are in place, so a directory that cannot be flushed only earns a warning.
   static std::optional<std::string> Replace(const std::string& path, std::string_view bytes,
                                             const Contents& previous);
 

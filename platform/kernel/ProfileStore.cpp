@@ -67,6 +67,9 @@ std::optional<std::string> ProfileStore::WriteTo(const std::string& path, std::s
   if (!target) {
     return failure;
   }
+  if (std::optional<std::string> forbidden = ProfileFile::CheckWritable(*target)) {
+    return forbidden;
+  }
   if ((change.DeletesKey() || change.DeletesSection()) && ProfileFile::IsMissing(*target)) {
     return std::nullopt;  // nothing to delete, and no lock file left behind for nothing
   }

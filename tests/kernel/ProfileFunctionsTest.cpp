@@ -72,8 +72,19 @@ TEST_F(ProfileFunctions, ListKeysAndSectionsCutAsThePlatformDid) {
   // A list that does not fit ends in a cut name and two terminators.
   EXPECT_EQ(GetPrivateProfileString("s", nullptr, "", buffer, 9, file.c_str()), 7);
   EXPECT_EQ(std::string(buffer, 9), "File1\0F\0\0"s);
+  // A name that fills all but the last byte leaves room for no more: its terminator opens the
+  // closing pair, and nothing is written past the buffer.
+  std::vector<char> exact(7, '#');
+  EXPECT_EQ(GetPrivateProfileString("s", nullptr, "", exact.data(), 7, file.c_str()), 5);
+  EXPECT_EQ(std::string(exact.data(), 7), "File1\0\0"s);
   EXPECT_EQ(GetPrivateProfileString(nullptr, nullptr, "", buffer, sizeof buffer, file.c_str()), 4);
   EXPECT_EQ(std::string(buffer, 5), "s\0t\0\0"s);
+  // A NUL inside a name ends it, as it ends a value: it cannot split one name into two.
+  WriteFile(file, "[s\0t]\n[u]\nk\0j=1\n"s);
+  EXPECT_EQ(GetPrivateProfileString(nullptr, nullptr, "", buffer, sizeof buffer, file.c_str()), 4);
+  EXPECT_EQ(std::string(buffer, 5), "s\0u\0\0"s);
+  EXPECT_EQ(GetPrivateProfileString("u", nullptr, "", buffer, sizeof buffer, file.c_str()), 2);
+  EXPECT_EQ(std::string(buffer, 3), "k\0\0"s);
   EXPECT_EQ(GetPrivateProfileString("none", nullptr, "", buffer, sizeof buffer, file.c_str()), 0);
   EXPECT_EQ(std::string(buffer, 2), "\0\0"s);
 }

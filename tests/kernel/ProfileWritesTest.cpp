@@ -79,13 +79,14 @@ TEST_F(ProfileWrites, FailWithoutHarmWhereTheFileCannotBeWritten) {
   std::filesystem::create_directory(Path("folder.ini"));
   WriteFile(Path("folder.ini/keep"), "x");
   const std::string places[] = {Path("missing/test.ini"), Path("plain/test.ini"),
-                                Path("folder.ini"), ""};
+                                Path("folder.ini"), Path("missing\n[forged]/test.ini"), ""};
   for (const std::string& place : places) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(WritePrivateProfileString("s", "k", "v", place.c_str()), FALSE) << place;
     std::string diagnostics = testing::internal::GetCapturedStderr();
     EXPECT_TRUE(diagnostics.starts_with("desk16: cannot write")) << diagnostics;
     EXPECT_NE(diagnostics.find("unchanged"), std::string::npos) << diagnostics;
+    EXPECT_EQ(diagnostics.find('\n'), diagnostics.size() - 1) << "one line: " << diagnostics;
   }
   EXPECT_FALSE(std::filesystem::exists(Path("missing")));
   EXPECT_EQ(ReadFile(Path("plain")), "not a directory");
@@ -108,6 +109,72 @@ TEST_F(ProfileWrites, LeaveTheOldFileWhenTheDiskIsFull) {
   EXPECT_EQ(status, 0);
   EXPECT_EQ(ReadFile(file), before);
   EXPECT_EQ(List(Path("")), (std::vector<std::string>{"test.ini", "test.ini.lock"}));
+}
+
+// Permissions bind everyone but root: a child running as root gives the paths to an ordinary
+// user and becomes that user.
+bool BecomeOrdinaryOwnerOf(const std::vector<std::string>& paths) {
+  constexpr uid_t kNobody = 65534;
+  if (geteuid() != 0) {
+    return true;
+  }
+  for (const std::string& path : paths) {
+    if (chown(path.c_str(), kNobody, kNobody) != 0) {
+      return false;
+    }
+  }
+  return setgid(kNobody) == 0 && setuid(kNobody) == 0;
+}
+
+TEST_F(ProfileWrites, LeaveAFileThatIsReadOnlyForTheWriter) {
+  std::string file = Path("test.ini");
+  const std::string before = "[s]\nk=1\n";
+  WriteFile(file, before);
+  // The writer owns both the file and its directory: renaming over the file would be allowed,
+  // changing it is not.
+  int status = InChild([&] {
+    if (!BecomeOrdinaryOwnerOf({Path(""), file})) {
+      return 2;
+    }
+    if (chmod(file.c_str(), 0444) != 0) {
+      return 3;
+    }
+    return WritePrivateProfileString("s", "k", "2", file.c_str()) == FALSE ? 0 : 1;
+  });
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(ReadFile(file), before);
+  EXPECT_EQ(Examine(file).st_mode & 07777, 0444u);
+  EXPECT_EQ(List(Path("")), std::vector<std::string>{"test.ini"});
+}
+
+TEST_F(ProfileWrites, LeaveTheFileInAReadOnlyDirectory) {
+  std::string file = Path("test.ini");
+  const std::string before = "[s]\nk=1\n";
+  WriteFile(file, before);
+  int status = InChild([&] {
+    if (!BecomeOrdinaryOwnerOf({Path(""), file}) || chmod(Path("").c_str(), 0500) != 0) {
+      return 2;
+    }
+    return WritePrivateProfileString("s", "k", "2", file.c_str()) == FALSE ? 0 : 1;
+  });
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(ReadFile(file), before);
+  EXPECT_EQ(List(Path("")), std::vector<std::string>{"test.ini"});
+}
+
+TEST_F(ProfileWrites, ReportSuccessOnceTheNewFileIsInPlace) {
+  std::string file = Path("test.ini");
+  WriteFile(file, "[s]\nk=1\n");
+  // A directory that may be written and searched but not read takes the rename, while it cannot
+  // be opened to flush it: the write has happened all the same.
+  int status = InChild([&] {
+    if (!BecomeOrdinaryOwnerOf({Path(""), file}) || chmod(Path("").c_str(), 0300) != 0) {
+      return 2;
+    }
+    return WritePrivateProfileString("s", "k", "2", file.c_str()) == TRUE ? 0 : 1;
+  });
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(ReadFile(file), "[s]\nk=2\n");
 }
 
 TEST_F(ProfileWrites, TwoProcessesWritingAtOnceLoseNeitherUpdate) {
