@@ -22,9 +22,9 @@ class HandleTable {
   // else (a class background given as a colour index plus one is not a brush handle).
   explicit HandleTable(uint16_t firstValue = 1) : nextFresh_(firstValue > 0 ? firstValue : 1) {}
 
-  // Takes ownership; answers the new value, or 0 when every value is in use.
+  // Takes ownership; answers the new value, or 0 for no object or when every value is in use.
   uint16_t Add(std::unique_ptr<Object> object) {
-    uint16_t value = NextFreeValue();
+    uint16_t value = object != nullptr ? NextFreeValue() : 0;
     if (value == 0) {
       return 0;
     }

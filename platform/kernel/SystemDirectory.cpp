@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 namespace desk16 {
 namespace {
@@ -34,8 +35,13 @@ bool MakeDirectory(const std::string& path) {
 
 }  // namespace
 
+// A relative directory is taken from where the program started, so that a later change of the
+// current directory (the file dialogs make one) does not move the profiles.
 void SetSystemDirectory(std::string directory) {
-  ChosenDirectory() = std::move(directory);
+  std::error_code error;
+  std::filesystem::path absolute =
+      directory.empty() ? std::filesystem::path() : std::filesystem::absolute(directory, error);
+  ChosenDirectory() = error ? std::move(directory) : absolute.lexically_normal().string();
 }
 
 std::string SystemDirectory() {

@@ -266,6 +266,12 @@ TEST(SystemDirectory, DefaultsToTheUsersConfigurationDirectory) {
   EXPECT_EQ(SystemDirectory(), "/chosen");
   EXPECT_EQ(ProfilePath("test.ini"), "/chosen/test.ini");
   EXPECT_EQ(ProfilePath("./test.ini"), "./test.ini");
+  // A relative choice is fixed against the directory current when it is made.
+  std::string started = std::filesystem::current_path().string();
+  SetSystemDirectory("profiles/../chosen");
+  std::filesystem::current_path("/");
+  EXPECT_EQ(SystemDirectory(), started + "/chosen");
+  std::filesystem::current_path(started);
   SetSystemDirectory("");
 }
 
