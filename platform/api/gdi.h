@@ -72,9 +72,9 @@ inline constexpr UINT DT_CENTER = 0x0001;
 inline constexpr UINT DT_RIGHT = 0x0002;
 inline constexpr UINT DT_VCENTER = 0x0004;
 inline constexpr UINT DT_BOTTOM = 0x0008;
-// Lines break at the spaces before a word that would cross the right edge; a word wider than
-// the whole rectangle is not cut and makes its line wider. LF and CR LF always break a line
-// unless DT_SINGLELINE.
+// Lines break at the spaces before a word that would cross the right edge, and spaces that end
+// a line take no room; a word wider than the whole rectangle is not cut and makes its line wider.
+// LF and CR LF always break a line unless DT_SINGLELINE.
 inline constexpr UINT DT_WORDBREAK = 0x0010;
 inline constexpr UINT DT_SINGLELINE = 0x0020;
 inline constexpr UINT DT_EXPANDTABS = 0x0040;

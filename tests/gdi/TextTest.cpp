@@ -122,6 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
                      kNote,
                      {"first", "second line", "third"}},
         DrawTextCase{"ShortLines", "a\nbb\nccc", kNote, {"a", "bb", "ccc"}},
+        DrawTextCase{"TrailingSpacesDoNotWiden", "short" + std::string(150, ' '), kNote, {"short"}},
         DrawTextCase{"Prefix", "&File && More", DT_WORDBREAK, {"File & More"}},
         DrawTextCase{"NoPrefix", "&File && More", kNote, {"&File && More"}},
         DrawTextCase{"Tabs", "name\tvalue\tlonger value\tend", kNote | DT_EXPANDTABS, {}},
