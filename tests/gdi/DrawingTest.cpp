@@ -123,6 +123,36 @@ TEST(Drawing, BitBltWithinOneSurfaceHandlesOverlap) {
   EXPECT_EQ(canvas.At(4, 4), 4u * 16 + 4);
 }
 
+// Scrolling a window whose visible region is cut into pieces: every piece reads the pixels as
+// they were before the call, whichever piece is copied first.
+TEST(Drawing, BitBltWithinOneSurfaceReadsThePixelsFromBeforeTheCallInEveryClipRectangle) {
+  struct Move {
+    int dx, dy;
+  };
+  for (Move move : {Move{0, 2}, Move{0, -2}, Move{2, 0}, Move{-2, 0}, Move{1, 1}}) {
+    MemoryCanvas canvas(8, 8);
+    Surface before(8, 8, PixelFormat::Colour);
+    for (int y = 0; y < 8; ++y) {
+      for (int x = 0; x < 8; ++x) {
+        before.Row(y)[x] = canvas.Pixels().Row(y)[x] = y * 16 + x;
+      }
+    }
+    Region visible(RECT{0, 0, 8, 4});
+    visible.Union(RECT{0, 4, 4, 8});
+    visible.Union(RECT{4, 4, 8, 8});
+    FindDeviceContext(canvas.hdc)->SetVisibleRegion(visible);
+    ASSERT_TRUE(BitBlt(canvas.hdc, move.dx, move.dy, 8, 8, canvas.hdc, 0, 0, SRCCOPY));
+    for (int y = 0; y < 8; ++y) {
+      for (int x = 0; x < 8; ++x) {
+        int fromX = x - move.dx, fromY = y - move.dy;
+        bool copied = fromX >= 0 && fromX < 8 && fromY >= 0 && fromY < 8;
+        ASSERT_EQ(canvas.At(x, y), copied ? before.Pixel(fromX, fromY) : before.Pixel(x, y))
+            << "move " << move.dx << "," << move.dy << " at " << x << "," << y;
+      }
+    }
+  }
+}
+
 TEST(Drawing, RectangleOutlinesWithThePenAndFillsWithTheBrush) {
   MemoryCanvas canvas(8, 8);
   canvas.Fill(0x123456);
