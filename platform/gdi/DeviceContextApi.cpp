@@ -40,8 +40,11 @@ HDC CreateDC(LPCSTR driver, LPCSTR, LPCSTR, const void*) {
 HDC CreateCompatibleDC(HDC) {
   ObjectTable& objects = ObjectTable::Instance();
   HBITMAP bitmap = objects.DefaultBitmap();
-  auto context = std::make_unique<DeviceContext>(desk16::DeviceKind::Memory,
-                                                 objects.FindBitmap(bitmap)->Pixels(),
+  desk16::Bitmap* pixels = objects.FindBitmap(bitmap);
+  if (pixels == nullptr) {
+    return HDC();
+  }
+  auto context = std::make_unique<DeviceContext>(desk16::DeviceKind::Memory, pixels->Pixels(),
                                                  desk16::DefaultDeviceContextState());
   context->SetSelectedBitmap(bitmap);
   return desk16::DeviceContextTable::Instance().Add(std::move(context));

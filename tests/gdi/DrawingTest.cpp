@@ -329,5 +329,28 @@ TEST(Drawing, SystemColoursFollowTheDefaultSchemeAndTheirBrushesFollowChanges) {
   SetSysColors(1, &index, &grey);
 }
 
+// Every handle value in use, as a program that leaks brushes ends up: the calls that need a new
+// object of the system's own fail instead of crashing, and work again once handles are freed.
+TEST(Drawing, WhenEveryObjectHandleIsInUseTheSystemsOwnObjectsFailCleanly) {
+  std::vector<HBRUSH> leaked;
+  for (HBRUSH brush = CreateSolidBrush(0); brush; brush = CreateSolidBrush(0)) {
+    leaked.push_back(brush);
+  }
+  ASSERT_FALSE(leaked.empty());
+  EXPECT_FALSE(GetSysColorBrush(COLOR_SCROLLBAR));
+  INT index = COLOR_INACTIVEBORDER;
+  COLORREF colour = GetSysColor(index);
+  SetSysColors(1, &index, &colour);
+  HDC memory = CreateCompatibleDC(HDC());
+  EXPECT_FALSE(memory) << "no bitmap for it to draw on";
+  for (HBRUSH brush : leaked) {
+    DeleteObject(brush);
+  }
+  EXPECT_TRUE(GetSysColorBrush(COLOR_SCROLLBAR));
+  memory = CreateCompatibleDC(HDC());
+  EXPECT_TRUE(memory);
+  DeleteDC(memory);
+}
+
 }  // namespace
 }  // namespace desk16
