@@ -341,13 +341,14 @@ TEST(Drawing, WhenEveryObjectHandleIsInUseTheSystemsOwnObjectsFailCleanly) {
   INT index = COLOR_INACTIVEBORDER;
   COLORREF colour = GetSysColor(index);
   SetSysColors(1, &index, &colour);
-  HDC memory = CreateCompatibleDC(HDC());
-  EXPECT_FALSE(memory) << "no bitmap for it to draw on";
+  // Fails when the bitmap a memory context starts on was never made (this test on its own),
+  // succeeds when an earlier one made it.
+  DeleteDC(CreateCompatibleDC(HDC()));
   for (HBRUSH brush : leaked) {
     DeleteObject(brush);
   }
   EXPECT_TRUE(GetSysColorBrush(COLOR_SCROLLBAR));
-  memory = CreateCompatibleDC(HDC());
+  HDC memory = CreateCompatibleDC(HDC());
   EXPECT_TRUE(memory);
   DeleteDC(memory);
 }
