@@ -151,7 +151,9 @@ void Rasterizer::Blit(const RECT& logical, const DeviceContext& source, POINT so
   // Surface offset from a destination pixel to its source pixel.
   int dx = sourceLogical.x + source.Origin().x - onSurface.left;
   int dy = sourceLogical.y + source.Origin().y - onSurface.top;
-  RECT sourceBounds = desk16::Offset(source.Target().Bounds(), -dx, -dy);
+  // Clamped rather than wrapped: a source beyond 16-bit reach must not land back in place.
+  RECT sourceBounds =
+      MakeRect(-dx, -dy, source.Target().Width() - dx, source.Target().Height() - dy);
   Region clip = context_.ClipSurfaceRect(Intersection(onSurface, sourceBounds));
   // Within one surface, a piece of the clip region copied early may overwrite what a later
   // piece reads; those read from a copy of the pixels as they were.

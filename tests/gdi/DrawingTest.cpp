@@ -123,6 +123,20 @@ TEST(Drawing, BitBltWithinOneSurfaceHandlesOverlap) {
   EXPECT_EQ(canvas.At(4, 4), 4u * 16 + 4);
 }
 
+// A source lying 65536 pixels away, beyond what 16-bit coordinates reach, is not mistaken for
+// one that lies in place: nothing is copied.
+TEST(Drawing, BitBltFromASourceFarOutsideSixteenBitCoordinatesCopiesNothing) {
+  MemoryCanvas source(8, 8);
+  source.Fill(kRed);
+  FindDeviceContext(source.hdc)->SetOrigin(-32768, 0);
+  MemoryCanvas canvas(8, 8);
+  canvas.Fill(kWhite);
+  ASSERT_TRUE(BitBlt(canvas.hdc, 0, 0, 8, 8, source.hdc, -32768, 0, SRCCOPY));
+  for (int x = 0; x < 8; ++x) {
+    ASSERT_EQ(canvas.At(x, 0), kWhite) << x;
+  }
+}
+
 // Scrolling a window whose visible region is cut into pieces: every piece reads the pixels as
 // they were before the call, whichever piece is copied first.
 TEST(Drawing, BitBltWithinOneSurfaceReadsThePixelsFromBeforeTheCallInEveryClipRectangle) {
