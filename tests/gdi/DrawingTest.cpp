@@ -182,6 +182,26 @@ TEST(Drawing, RectangleOutlinesWithThePenAndFillsWithTheBrush) {
   DeleteObject(red);
 }
 
+// Nothing to outline, whatever the pen: a dashed outline is no exception to the solid one.
+TEST(Drawing, RectangleWithoutWidthOrHeightDrawsNothing) {
+  MemoryCanvas canvas(12, 12);
+  HPEN dashed = CreatePen(PS_DOT, 1, RGB(255, 0, 0));
+  HPEN previous = SelectObject(canvas.hdc, dashed);
+  for (HPEN pen : {dashed, ToPen(GetStockObject(BLACK_PEN))}) {
+    SelectObject(canvas.hdc, pen);
+    canvas.Fill(kWhite);
+    ASSERT_TRUE(Rectangle(canvas.hdc, 5, 2, 5, 10));
+    ASSERT_TRUE(Rectangle(canvas.hdc, 2, 6, 10, 6));
+    for (int y = 0; y < 12; ++y) {
+      for (int x = 0; x < 12; ++x) {
+        ASSERT_EQ(canvas.At(x, y), kWhite) << x << "," << y;
+      }
+    }
+  }
+  SelectObject(canvas.hdc, previous);
+  DeleteObject(dashed);
+}
+
 TEST(Drawing, LineToLeavesOutItsLastPoint) {
   MemoryCanvas canvas(8, 8);
   canvas.Fill(kWhite);
