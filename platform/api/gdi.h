@@ -177,7 +177,8 @@ constexpr HGDIOBJ ToObject(HBITMAP bitmap) {
   return HGDIOBJ(bitmap.Value());
 }
 
-// Device contexts. CreateDC knows the driver "DISPLAY" only, a context on the whole screen.
+// Device contexts. CreateDC knows the driver "DISPLAY" only (in any case), a context on the
+// whole screen.
 HDC CreateDC(LPCSTR driver, LPCSTR device, LPCSTR output, const void* initData);
 // A memory context whose surface is a 1x1 monochrome bitmap until a bitmap is selected.
 HDC CreateCompatibleDC(HDC hdc);

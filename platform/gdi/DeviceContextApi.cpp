@@ -1,5 +1,6 @@
 // CreateDC, CreateCompatibleDC, DeleteDC, SaveDC/RestoreDC and the colour and mode settings.
-#include <cstring>
+#include <strings.h>
+
 #include <utility>
 
 #include "platform/api/gdi.h"
@@ -31,7 +32,7 @@ Value Read(HDC hdc, Value DeviceContextState::*field, Value failure) {
 }  // namespace
 
 HDC CreateDC(LPCSTR driver, LPCSTR, LPCSTR, const void*) {
-  if (driver == nullptr || std::strcmp(driver, "DISPLAY") != 0) {
+  if (driver == nullptr || strcasecmp(driver, "DISPLAY") != 0) {
     return HDC();
   }
   return desk16::CreateScreenDC();

@@ -229,6 +229,9 @@ TEST(Drawing, ObjectsRefuseDeletionWhileStockOrSelectedAndHandlesKeepTheirKind) 
   HDC screen = CreateDC("DISPLAY", nullptr, nullptr, nullptr);
   EXPECT_FALSE(SelectObject(screen, canvas.bitmap)) << "bitmaps go into memory contexts only";
   EXPECT_FALSE(CreateDC("PRINTER", nullptr, nullptr, nullptr));
+  HDC lowerCase = CreateDC("display", nullptr, nullptr, nullptr);
+  EXPECT_TRUE(lowerCase) << "driver names are not case-sensitive";
+  DeleteDC(lowerCase);
   DeleteDC(screen);
 }
 
