@@ -183,7 +183,8 @@ HDC CreateDC(LPCSTR driver, LPCSTR device, LPCSTR output, const void* initData);
 // A memory context whose surface is a 1x1 monochrome bitmap until a bitmap is selected.
 HDC CreateCompatibleDC(HDC hdc);
 BOOL DeleteDC(HDC hdc);
-// Answers the new depth of the saved-state stack, or 0 on failure.
+// Saves the selected objects (a memory context's bitmap too), colours, modes and positions;
+// answers the new depth of the saved-state stack, or 0 on failure.
 INT SaveDC(HDC hdc);
 // A positive level restores that saved state; a negative one counts back from the newest.
 BOOL RestoreDC(HDC hdc, INT savedLevel);

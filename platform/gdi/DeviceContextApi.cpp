@@ -2,6 +2,7 @@
 #include <strings.h>
 
 #include <utility>
+#include <vector>
 
 #include "platform/api/gdi.h"
 #include "platform/gdi/DeviceContextTable.h"
@@ -47,7 +48,7 @@ HDC CreateCompatibleDC(HDC) {
   }
   auto context = std::make_unique<DeviceContext>(desk16::DeviceKind::Memory, pixels->Pixels(),
                                                  desk16::DefaultDeviceContextState());
-  context->SetSelectedBitmap(bitmap);
+  context->SelectBitmap(bitmap, pixels->Pixels());
   return desk16::DeviceContextTable::Instance().Add(std::move(context));
 }
 
@@ -56,10 +57,7 @@ BOOL DeleteDC(HDC hdc) {
   if (context == nullptr) {
     return FALSE;
   }
-  desk16::Bitmap* bitmap = ObjectTable::Instance().FindBitmap(context->SelectedBitmap());
-  if (bitmap != nullptr && !bitmap->IsStock()) {
-    bitmap->SetSelectedInto(HDC());
-  }
+  desk16::ReleaseBitmaps(hdc, nullptr, context->HeldBitmaps());
   return TRUE;
 }
 
@@ -70,7 +68,15 @@ INT SaveDC(HDC hdc) {
 
 BOOL RestoreDC(HDC hdc, INT savedLevel) {
   DeviceContext* context = FindDeviceContext(hdc);
-  return context != nullptr && context->Restore(savedLevel) ? TRUE : FALSE;
+  if (context == nullptr) {
+    return FALSE;
+  }
+  std::vector<HBITMAP> held = context->HeldBitmaps();
+  if (!context->Restore(savedLevel)) {
+    return FALSE;
+  }
+  desk16::ReleaseBitmaps(hdc, context, held);
+  return TRUE;
 }
 
 DWORD SetBrushOrg(HDC hdc, INT x, INT y) {

@@ -84,6 +84,32 @@ TEST(Drawing, SaveDCAndRestoreDCBringBackColoursModesAndObjects) {
   EXPECT_EQ(GetTextColor(canvas.hdc), RGB(1, 2, 3));
 }
 
+// The bitmap is part of what SaveDC keeps: RestoreDC draws on the saved one again, and a bitmap
+// that a saved state still holds stays selected until no state holds it.
+TEST(Drawing, RestoreDCBringsBackTheSelectedBitmap) {
+  MemoryCanvas canvas(4, 4);
+  canvas.Fill(kWhite);
+  HBITMAP other = CreateCompatibleBitmap(canvas.hdc, 2, 2);
+  INT level = SaveDC(canvas.hdc);
+  EXPECT_EQ(SelectObject(canvas.hdc, other), canvas.bitmap);
+  EXPECT_FALSE(DeleteObject(canvas.bitmap)) << "the saved state holds it";
+  MemoryCanvas elsewhere(1, 1);
+  EXPECT_FALSE(SelectObject(elsewhere.hdc, canvas.bitmap)) << "still this context's";
+  ASSERT_TRUE(RestoreDC(canvas.hdc, level));
+  EXPECT_EQ(GetPixel(canvas.hdc, 3, 3), RGB(255, 255, 255)) << "drawing on the canvas again";
+  EXPECT_TRUE(DeleteObject(other)) << "no state holds it any more";
+
+  HDC memory = CreateCompatibleDC(canvas.hdc);
+  HBITMAP first = CreateCompatibleBitmap(canvas.hdc, 2, 2);
+  HBITMAP second = CreateCompatibleBitmap(canvas.hdc, 2, 2);
+  SelectObject(memory, first);
+  SaveDC(memory);
+  SelectObject(memory, second);
+  DeleteDC(memory);
+  EXPECT_TRUE(DeleteObject(first)) << "a deleted context holds no bitmap, saved or current";
+  EXPECT_TRUE(DeleteObject(second));
+}
+
 TEST(Drawing, BitBltConvertsBetweenMonochromeAndColourThroughTheContextColours) {
   MemoryCanvas monochrome(8, 2, PixelFormat::Monochrome);
   HBITMAP pattern = CreateBitmap(8, 2, 1, 1, kCheckerboardBits);
