@@ -72,9 +72,9 @@ inline constexpr UINT DT_CENTER = 0x0001;
 inline constexpr UINT DT_RIGHT = 0x0002;
 inline constexpr UINT DT_VCENTER = 0x0004;
 inline constexpr UINT DT_BOTTOM = 0x0008;
-// Lines break at the spaces before a word that would cross the right edge; a word wider than
-// the whole rectangle is not cut and makes its line wider. LF and CR LF always break a line
-// unless DT_SINGLELINE.
+// Lines break at the spaces before a word that would cross the right edge, and spaces that end
+// a line take no room; a word wider than the whole rectangle is not cut and makes its line wider.
+// LF and CR LF always break a line unless DT_SINGLELINE.
 inline constexpr UINT DT_WORDBREAK = 0x0010;
 inline constexpr UINT DT_SINGLELINE = 0x0020;
 inline constexpr UINT DT_EXPANDTABS = 0x0040;
@@ -177,12 +177,14 @@ constexpr HGDIOBJ ToObject(HBITMAP bitmap) {
   return HGDIOBJ(bitmap.Value());
 }
 
-// Device contexts. CreateDC knows the driver "DISPLAY" only, a context on the whole screen.
+// Device contexts. CreateDC knows the driver "DISPLAY" only (in any case), a context on the
+// whole screen.
 HDC CreateDC(LPCSTR driver, LPCSTR device, LPCSTR output, const void* initData);
 // A memory context whose surface is a 1x1 monochrome bitmap until a bitmap is selected.
 HDC CreateCompatibleDC(HDC hdc);
 BOOL DeleteDC(HDC hdc);
-// Answers the new depth of the saved-state stack, or 0 on failure.
+// Saves the selected objects (a memory context's bitmap too), colours, modes and positions;
+// answers the new depth of the saved-state stack, or 0 on failure.
 INT SaveDC(HDC hdc);
 // A positive level restores that saved state; a negative one counts back from the newest.
 BOOL RestoreDC(HDC hdc, INT savedLevel);

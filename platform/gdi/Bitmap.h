@@ -15,7 +15,8 @@ class Bitmap : public GdiObject {
   Surface& Pixels() { return surface_; }
   const Surface& Pixels() const { return surface_; }
 
-  // The memory context it is selected into; a bitmap is in at most one at a time.
+  // The memory context it is selected into, in the current or a saved state; a bitmap is in at
+  // most one at a time.
   HDC SelectedInto() const { return selectedInto_; }
   void SetSelectedInto(HDC hdc) { selectedInto_ = hdc; }
 

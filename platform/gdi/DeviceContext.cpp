@@ -1,5 +1,7 @@
 #include "platform/gdi/DeviceContext.h"
 
+#include <algorithm>
+
 #include "platform/gdi/RectMath.h"
 
 namespace desk16 {
@@ -25,7 +27,7 @@ Region DeviceContext::ClipSurfaceRect(const RECT& onSurface) const {
 }
 
 int DeviceContext::Save() {
-  saved_.push_back(state_);
+  saved_.push_back(Saved{state_, bitmap_, surface_});
   return static_cast<int>(saved_.size());
 }
 
@@ -35,9 +37,25 @@ bool DeviceContext::Restore(int level) {
   if (level == 0 || target < 1 || target > depth) {
     return false;
   }
-  state_ = saved_[target - 1];
+  const Saved& saved = saved_[target - 1];
+  state_ = saved.state;
+  bitmap_ = saved.bitmap;
+  surface_ = saved.surface;
   saved_.resize(target - 1);
   return true;
+}
+
+bool DeviceContext::HoldsBitmap(HBITMAP bitmap) const {
+  std::vector<HBITMAP> held = HeldBitmaps();
+  return std::find(held.begin(), held.end(), bitmap) != held.end();
+}
+
+std::vector<HBITMAP> DeviceContext::HeldBitmaps() const {
+  std::vector<HBITMAP> held{bitmap_};
+  for (const Saved& saved : saved_) {
+    held.push_back(saved.bitmap);
+  }
+  return held;
 }
 
 }  // namespace desk16

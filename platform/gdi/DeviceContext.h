@@ -12,8 +12,8 @@
 
 namespace desk16 {
 
-// What SaveDC saves and RestoreDC brings back. The selected bitmap is not part of it: it stays
-// with the context, because a bitmap may be selected into one context only.
+// What SaveDC saves and RestoreDC brings back, with the selected bitmap, which the context keeps
+// beside it (so that a scope restoring the state leaves the bitmap to the code that selected it).
 struct DeviceContextState {
   HBRUSH brush;
   HPEN pen;
@@ -34,7 +34,6 @@ class DeviceContext {
 
   DeviceKind Kind() const { return kind_; }
   Surface& Target() const { return *surface_; }
-  void SetTarget(Surface& surface) { surface_ = &surface; }
 
   // Where logical (0,0) lies on the surface. The window manager sets this to a window's corner.
   void SetOrigin(int x, int y) {
@@ -57,28 +56,43 @@ class DeviceContext {
   const DeviceContextState& State() const { return state_; }
   // Answers the new depth of the stack of saved states.
   int Save();
-  // A positive level restores the state saved at that depth, a negative one counts back from
-  // the newest; the states above it are dropped. False for a level that is not there.
+  // A positive level restores the state and the bitmap saved at that depth, a negative one
+  // counts back from the newest; the states above it are dropped. False for a level that is not
+  // there.
   bool Restore(int level);
   // Every state this context holds, the current one and the saved ones.
   template <typename Visitor>
   void ForEachState(Visitor&& visit) const {
     visit(state_);
-    for (const DeviceContextState& saved : saved_) {
-      visit(saved);
+    for (const Saved& saved : saved_) {
+      visit(saved.state);
     }
   }
 
   HBITMAP SelectedBitmap() const { return bitmap_; }
-  void SetSelectedBitmap(HBITMAP bitmap) { bitmap_ = bitmap; }
+  // A memory context draws on the bitmap selected into it.
+  void SelectBitmap(HBITMAP bitmap, Surface& pixels) {
+    bitmap_ = bitmap;
+    surface_ = &pixels;
+  }
+  // Whether the current or a saved state holds the bitmap.
+  bool HoldsBitmap(HBITMAP bitmap) const;
+  // The bitmaps of the current and the saved states.
+  std::vector<HBITMAP> HeldBitmaps() const;
 
  private:
+  struct Saved {
+    DeviceContextState state;
+    HBITMAP bitmap;
+    Surface* surface;
+  };
+
   DeviceKind kind_;
   Surface* surface_;
   POINT origin_{};
   std::optional<Region> visible_;
   DeviceContextState state_;
-  std::vector<DeviceContextState> saved_;
+  std::vector<Saved> saved_;
   HBITMAP bitmap_;
 };
 

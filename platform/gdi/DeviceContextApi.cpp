@@ -1,6 +1,8 @@
 // CreateDC, CreateCompatibleDC, DeleteDC, SaveDC/RestoreDC and the colour and mode settings.
-#include <cstring>
+#include <strings.h>
+
 #include <utility>
+#include <vector>
 
 #include "platform/api/gdi.h"
 #include "platform/gdi/DeviceContextTable.h"
@@ -31,7 +33,7 @@ Value Read(HDC hdc, Value DeviceContextState::*field, Value failure) {
 }  // namespace
 
 HDC CreateDC(LPCSTR driver, LPCSTR, LPCSTR, const void*) {
-  if (driver == nullptr || std::strcmp(driver, "DISPLAY") != 0) {
+  if (driver == nullptr || strcasecmp(driver, "DISPLAY") != 0) {
     return HDC();
   }
   return desk16::CreateScreenDC();
@@ -40,10 +42,13 @@ HDC CreateDC(LPCSTR driver, LPCSTR, LPCSTR, const void*) {
 HDC CreateCompatibleDC(HDC) {
   ObjectTable& objects = ObjectTable::Instance();
   HBITMAP bitmap = objects.DefaultBitmap();
-  auto context = std::make_unique<DeviceContext>(desk16::DeviceKind::Memory,
-                                                 objects.FindBitmap(bitmap)->Pixels(),
+  desk16::Bitmap* pixels = objects.FindBitmap(bitmap);
+  if (pixels == nullptr) {
+    return HDC();
+  }
+  auto context = std::make_unique<DeviceContext>(desk16::DeviceKind::Memory, pixels->Pixels(),
                                                  desk16::DefaultDeviceContextState());
-  context->SetSelectedBitmap(bitmap);
+  context->SelectBitmap(bitmap, pixels->Pixels());
   return desk16::DeviceContextTable::Instance().Add(std::move(context));
 }
 
@@ -52,10 +57,7 @@ BOOL DeleteDC(HDC hdc) {
   if (context == nullptr) {
     return FALSE;
   }
-  desk16::Bitmap* bitmap = ObjectTable::Instance().FindBitmap(context->SelectedBitmap());
-  if (bitmap != nullptr && !bitmap->IsStock()) {
-    bitmap->SetSelectedInto(HDC());
-  }
+  desk16::ReleaseBitmaps(hdc, nullptr, context->HeldBitmaps());
   return TRUE;
 }
 
@@ -66,7 +68,15 @@ INT SaveDC(HDC hdc) {
 
 BOOL RestoreDC(HDC hdc, INT savedLevel) {
   DeviceContext* context = FindDeviceContext(hdc);
-  return context != nullptr && context->Restore(savedLevel) ? TRUE : FALSE;
+  if (context == nullptr) {
+    return FALSE;
+  }
+  std::vector<HBITMAP> held = context->HeldBitmaps();
+  if (!context->Restore(savedLevel)) {
+    return FALSE;
+  }
+  desk16::ReleaseBitmaps(hdc, context, held);
+  return TRUE;
 }
 
 DWORD SetBrushOrg(HDC hdc, INT x, INT y) {

@@ -33,4 +33,14 @@ DeviceContext* FindDeviceContext(HDC hdc) {
   return DeviceContextTable::Instance().Find(hdc);
 }
 
+void ReleaseBitmaps(HDC hdc, const DeviceContext* context, const std::vector<HBITMAP>& bitmaps) {
+  for (HBITMAP bitmap : bitmaps) {
+    Bitmap* object = ObjectTable::Instance().FindBitmap(bitmap);
+    bool held = context != nullptr && context->HoldsBitmap(bitmap);
+    if (object != nullptr && object->SelectedInto() == hdc && !held) {
+      object->SetSelectedInto(HDC());
+    }
+  }
+}
+
 }  // namespace desk16

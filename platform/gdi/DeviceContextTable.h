@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "platform/api/types.h"
 #include "platform/gdi/DeviceContext.h"
@@ -38,5 +39,9 @@ DeviceContextState DefaultDeviceContextState();
 // and frees it with DeleteDC. Null when every handle value is in use.
 HDC CreateScreenDC();
 DeviceContext* FindDeviceContext(HDC hdc);
+// After a memory context let go of bitmaps (by selecting another, restoring a state or being
+// deleted; context is null then): each one no state of it holds any more is selected nowhere,
+// so it may be deleted or selected elsewhere again.
+void ReleaseBitmaps(HDC hdc, const DeviceContext* context, const std::vector<HBITMAP>& bitmaps);
 
 }  // namespace desk16

@@ -128,6 +128,9 @@ BOOL Rectangle(HDC hdc, INT left, INT top, INT right, INT bottom) {
   bool outlined = pen != nullptr && pen->Style() != PS_NULL;
   RECT outer = desk16::MakeRect(std::min(left, right), std::min(top, bottom), std::max(left, right),
                                 std::max(top, bottom));
+  if (desk16::IsEmpty(outer)) {
+    return TRUE;
+  }
   if (!outlined) {
     // Without an outline the platform leaves the last row and column out, as the pen would.
     FillWith(*context, desk16::MakeRect(outer.left, outer.top, outer.right - 1, outer.bottom - 1),

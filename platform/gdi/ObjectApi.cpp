@@ -133,15 +133,11 @@ HBITMAP SelectObject(HDC hdc, HBITMAP bitmap) {
     return HBITMAP();
   }
   HBITMAP previous = context->SelectedBitmap();
-  Bitmap* previousObject = ObjectTable::Instance().FindBitmap(previous);
-  if (previousObject != nullptr && !previousObject->IsStock()) {
-    previousObject->SetSelectedInto(HDC());
-  }
   if (!object->IsStock()) {
     object->SetSelectedInto(hdc);
   }
-  context->SetSelectedBitmap(bitmap);
-  context->SetTarget(object->Pixels());
+  context->SelectBitmap(bitmap, object->Pixels());
+  desk16::ReleaseBitmaps(hdc, context, {previous});
   return previous;
 }
 

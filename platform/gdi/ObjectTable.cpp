@@ -106,7 +106,9 @@ HBRUSH ObjectTable::SystemColorBrush(int index, COLORREF color) {
   if (!brush) {
     brush = ToBrush(AddStock(Brush::Solid(color)));
   }
-  FindBrush(brush)->SetColor(color);
+  if (Brush* object = FindBrush(brush)) {
+    object->SetColor(color);
+  }
   return brush;
 }
 

@@ -38,9 +38,11 @@ class ObjectTable {
 
   // The stock object of a GetStockObject index (created on first use); null for others.
   HGDIOBJ Stock(int index);
-  // The 1x1 monochrome bitmap a new memory context draws on.
+  // The 1x1 monochrome bitmap a new memory context draws on; null while every handle value is
+  // in use and it was never made.
   HBITMAP DefaultBitmap();
-  // One stock solid brush per system colour; its colour follows SetSysColors.
+  // One stock solid brush per system colour; its colour follows SetSysColors. Null under the
+  // same condition.
   HBRUSH SystemColorBrush(int index, COLORREF color);
 
   size_t Count() const { return table_.Count(); }

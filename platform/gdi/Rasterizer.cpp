@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "platform/api/gdi.h"
@@ -150,17 +151,25 @@ void Rasterizer::Blit(const RECT& logical, const DeviceContext& source, POINT so
   // Surface offset from a destination pixel to its source pixel.
   int dx = sourceLogical.x + source.Origin().x - onSurface.left;
   int dy = sourceLogical.y + source.Origin().y - onSurface.top;
-  RECT sourceBounds = desk16::Offset(source.Target().Bounds(), -dx, -dy);
+  // Clamped rather than wrapped: a source beyond 16-bit reach must not land back in place.
+  RECT sourceBounds =
+      MakeRect(-dx, -dy, source.Target().Width() - dx, source.Target().Height() - dy);
   Region clip = context_.ClipSurfaceRect(Intersection(onSurface, sourceBounds));
+  // Within one surface, a piece of the clip region copied early may overwrite what a later
+  // piece reads; those read from a copy of the pixels as they were.
+  std::optional<Surface> before;
+  if (&source.Target() == &context_.Target() && clip.Rects().size() > 1) {
+    before.emplace(source.Target());
+  }
+  const Surface& from = before ? *before : source.Target();
   for (const RECT& rect : clip.Rects()) {
-    BlitClippedRect(rect, source, dx, dy, needsPattern ? &pattern : nullptr, ropIndex);
+    BlitClippedRect(rect, source, from, dx, dy, needsPattern ? &pattern : nullptr, ropIndex);
   }
 }
 
-void Rasterizer::BlitClippedRect(const RECT& rect, const DeviceContext& source, int dx, int dy,
-                                 const BrushPattern* pattern, uint8_t ropIndex) {
+void Rasterizer::BlitClippedRect(const RECT& rect, const DeviceContext& source, const Surface& from,
+                                 int dx, int dy, const BrushPattern* pattern, uint8_t ropIndex) {
   Surface& surface = context_.Target();
-  const Surface& from = source.Target();
   RopRowFunction apply = RopRowFor(ropIndex);
   std::optional<ExpandedPattern> rows;
   if (pattern != nullptr) {

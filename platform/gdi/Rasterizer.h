@@ -31,8 +31,9 @@ class Rasterizer {
 
  private:
   void FillClippedRect(const RECT& onSurface, const BrushPattern* pattern, uint8_t ropIndex);
-  void BlitClippedRect(const RECT& onSurface, const DeviceContext& source, int dx, int dy,
-                       const BrushPattern* pattern, uint8_t ropIndex);
+  // from holds the source context's pixels: its surface, or a copy of it.
+  void BlitClippedRect(const RECT& onSurface, const DeviceContext& source, const Surface& from,
+                       int dx, int dy, const BrushPattern* pattern, uint8_t ropIndex);
   void ConvertSourceRow(const uint32_t* pixels, int count, const DeviceContext& source,
                         uint32_t* converted) const;
 

@@ -82,8 +82,9 @@ void TextLayout::AddParagraph(std::span<const Character> characters) {
 }
 
 // Greedy wrap: a line breaks before the first word that would cross the wrap width, at the
-// spaces before it, which neither line keeps. A word wider than the whole width is never cut;
-// it makes its line wider instead.
+// spaces before it, which neither line keeps; nor does the last line keep the spaces it ends
+// with, so spaces never widen the text. A word wider than the whole width is never cut; it makes
+// its line wider instead.
 void TextLayout::AddWrapped(std::span<const Character> characters) {
   size_t start = 0;
   while (true) {
@@ -104,8 +105,12 @@ void TextLayout::AddWrapped(std::span<const Character> characters) {
       }
       x += advance;
     }
+    bool lastLine = end == characters.size();
+    while (end > start && IsSpace(characters[end - 1])) {
+      --end;
+    }
     AddLine(characters.subspan(start, end - start));
-    if (end == characters.size()) {
+    if (lastLine) {
       return;
     }
     start = nextStart;

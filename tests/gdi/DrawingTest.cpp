@@ -84,6 +84,32 @@ TEST(Drawing, SaveDCAndRestoreDCBringBackColoursModesAndObjects) {
   EXPECT_EQ(GetTextColor(canvas.hdc), RGB(1, 2, 3));
 }
 
+// The bitmap is part of what SaveDC keeps: RestoreDC draws on the saved one again, and a bitmap
+// that a saved state still holds stays selected until no state holds it.
+TEST(Drawing, RestoreDCBringsBackTheSelectedBitmap) {
+  MemoryCanvas canvas(4, 4);
+  canvas.Fill(kWhite);
+  HBITMAP other = CreateCompatibleBitmap(canvas.hdc, 2, 2);
+  INT level = SaveDC(canvas.hdc);
+  EXPECT_EQ(SelectObject(canvas.hdc, other), canvas.bitmap);
+  EXPECT_FALSE(DeleteObject(canvas.bitmap)) << "the saved state holds it";
+  MemoryCanvas elsewhere(1, 1);
+  EXPECT_FALSE(SelectObject(elsewhere.hdc, canvas.bitmap)) << "still this context's";
+  ASSERT_TRUE(RestoreDC(canvas.hdc, level));
+  EXPECT_EQ(GetPixel(canvas.hdc, 3, 3), RGB(255, 255, 255)) << "drawing on the canvas again";
+  EXPECT_TRUE(DeleteObject(other)) << "no state holds it any more";
+
+  HDC memory = CreateCompatibleDC(canvas.hdc);
+  HBITMAP first = CreateCompatibleBitmap(canvas.hdc, 2, 2);
+  HBITMAP second = CreateCompatibleBitmap(canvas.hdc, 2, 2);
+  SelectObject(memory, first);
+  SaveDC(memory);
+  SelectObject(memory, second);
+  DeleteDC(memory);
+  EXPECT_TRUE(DeleteObject(first)) << "a deleted context holds no bitmap, saved or current";
+  EXPECT_TRUE(DeleteObject(second));
+}
+
 TEST(Drawing, BitBltConvertsBetweenMonochromeAndColourThroughTheContextColours) {
   MemoryCanvas monochrome(8, 2, PixelFormat::Monochrome);
   HBITMAP pattern = CreateBitmap(8, 2, 1, 1, kCheckerboardBits);
@@ -123,6 +149,50 @@ TEST(Drawing, BitBltWithinOneSurfaceHandlesOverlap) {
   EXPECT_EQ(canvas.At(4, 4), 4u * 16 + 4);
 }
 
+// A source lying 65536 pixels away, beyond what 16-bit coordinates reach, is not mistaken for
+// one that lies in place: nothing is copied.
+TEST(Drawing, BitBltFromASourceFarOutsideSixteenBitCoordinatesCopiesNothing) {
+  MemoryCanvas source(8, 8);
+  source.Fill(kRed);
+  FindDeviceContext(source.hdc)->SetOrigin(-32768, 0);
+  MemoryCanvas canvas(8, 8);
+  canvas.Fill(kWhite);
+  ASSERT_TRUE(BitBlt(canvas.hdc, 0, 0, 8, 8, source.hdc, -32768, 0, SRCCOPY));
+  for (int x = 0; x < 8; ++x) {
+    ASSERT_EQ(canvas.At(x, 0), kWhite) << x;
+  }
+}
+
+// Scrolling a window whose visible region is cut into pieces: every piece reads the pixels as
+// they were before the call, whichever piece is copied first.
+TEST(Drawing, BitBltWithinOneSurfaceReadsThePixelsFromBeforeTheCallInEveryClipRectangle) {
+  struct Move {
+    int dx, dy;
+  };
+  for (Move move : {Move{0, 2}, Move{0, -2}, Move{2, 0}, Move{-2, 0}, Move{1, 1}}) {
+    MemoryCanvas canvas(8, 8);
+    Surface before(8, 8, PixelFormat::Colour);
+    for (int y = 0; y < 8; ++y) {
+      for (int x = 0; x < 8; ++x) {
+        before.Row(y)[x] = canvas.Pixels().Row(y)[x] = y * 16 + x;
+      }
+    }
+    Region visible(RECT{0, 0, 8, 4});
+    visible.Union(RECT{0, 4, 4, 8});
+    visible.Union(RECT{4, 4, 8, 8});
+    FindDeviceContext(canvas.hdc)->SetVisibleRegion(visible);
+    ASSERT_TRUE(BitBlt(canvas.hdc, move.dx, move.dy, 8, 8, canvas.hdc, 0, 0, SRCCOPY));
+    for (int y = 0; y < 8; ++y) {
+      for (int x = 0; x < 8; ++x) {
+        int fromX = x - move.dx, fromY = y - move.dy;
+        bool copied = fromX >= 0 && fromX < 8 && fromY >= 0 && fromY < 8;
+        ASSERT_EQ(canvas.At(x, y), copied ? before.Pixel(fromX, fromY) : before.Pixel(x, y))
+            << "move " << move.dx << "," << move.dy << " at " << x << "," << y;
+      }
+    }
+  }
+}
+
 TEST(Drawing, RectangleOutlinesWithThePenAndFillsWithTheBrush) {
   MemoryCanvas canvas(8, 8);
   canvas.Fill(0x123456);
@@ -136,6 +206,26 @@ TEST(Drawing, RectangleOutlinesWithThePenAndFillsWithTheBrush) {
   EXPECT_EQ(canvas.At(4, 3), kRed);
   SelectObject(canvas.hdc, previous);
   DeleteObject(red);
+}
+
+// Nothing to outline, whatever the pen: a dashed outline is no exception to the solid one.
+TEST(Drawing, RectangleWithoutWidthOrHeightDrawsNothing) {
+  MemoryCanvas canvas(12, 12);
+  HPEN dashed = CreatePen(PS_DOT, 1, RGB(255, 0, 0));
+  HPEN previous = SelectObject(canvas.hdc, dashed);
+  for (HPEN pen : {dashed, ToPen(GetStockObject(BLACK_PEN))}) {
+    SelectObject(canvas.hdc, pen);
+    canvas.Fill(kWhite);
+    ASSERT_TRUE(Rectangle(canvas.hdc, 5, 2, 5, 10));
+    ASSERT_TRUE(Rectangle(canvas.hdc, 2, 6, 10, 6));
+    for (int y = 0; y < 12; ++y) {
+      for (int x = 0; x < 12; ++x) {
+        ASSERT_EQ(canvas.At(x, y), kWhite) << x << "," << y;
+      }
+    }
+  }
+  SelectObject(canvas.hdc, previous);
+  DeleteObject(dashed);
 }
 
 TEST(Drawing, LineToLeavesOutItsLastPoint) {
@@ -165,6 +255,9 @@ TEST(Drawing, ObjectsRefuseDeletionWhileStockOrSelectedAndHandlesKeepTheirKind) 
   HDC screen = CreateDC("DISPLAY", nullptr, nullptr, nullptr);
   EXPECT_FALSE(SelectObject(screen, canvas.bitmap)) << "bitmaps go into memory contexts only";
   EXPECT_FALSE(CreateDC("PRINTER", nullptr, nullptr, nullptr));
+  HDC lowerCase = CreateDC("display", nullptr, nullptr, nullptr);
+  EXPECT_TRUE(lowerCase) << "driver names are not case-sensitive";
+  DeleteDC(lowerCase);
   DeleteDC(screen);
 }
 
@@ -297,6 +390,30 @@ TEST(Drawing, SystemColoursFollowTheDefaultSchemeAndTheirBrushesFollowChanges) {
   EXPECT_FALSE(DeleteObject(face));
   COLORREF grey = RGB(192, 192, 192);
   SetSysColors(1, &index, &grey);
+}
+
+// Every handle value in use, as a program that leaks brushes ends up: the calls that need a new
+// object of the system's own fail instead of crashing, and work again once handles are freed.
+TEST(Drawing, WhenEveryObjectHandleIsInUseTheSystemsOwnObjectsFailCleanly) {
+  std::vector<HBRUSH> leaked;
+  for (HBRUSH brush = CreateSolidBrush(0); brush; brush = CreateSolidBrush(0)) {
+    leaked.push_back(brush);
+  }
+  ASSERT_FALSE(leaked.empty());
+  EXPECT_FALSE(GetSysColorBrush(COLOR_SCROLLBAR));
+  INT index = COLOR_INACTIVEBORDER;
+  COLORREF colour = GetSysColor(index);
+  SetSysColors(1, &index, &colour);
+  // Fails when the bitmap a memory context starts on was never made (this test on its own),
+  // succeeds when an earlier one made it.
+  DeleteDC(CreateCompatibleDC(HDC()));
+  for (HBRUSH brush : leaked) {
+    DeleteObject(brush);
+  }
+  EXPECT_TRUE(GetSysColorBrush(COLOR_SCROLLBAR));
+  HDC memory = CreateCompatibleDC(HDC());
+  EXPECT_TRUE(memory);
+  DeleteDC(memory);
 }
 
 }  // namespace

@@ -122,6 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
                      kNote,
                      {"first", "second line", "third"}},
         DrawTextCase{"ShortLines", "a\nbb\nccc", kNote, {"a", "bb", "ccc"}},
+        DrawTextCase{"TrailingSpacesDoNotWiden", "short" + std::string(150, ' '), kNote, {"short"}},
         DrawTextCase{"Prefix", "&File && More", DT_WORDBREAK, {"File & More"}},
         DrawTextCase{"NoPrefix", "&File && More", kNote, {"&File && More"}},
         DrawTextCase{"Tabs", "name\tvalue\tlonger value\tend", kNote | DT_EXPANDTABS, {}},
@@ -166,10 +167,9 @@ TEST_F(TextTest, PrefixUnderlinesTheMarkedCharacterOnly) {
   int start = 10 + Extent("F");
   int end = start + Extent("i");
   for (int x = 10; x < 10 + Extent("File"); ++x) {
+    // "File" has no descenders, so the row holds nothing but the underline.
     bool underline = x >= start && x < end;
-    if (underline) {
-      EXPECT_EQ(canvas_.At(x, row), 0u) << x;
-    }
+    EXPECT_EQ(canvas_.At(x, row), underline ? 0u : kWhite) << x;
   }
   canvas_.Fill(kWhite);
   DrawText(canvas_.hdc, "File", -1, &rect, DT_SINGLELINE);
