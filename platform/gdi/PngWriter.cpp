@@ -80,8 +80,11 @@ bool PngWriter::WriteFile(const Surface& surface, const std::string& path, std::
     error = "cannot write " + path + ": " + std::strerror(errno);
     return false;
   }
-  if (std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size() ||
-      std::fflush(file.get()) != 0) {
+  bool written = std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size() &&
+                 std::fflush(file.get()) == 0;
+  // Closing may still fail (a full disk on a network file system reports it only here).
+  bool closed = std::fclose(file.release()) == 0;
+  if (!written || !closed) {
     error = "cannot write " + path + ": " + std::strerror(errno);
     return false;
   }

@@ -64,6 +64,9 @@ TEST(PngWriter, WritesFilesAndExplainsWhyItCannot) {
 
   EXPECT_FALSE(PngWriter::WriteFile(surface, "/nonexistent-dir/x.png", error));
   EXPECT_NE(error.find("/nonexistent-dir/x.png"), std::string::npos) << error;
+  // A full disk is a failure too, not a picture that silently went missing.
+  EXPECT_FALSE(PngWriter::WriteFile(surface, "/dev/full", error));
+  EXPECT_NE(error.find("No space left"), std::string::npos) << error;
 }
 
 }  // namespace
