@@ -145,14 +145,14 @@ void PaintManager::InvalidateChildrenUnder(const Window& parent, const Region& p
   if ((parent.style & WS_CLIPCHILDREN) != 0 || painted.IsEmpty()) {
     return;
   }
+  // Every descendant beneath goes, not only the children: a child that clips its own children
+  // would leave them under the parent's paint when it repaints itself.
   for (HWND childHandle : parent.children) {
-    Window* child = tree_.Find(childHandle);
-    if (child == nullptr || !child->IsVisibleStyle()) {
-      continue;
-    }
-    Region under = painted;
-    under.Intersect(tree_.ScreenRect(*child));
-    AddUpdate(*child, under, Erase::Yes);
+    tree_.VisitPaintOrder(childHandle, [&](Window& each) {
+      if (tree_.IsShown(each)) {
+        AddUpdate(each, painted, Erase::Yes);
+      }
+    });
   }
 }
 

@@ -237,6 +237,23 @@ TEST_F(PaintingTest, ClipChildrenKeepsAParentOffItsChildren) {
   EXPECT_EQ(ScreenPixel(30, 30), kWhitePixel);
 }
 
+TEST_F(PaintingTest, AParentPaintingOverAChildThatClipsItsChildrenRepaintsThemAll) {
+  HWND top = MakeTopLevel("Top", WS_POPUP | WS_VISIBLE, RECT{0, 0, 300, 300});
+  HWND child = MakeChild(top, 1, RECT{10, 10, 200, 200}, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN);
+  HWND grandchild = MakeChild(child, 2, RECT{10, 10, 50, 50});
+  PaintRed(top);
+  Pump();
+  log.Clear();
+  PaintRed(top);
+  InvalidateRect(top, nullptr, TRUE);
+  Pump();
+  EXPECT_EQ(log.For(child, {WM_PAINT}).size(), 1u);
+  EXPECT_EQ(log.For(grandchild, {WM_PAINT}).size(), 1u);
+  EXPECT_EQ(ScreenPixel(5, 5), kRedPixel);
+  EXPECT_EQ(ScreenPixel(100, 100), kWhitePixel);
+  EXPECT_EQ(ScreenPixel(40, 40), kWhitePixel) << "the grandchild is not left under the red";
+}
+
 TEST_F(PaintingTest, UpdateRegionsAccumulateAndValidateClearsThem) {
   HWND window = MakeTopLevel("Update", WS_POPUP | WS_VISIBLE, RECT{0, 0, 200, 200});
   Pump();
