@@ -1,5 +1,8 @@
 #include "platform/user/WindowPositioner.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/user/NonClientFrame.h"
 #include "platform/user/RectMath.h"
 #include "platform/user/SystemMetrics.h"
@@ -162,20 +165,25 @@ void WindowPositioner::RefocusRestored(HWND handle) {
 }
 
 RECT WindowPositioner::IconSlot(const Window& window) {
-  int slot = 0;
-  for (HWND other : Tree().DesktopWindow().children) {
-    Window* candidate = Tree().Find(other);
-    if (candidate != nullptr && candidate != &window &&
-        candidate->placement == Placement::Minimized) {
-      ++slot;
-    }
-  }
   int width = SystemMetrics::kIconSpacingX;
   int height = SystemMetrics::kIconSpacingY;
   int perRow = std::max(1, SystemMetrics::ScreenWidth() / width);
-  int left = (slot % perRow) * width;
-  int bottom = SystemMetrics::ScreenHeight() - (slot / perRow) * height;
-  return MakeRect(left, bottom - height, left + width, bottom);
+  std::vector<HWND> topLevel = Tree().DesktopWindow().children;
+  // The first slot no other icon holds: an icon restored from the middle of the row leaves a
+  // gap that the next one fills.
+  for (size_t slot = 0;; ++slot) {
+    int left = static_cast<int>(slot % perRow) * width;
+    int bottom = SystemMetrics::ScreenHeight() - static_cast<int>(slot / perRow) * height;
+    RECT candidate = MakeRect(left, bottom - height, left + width, bottom);
+    bool taken = std::any_of(topLevel.begin(), topLevel.end(), [&](HWND other) {
+      Window* icon = Tree().Find(other);
+      return icon != nullptr && icon != &window && icon->placement == Placement::Minimized &&
+             SameRect(icon->rect, candidate);
+    });
+    if (!taken || slot >= topLevel.size()) {
+      return candidate;
+    }
+  }
 }
 
 void WindowPositioner::Minimize(HWND handle) {

@@ -104,6 +104,23 @@ TEST_F(FrameTest, MinimizeMaximizeAndRestore) {
   EXPECT_EQ(GetFocus(), window);
 }
 
+TEST_F(FrameTest, AnIconTakesTheFirstFreeSlotAlongTheBottom) {
+  HWND first = MakeTopLevel("First");
+  HWND second = MakeTopLevel("Second");
+  HWND third = MakeTopLevel("Third");
+  ShowWindow(first, SW_MINIMIZE);
+  ShowWindow(second, SW_MINIMIZE);
+  ShowWindow(first, SW_RESTORE);
+  ShowWindow(third, SW_MINIMIZE);
+  RECT secondIcon;
+  RECT thirdIcon;
+  GetWindowRect(second, &secondIcon);
+  GetWindowRect(third, &thirdIcon);
+  EXPECT_EQ(thirdIcon.left, 0) << "the slot the restored window left";
+  EXPECT_EQ(secondIcon.left, GetSystemMetrics(SM_CXICONSPACING));
+  EXPECT_EQ(thirdIcon.bottom, secondIcon.bottom);
+}
+
 TEST_F(FrameTest, AnIconActivatedAndThenRestoredGetsTheKeyboardBack) {
   HWND window = MakeTopLevel("Icon", WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{40, 40, 240, 190});
   SendMessage(window, WM_SYSCOMMAND, SC_MINIMIZE, 0);
