@@ -64,6 +64,24 @@ TEST_F(WindowLifecycleTest, DestroyingAParentTellsItBeforeItsChildrenAndFinishes
   EXPECT_EQ(GetActiveWindow(), HWND());
 }
 
+TEST_F(WindowLifecycleTest, AChildMadeWhileItsSiblingsAreDestroyedGoesWithTheParent) {
+  HWND parent = MakeTopLevel();
+  HWND child = MakeChild(parent, 1, RECT{0, 0, 10, 10});
+  HWND late;
+  log.OnMessage(WM_DESTROY, [&](HWND window, WPARAM, LPARAM) -> LRESULT {
+    if (window == child) {
+      late = MakeChild(parent, 2, RECT{20, 0, 30, 10});
+    }
+    return 0;
+  });
+  ASSERT_TRUE(DestroyWindow(parent));
+  ASSERT_TRUE(late);
+  EXPECT_FALSE(IsWindow(late));
+  EXPECT_EQ(log.For(late, {WM_DESTROY, WM_NCDESTROY}),
+            (std::vector<UINT>{WM_DESTROY, WM_NCDESTROY}));
+  EXPECT_EQ(WindowSystem::Get().tree->Count(), 1u) << "only the desktop is left";
+}
+
 TEST_F(WindowLifecycleTest, CreationCanBeRefusedOrEndedFromInside) {
   log.OnMessage(WM_NCCREATE, [](HWND, WPARAM, LPARAM) -> LRESULT { return 0; });
   EXPECT_EQ(MakeTopLevel(), HWND());
