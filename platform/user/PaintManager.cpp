@@ -177,13 +177,7 @@ HDC PaintManager::BeginPaint(Window& window, PAINTSTRUCT& paint) {
       return HDC();
     }
   }
-  HDC dc = GetDC(window, RegionPart::ClientOnly);
-  DeviceContext* context = FindDeviceContext(dc);
-  if (context != nullptr) {
-    Region clip = *context->VisibleRegion();
-    clip.Intersect(client);
-    context->SetVisibleRegion(clip);
-  }
+  HDC dc = GetClippedDC(window, client);
   paint = PAINTSTRUCT{};
   paint.hdc = dc;
   paint.rcPaint =
@@ -194,6 +188,25 @@ HDC PaintManager::BeginPaint(Window& window, PAINTSTRUCT& paint) {
     paint.fErase = SendMessage(handle, WM_ERASEBKGND, dc.Value(), 0) == 0 ? TRUE : FALSE;
   }
   return dc;
+}
+
+HDC PaintManager::GetClippedDC(const Window& window, const Region& area) {
+  HDC dc = GetDC(window, RegionPart::ClientOnly);
+  DeviceContext* context = FindDeviceContext(dc);
+  if (context != nullptr) {
+    Region clip = *context->VisibleRegion();
+    clip.Intersect(area);
+    context->SetVisibleRegion(clip);
+  }
+  return dc;
+}
+
+bool PaintManager::EraseUpdate(Window& window) {
+  HWND handle = window.handle;
+  HDC dc = GetClippedDC(window, window.update);
+  bool erased = SendMessage(handle, WM_ERASEBKGND, dc.Value(), 0) != 0;
+  ReleaseDC(dc);
+  return erased;
 }
 
 void PaintManager::EndPaint(const PAINTSTRUCT& paint) {

@@ -95,6 +95,17 @@ class PaintingTest : public WindowTest {
     });
   }
 
+  // Draws red over the whole client area at once, through GetDC.
+  static void FillClientRed(HWND window) {
+    HBRUSH red = CreateSolidBrush(kRed);
+    RECT client;
+    GetClientRect(window, &client);
+    HDC dc = GetDC(window);
+    FillRect(dc, &client, red);
+    ReleaseDC(window, dc);
+    DeleteObject(red);
+  }
+
   size_t IndexOf(HWND window, UINT message) const {
     std::vector<std::pair<HWND, UINT>> all = log.All({WM_PAINT, WM_NCPAINT});
     for (size_t index = 0; index < all.size(); ++index) {
@@ -227,12 +238,7 @@ TEST_F(PaintingTest, ClipChildrenKeepsAParentOffItsChildren) {
       MakeTopLevel("Parent", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, RECT{0, 0, 200, 200});
   MakeChild(parent, 1, RECT{10, 10, 60, 60});
   Pump();
-  HBRUSH red = CreateSolidBrush(kRed);
-  RECT everything{0, 0, 200, 200};
-  HDC dc = GetDC(parent);
-  FillRect(dc, &everything, red);
-  ReleaseDC(parent, dc);
-  DeleteObject(red);
+  FillClientRed(parent);
   EXPECT_EQ(ScreenPixel(100, 100), kRedPixel);
   EXPECT_EQ(ScreenPixel(30, 30), kWhitePixel);
 }
@@ -274,6 +280,24 @@ TEST_F(PaintingTest, UpdateRegionsAccumulateAndValidateClearsThem) {
   EXPECT_EQ(log.For(window, {WM_PAINT, WM_ERASEBKGND}), (std::vector<UINT>{WM_PAINT}))
       << "nothing asked for erasing";
   EXPECT_FALSE(GetUpdateRect(window, &update, FALSE));
+}
+
+TEST_F(PaintingTest, GetUpdateRectErasesOnlyWhatWaitsToBePainted) {
+  HWND window = MakeTopLevel("Erase", WS_POPUP | WS_VISIBLE, RECT{0, 0, 200, 200});
+  Pump();
+  log.Clear();
+  FillClientRed(window);
+  RECT small{10, 10, 20, 20};
+  InvalidateRect(window, &small, TRUE);
+  RECT update;
+  EXPECT_TRUE(GetUpdateRect(window, &update, TRUE));
+  EXPECT_EQ(log.For(window, {WM_ERASEBKGND}).size(), 1u);
+  EXPECT_EQ(ScreenPixel(15, 15), kWhitePixel);
+  EXPECT_EQ(ScreenPixel(100, 100), kRedPixel) << "what was not invalid keeps its pixels";
+  log.Clear();
+  Pump();
+  EXPECT_EQ(log.For(window, {WM_PAINT, WM_ERASEBKGND}), (std::vector<UINT>{WM_PAINT}))
+      << "the erase is done";
 }
 
 }  // namespace
