@@ -123,7 +123,11 @@ bool WindowPositioner::Show(HWND handle, INT command) {
     if (!Alive(handle, serial)) {
       return wasVisible;
     }
+    // Showing paints the frame at once, and WM_NCPAINT may destroy the window.
     MakeVisible(*Tree().Find(handle));
+    if (!Alive(handle, serial)) {
+      return wasVisible;
+    }
   }
   switch (command) {
     case SW_SHOWMINIMIZED:

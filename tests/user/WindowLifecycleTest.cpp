@@ -1,3 +1,6 @@
+#include <functional>
+#include <string>
+
 #include "UserTestSupport.h"
 
 namespace desk16 {
@@ -154,6 +157,36 @@ TEST_F(WindowLifecycleTest, AProcedureMayDestroyItsOwnWindowAndStillCallTheDefau
   EXPECT_FALSE(IsWindow(child));
   EXPECT_TRUE(log.For(child, {WM_CHAR}).empty());
   EXPECT_EQ(GetFocus(), window);
+}
+
+// Showing and activating paint the frame at once; a window its own WM_NCPAINT destroys is not
+// touched afterwards (the sanitizers watch), whatever the showing was for.
+TEST_F(WindowLifecycleTest, AWindowItsFramePaintDestroysIsNotTouchedAgain) {
+  UseDisplay();
+  const std::vector<std::pair<const char*, std::function<void(HWND)>>> ways = {
+      {"shown minimized", [](HWND window) { ShowWindow(window, SW_SHOWMINIMIZED); }},
+      {"shown maximized", [](HWND window) { ShowWindow(window, SW_SHOWMAXIMIZED); }},
+      {"shown", [](HWND window) { ShowWindow(window, SW_SHOWNORMAL); }},
+      {"activated", [](HWND window) { SetActiveWindow(window); }},
+  };
+  for (const auto& [way, action] : ways) {
+    SCOPED_TRACE(way);
+    HWND other = MakeTopLevel("Other");
+    bool hidden = std::string(way) != "activated";
+    HWND window = MakeTopLevel("Doomed", WS_OVERLAPPEDWINDOW | (hidden ? 0 : WS_VISIBLE));
+    SetActiveWindow(other);
+    log.OnMessage(WM_NCPAINT, [window](HWND target, WPARAM, LPARAM) -> LRESULT {
+      if (target == window) {
+        DestroyWindow(target);
+      }
+      return 0;
+    });
+    action(window);
+    EXPECT_FALSE(IsWindow(window));
+    EXPECT_EQ(GetActiveWindow(), other);
+    log.Clear();
+    DestroyWindow(other);
+  }
 }
 
 TEST_F(WindowLifecycleTest, DefaultPlacementCascadesOverlappedWindows) {
