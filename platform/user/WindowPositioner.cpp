@@ -299,7 +299,12 @@ void WindowPositioner::SetPosition(HWND handle, HWND insertAfter, RECT rect, UIN
   }
   if ((flags & SWP_NOZORDER) == 0) {
     Restack(*window, insertAfter);
+    // Its frame is painted at once, and WM_NCPAINT may destroy the window.
     WindowSystem::Get().painting->WindowShown(*window);
+    window = Tree().Find(handle);
+    if (!Alive(handle, serial)) {
+      return;
+    }
   }
   bool moved = !SameRect(rect, window->rect) || (flags & SWP_FRAMECHANGED) != 0;
   if (moved) {

@@ -159,8 +159,8 @@ TEST_F(WindowLifecycleTest, AProcedureMayDestroyItsOwnWindowAndStillCallTheDefau
   EXPECT_EQ(GetFocus(), window);
 }
 
-// Showing and activating paint the frame at once; a window its own WM_NCPAINT destroys is not
-// touched afterwards (the sanitizers watch), whatever the showing was for.
+// Showing, activating and raising paint the frame at once; a window its own WM_NCPAINT destroys
+// is not touched afterwards (the sanitizers watch), whatever the showing was for.
 TEST_F(WindowLifecycleTest, AWindowItsFramePaintDestroysIsNotTouchedAgain) {
   UseDisplay();
   const std::vector<std::pair<const char*, std::function<void(HWND)>>> ways = {
@@ -168,11 +168,13 @@ TEST_F(WindowLifecycleTest, AWindowItsFramePaintDestroysIsNotTouchedAgain) {
       {"shown maximized", [](HWND window) { ShowWindow(window, SW_SHOWMAXIMIZED); }},
       {"shown", [](HWND window) { ShowWindow(window, SW_SHOWNORMAL); }},
       {"activated", [](HWND window) { SetActiveWindow(window); }},
+      {"raised and moved",
+       [](HWND window) { SetWindowPos(window, HWND_TOP, 5, 5, 100, 80, SWP_NOACTIVATE); }},
   };
   for (const auto& [way, action] : ways) {
     SCOPED_TRACE(way);
     HWND other = MakeTopLevel("Other");
-    bool hidden = std::string(way) != "activated";
+    bool hidden = std::string(way).starts_with("shown");
     HWND window = MakeTopLevel("Doomed", WS_OVERLAPPEDWINDOW | (hidden ? 0 : WS_VISIBLE));
     SetActiveWindow(other);
     log.OnMessage(WM_NCPAINT, [window](HWND target, WPARAM, LPARAM) -> LRESULT {
