@@ -262,12 +262,12 @@ TEST_F(WindowLifecycleTest, TopLevelWindowKeepsItsMenuAndMarksTheBarForRepaintin
   RECT client;
   GetClientRect(window, &client);
   Pump();
-  Window* found = WindowSystem::Get().tree->Find(window);
-  EXPECT_FALSE(found->menuBarDirty);
+  log.Clear();
   DrawMenuBar(window);
-  EXPECT_TRUE(found->menuBarDirty);
   Pump();
-  EXPECT_FALSE(found->menuBarDirty) << "the frame was painted again";
+  EXPECT_EQ(log.For(window, {WM_NCPAINT, WM_ERASEBKGND, WM_PAINT}),
+            (std::vector<UINT>{WM_PAINT, WM_NCPAINT}))
+      << "BeginPaint paints the frame again and leaves the client's background alone";
   EXPECT_TRUE(SetMenu(window, HMENU()));
   RECT without;
   GetClientRect(window, &without);
