@@ -201,7 +201,14 @@ void WindowPositioner::Minimize(HWND handle) {
   RECT slot = IconSlot(*window);
   window->placement = Placement::Minimized;
   window->style = (window->style & ~WS_MAXIMIZE) | WS_MINIMIZE;
+  uint64_t serial = window->serial;
   Place(handle, slot, SIZE_MINIMIZED);
+  // An icon takes no keyboard focus, even while it stays active: its keys come as system keys.
+  FocusManager& focus = WindowSystem::Get().focus;
+  bool focusInside = focus.Focus() == handle || Tree().IsAncestor(handle, focus.Focus());
+  if (Alive(handle, serial) && focusInside) {
+    focus.SetFocus(Tree(), HWND());
+  }
 }
 
 MINMAXINFO WindowPositioner::AskMinMax(HWND handle) {

@@ -131,6 +131,18 @@ TEST_F(FrameTest, AnIconActivatedAndThenRestoredGetsTheKeyboardBack) {
   EXPECT_EQ(GetFocus(), window);
 }
 
+TEST_F(FrameTest, AWindowMinimizedWhileActiveKeepsNoFocusInsideTheIcon) {
+  HWND window = MakeTopLevel("Icon", WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{40, 40, 240, 190});
+  HWND child = MakeChild(window, 1, RECT{0, 0, 20, 20});
+  SetFocus(child);
+  ShowWindow(window, SW_SHOWMINIMIZED);
+  EXPECT_TRUE(IsIconic(window));
+  EXPECT_EQ(GetActiveWindow(), window);
+  EXPECT_EQ(GetFocus(), HWND()) << "keys go to the icon as system keys";
+  ShowWindow(window, SW_RESTORE);
+  EXPECT_EQ(GetFocus(), window);
+}
+
 TEST_F(FrameTest, WindowsMayLimitTheirSizesThroughGetMinMaxInfo) {
   log.OnMessage(WM_GETMINMAXINFO, [](HWND, WPARAM, LPARAM lParam) -> LRESULT {
     MINMAXINFO* info = PointerFromParameter<MINMAXINFO>(lParam);
