@@ -304,6 +304,9 @@ void WindowPositioner::SetPosition(HWND handle, HWND insertAfter, RECT rect, UIN
     rect.right = static_cast<int16_t>(rect.left + Width(window->rect));
     rect.bottom = static_cast<int16_t>(rect.top + Height(window->rect));
   }
+  // A negative width or height is an empty window, not one turned inside out.
+  rect.right = std::max(rect.right, rect.left);
+  rect.bottom = std::max(rect.bottom, rect.top);
   if ((flags & SWP_NOZORDER) == 0) {
     Restack(*window, insertAfter);
     // Its frame is painted at once, and WM_NCPAINT may destroy the window.

@@ -191,6 +191,46 @@ TEST_F(WindowLifecycleTest, AWindowItsFramePaintDestroysIsNotTouchedAgain) {
   }
 }
 
+TEST_F(WindowLifecycleTest, SetWindowPosMovesSizesAndRestacksAsItsFlagsSay) {
+  HWND parent = MakeTopLevel("P", WS_POPUP | WS_VISIBLE, RECT{0, 0, 300, 300});
+  HWND child = MakeChild(parent, 1, RECT{10, 10, 60, 60}, WS_CHILD | WS_VISIBLE | WS_BORDER);
+  HWND other = MakeChild(parent, 2, RECT{100, 10, 160, 60});
+  log.Clear();
+  MoveWindow(child, 20, 30, 100, 50, TRUE);
+  auto sizes = log.Matching(child, WM_SIZE);
+  auto moves = log.Matching(child, WM_MOVE);
+  ASSERT_EQ(sizes.size(), 1u);
+  ASSERT_EQ(moves.size(), 1u);
+  EXPECT_EQ(PackedValue(sizes[0].lParam), MAKELONG(98, 48));
+  EXPECT_EQ(PackedValue(moves[0].lParam), MAKELONG(21, 31)) << "the client's place in the parent";
+  log.Clear();
+  SetWindowPos(child, HWND(), 0, 0, 10, 10, SWP_NOMOVE | SWP_NOZORDER);
+  RECT rect;
+  GetWindowRect(child, &rect);
+  EXPECT_EQ(rect.left, 20);
+  EXPECT_EQ(rect.right, 30);
+  EXPECT_TRUE(log.Matching(child, WM_MOVE).empty());
+  SetWindowPos(child, HWND(), 40, 40, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  GetWindowRect(child, &rect);
+  EXPECT_EQ(rect.left, 40);
+  EXPECT_EQ(rect.right, 50);
+  MoveWindow(child, 40, 40, -20, -30, TRUE);  // a negative size is an empty window
+  GetWindowRect(child, &rect);
+  EXPECT_EQ(rect.right, 40);
+  EXPECT_EQ(rect.bottom, 40);
+  RECT client;
+  GetClientRect(child, &client);
+  EXPECT_EQ(client.right, 0);
+  EXPECT_EQ(client.bottom, 0);
+  const std::vector<HWND>& order = WindowSystem::Get().tree->Find(parent)->children;
+  SetWindowPos(other, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  EXPECT_EQ(order.back(), other);
+  SetWindowPos(other, child, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  EXPECT_EQ(order.back(), other);
+  SetWindowPos(other, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  EXPECT_EQ(order.front(), other);
+}
+
 TEST_F(WindowLifecycleTest, DefaultPlacementCascadesOverlappedWindows) {
   auto makeDefault = [] {
     return CreateWindow("Recorder", "Cascade", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
