@@ -298,7 +298,7 @@ void WindowPositioner::SetPosition(HWND handle, HWND insertAfter, RECT rect, UIN
   }
   uint64_t serial = window->serial;
   if ((flags & SWP_NOMOVE) != 0) {
-    rect = Offset(rect, window->rect.left - rect.left, window->rect.top - rect.top);
+    rect = OffsetClamped(rect, window->rect.left - rect.left, window->rect.top - rect.top);
   }
   if ((flags & SWP_NOSIZE) != 0) {
     rect.right = static_cast<int16_t>(rect.left + Width(window->rect));

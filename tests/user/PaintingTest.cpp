@@ -282,6 +282,23 @@ TEST_F(PaintingTest, UpdateRegionsAccumulateAndValidateClearsThem) {
   EXPECT_FALSE(GetUpdateRect(window, &update, FALSE));
 }
 
+TEST_F(PaintingTest, RectanglesReachingTheEndsOfSixteenBitsCoverTheWholeClientArea) {
+  HWND window = MakeTopLevel("Far", WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{100, 100, 300, 250});
+  Pump();
+  RECT client;
+  GetClientRect(window, &client);
+  RECT everything{-32768, -32768, 32767, 32767};
+  InvalidateRect(window, &everything, FALSE);
+  RECT update;
+  ASSERT_TRUE(GetUpdateRect(window, &update, FALSE));
+  EXPECT_EQ(update.left, 0);
+  EXPECT_EQ(update.top, 0);
+  EXPECT_EQ(update.right, client.right);
+  EXPECT_EQ(update.bottom, client.bottom);
+  ValidateRect(window, &everything);
+  EXPECT_FALSE(GetUpdateRect(window, &update, FALSE));
+}
+
 TEST_F(PaintingTest, GetUpdateRectErasesOnlyWhatWaitsToBePainted) {
   HWND window = MakeTopLevel("Erase", WS_POPUP | WS_VISIBLE, RECT{0, 0, 200, 200});
   Pump();

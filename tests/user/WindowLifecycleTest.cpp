@@ -214,6 +214,10 @@ TEST_F(WindowLifecycleTest, SetWindowPosMovesSizesAndRestacksAsItsFlagsSay) {
   GetWindowRect(child, &rect);
   EXPECT_EQ(rect.left, 40);
   EXPECT_EQ(rect.right, 50);
+  SetWindowPos(child, HWND(), 0, 0, 32767, 32767, SWP_NOMOVE | SWP_NOZORDER);
+  GetWindowRect(child, &rect);
+  EXPECT_EQ(rect.left, 40);
+  EXPECT_EQ(rect.right, 32767) << "the size is held within 16 bits, not wrapped round";
   MoveWindow(child, 40, 40, -20, -30, TRUE);  // a negative size is an empty window
   GetWindowRect(child, &rect);
   EXPECT_EQ(rect.right, 40);
