@@ -139,6 +139,7 @@ bool WindowPositioner::Show(HWND handle, INT command) {
       Maximize(handle);
       break;
     case SW_SHOWNORMAL:
+    case SW_SHOWNOACTIVATE:  // the most recent size and place, as SW_SHOWNORMAL, unactivated
     case SW_RESTORE:
       Restore(handle);
       break;

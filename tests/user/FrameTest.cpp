@@ -104,6 +104,19 @@ TEST_F(FrameTest, MinimizeMaximizeAndRestore) {
   EXPECT_EQ(GetFocus(), window);
 }
 
+TEST_F(FrameTest, ShowNoActivateRestoresAnIconAndLeavesTheActiveWindowActive) {
+  HWND icon = MakeTopLevel("Icon", WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{40, 40, 240, 190});
+  HWND other = MakeTopLevel("Other");
+  ShowWindow(icon, SW_MINIMIZE);
+  SetActiveWindow(other);
+  ShowWindow(icon, SW_SHOWNOACTIVATE);
+  EXPECT_FALSE(IsIconic(icon)) << "shown in its most recent size and place";
+  RECT rect;
+  GetWindowRect(icon, &rect);
+  EXPECT_EQ(rect.left, 40);
+  EXPECT_EQ(GetActiveWindow(), other);
+}
+
 TEST_F(FrameTest, AnIconTakesTheFirstFreeSlotAlongTheBottom) {
   HWND first = MakeTopLevel("First");
   HWND second = MakeTopLevel("Second");
