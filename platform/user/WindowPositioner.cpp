@@ -310,12 +310,9 @@ void WindowPositioner::SetPosition(HWND handle, HWND insertAfter, RECT rect, UIN
   rect.bottom = std::max(rect.bottom, rect.top);
   if ((flags & SWP_NOZORDER) == 0) {
     Restack(*window, insertAfter);
-    // Its frame is painted at once, and WM_NCPAINT may destroy the window.
-    WindowSystem::Get().painting->WindowShown(*window);
-    window = Tree().Find(handle);
-    if (!Alive(handle, serial)) {
-      return;
-    }
+    // In its new place in the stack it covers others or they now cover it: whatever lies in
+    // its area repaints, in the new order.
+    WindowSystem::Get().painting->AreaUncovered(Tree().ScreenRect(*window));
   }
   bool moved = !SameRect(rect, window->rect) || (flags & SWP_FRAMECHANGED) != 0;
   if (moved) {

@@ -190,13 +190,19 @@ TEST_F(PaintingTest, AClickOnTheMenuBarDismissesTheNoteAndItsParentRepaintsBenea
       << "the press itself has no other effect";
 }
 
-TEST_F(PaintingTest, HidingAWindowRepaintsWhatItUncovers) {
+TEST_F(PaintingTest, HidingLoweringOrMovingAWindowRepaintsWhatItUncovers) {
   HWND back = MakeTopLevel("Back", WS_POPUP | WS_VISIBLE, RECT{0, 0, 200, 200});
   HWND front = MakeTopLevel("Front", WS_POPUP | WS_VISIBLE, RECT{50, 50, 150, 150});
   PaintRed(back);
   Pump();
   EXPECT_EQ(ScreenPixel(20, 20), kRedPixel);
   EXPECT_EQ(ScreenPixel(100, 100), kWhitePixel) << "the front window covers the back one";
+  SetWindowPos(front, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  Pump();
+  EXPECT_EQ(ScreenPixel(100, 100), kRedPixel) << "the back window now covers the front one";
+  BringWindowToTop(front);
+  Pump();
+  EXPECT_EQ(ScreenPixel(100, 100), kWhitePixel);
   log.Clear();
   PaintRed(back);
   ShowWindow(front, SW_HIDE);
