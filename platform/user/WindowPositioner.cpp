@@ -328,6 +328,11 @@ void WindowPositioner::SetPosition(HWND handle, HWND insertAfter, RECT rect, UIN
     Show(handle, (flags & SWP_NOACTIVATE) != 0 ? SW_SHOWNA : SW_SHOW);
   } else if ((flags & SWP_HIDEWINDOW) != 0) {
     Show(handle, SW_HIDE);
+  } else if ((flags & SWP_NOACTIVATE) == 0) {
+    window = Tree().Find(handle);
+    if (Tree().IsShown(*window) && ActivatesOnShow(*window, SW_SHOW)) {
+      WindowSystem::Get().focus.Activate(Tree(), handle, WA_ACTIVE);
+    }
   }
 }
 

@@ -235,6 +235,19 @@ TEST_F(WindowLifecycleTest, SetWindowPosMovesSizesAndRestacksAsItsFlagsSay) {
   EXPECT_EQ(order.front(), other);
 }
 
+TEST_F(WindowLifecycleTest, SetWindowPosActivatesATopLevelWindowUnlessToldNotTo) {
+  HWND back = MakeTopLevel("Back");
+  HWND front = MakeTopLevel("Front");
+  ASSERT_EQ(GetActiveWindow(), front);
+  SetWindowPos(back, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  EXPECT_EQ(GetActiveWindow(), front);
+  SetWindowPos(back, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  EXPECT_EQ(GetActiveWindow(), back);
+  EXPECT_EQ(GetFocus(), back);
+  BringWindowToTop(front);
+  EXPECT_EQ(GetActiveWindow(), front);
+}
+
 TEST_F(WindowLifecycleTest, DefaultPlacementCascadesOverlappedWindows) {
   auto makeDefault = [] {
     return CreateWindow("Recorder", "Cascade", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
