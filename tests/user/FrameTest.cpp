@@ -117,6 +117,18 @@ TEST_F(FrameTest, ShowNoActivateRestoresAnIconAndLeavesTheActiveWindowActive) {
   EXPECT_EQ(GetActiveWindow(), other);
 }
 
+TEST_F(FrameTest, AnIconAsksWmQueryOpenBeforeTheUserOpensIt) {
+  HWND window = MakeTopLevel("Icon", WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{40, 40, 240, 190});
+  SendMessage(window, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+  log.OnMessage(WM_QUERYOPEN, [](HWND, WPARAM, LPARAM) -> LRESULT { return FALSE; });
+  SendMessage(window, WM_SYSCOMMAND, SC_RESTORE, 0);
+  EXPECT_EQ(log.For(window, {WM_QUERYOPEN}).size(), 1u);
+  EXPECT_TRUE(IsIconic(window)) << "the window refused to open";
+  log.OnMessage(WM_QUERYOPEN, [](HWND, WPARAM, LPARAM) -> LRESULT { return TRUE; });
+  SendMessage(window, WM_SYSCOMMAND, SC_RESTORE, 0);
+  EXPECT_FALSE(IsIconic(window));
+}
+
 TEST_F(FrameTest, AnIconTakesTheFirstFreeSlotAlongTheBottom) {
   HWND first = MakeTopLevel("First");
   HWND second = MakeTopLevel("Second");
