@@ -98,7 +98,10 @@ LRESULT DefaultWindowProcedure::SystemCommand(HWND window, WPARAM command, LPARA
       ShowWindow(window, SW_SHOWMAXIMIZED);
       return 0;
     case SC_RESTORE:
-      ShowWindow(window, SW_RESTORE);
+      // An icon may refuse to be opened.
+      if (!IsIconic(window) || SendMessage(window, WM_QUERYOPEN, 0, 0) != 0) {
+        ShowWindow(window, SW_RESTORE);
+      }
       return 0;
     case SC_KEYMENU:
     case SC_MOUSEMENU:

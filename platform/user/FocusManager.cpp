@@ -66,6 +66,11 @@ HWND FocusManager::Activate(WindowTree& tree, HWND window, WPARAM how) {
     return previous;
   }
   Raise(tree, *target);
+  // Raising paints frames, and a WM_NCPAINT may destroy the window.
+  target = tree.Find(window);
+  if (target == nullptr) {
+    return previous;
+  }
   WindowSystem& system = WindowSystem::Get();
   if (system.display != nullptr) {
     system.display->SetTitle(target->text);

@@ -155,7 +155,6 @@ void FramePainter::Paint(HWND handle) {
     }
     if (!IsEmpty(layout.menuBar)) {
       PaintMenuBar(dc, *window, layout);
-      window->menuBarDirty = false;
     }
   }
   system.painting->ReleaseDC(dc);

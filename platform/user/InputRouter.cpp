@@ -212,7 +212,9 @@ WPARAM InputRouter::MouseKeys() const {
 void InputRouter::KeyChanged(const KeyEvent& key) {
   WindowSystem& system = WindowSystem::Get();
   Transition transition = key.action == KeyAction::Press ? Transition::Press : Transition::Release;
-  bool wasDown = keyboard_.Change(key.virtualKey, transition) || key.repeat;
+  // A key that comes up was down before, even when its press came before the display did.
+  bool wasDown = keyboard_.Change(key.virtualKey, transition) || key.repeat ||
+                 transition == Transition::Release;
   bool altHeld = keyboard_.IsDown(VK_MENU);
   bool controlHeld = keyboard_.IsDown(VK_CONTROL);
   // Alt chords, Alt itself and F10 are system keys; Ctrl+Alt chords are ordinary ones.

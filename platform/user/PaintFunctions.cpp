@@ -49,9 +49,10 @@ BOOL GetUpdateRect(HWND window, RECT* rect, BOOL erase) {
     *rect = bounds;
   }
   if (erase != FALSE && !desk16::IsEmpty(bounds) && found->eraseBackground) {
-    HDC dc = GetDC(window);
-    found->eraseBackground = SendMessage(window, WM_ERASEBKGND, dc.Value(), 0) == 0;
-    ReleaseDC(window, dc);
+    bool erased = WindowSystem::Get().painting->EraseUpdate(*found);
+    if (Window* still = Find(window)) {
+      still->eraseBackground = !erased;
+    }
   }
   return desk16::IsEmpty(bounds) ? FALSE : TRUE;
 }

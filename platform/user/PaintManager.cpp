@@ -97,7 +97,7 @@ void PaintManager::Invalidate(Window& window, const RECT* rect, Erase erase) {
   RECT client = tree_.ScreenClient(window);
   RECT area = client;
   if (rect != nullptr) {
-    area = Intersection(Offset(*rect, client.left, client.top), client);
+    area = Intersection(OffsetClamped(*rect, client.left, client.top), client);
   }
   AddUpdate(window, Region(area), erase);
 }
@@ -115,7 +115,7 @@ void PaintManager::Validate(Window& window, const RECT* rect) {
     return;
   }
   RECT client = tree_.ScreenClient(window);
-  window.update.Subtract(Offset(*rect, client.left, client.top));
+  window.update.Subtract(OffsetClamped(*rect, client.left, client.top));
   if (window.update.IsEmpty()) {
     window.eraseBackground = false;
   }
@@ -145,14 +145,14 @@ void PaintManager::InvalidateChildrenUnder(const Window& parent, const Region& p
   if ((parent.style & WS_CLIPCHILDREN) != 0 || painted.IsEmpty()) {
     return;
   }
+  // Every descendant beneath goes, not only the children: a child that clips its own children
+  // would leave them under the parent's paint when it repaints itself.
   for (HWND childHandle : parent.children) {
-    Window* child = tree_.Find(childHandle);
-    if (child == nullptr || !child->IsVisibleStyle()) {
-      continue;
-    }
-    Region under = painted;
-    under.Intersect(tree_.ScreenRect(*child));
-    AddUpdate(*child, under, Erase::Yes);
+    tree_.VisitPaintOrder(childHandle, [&](Window& each) {
+      if (tree_.IsShown(each)) {
+        AddUpdate(each, painted, Erase::Yes);
+      }
+    });
   }
 }
 
@@ -177,13 +177,7 @@ HDC PaintManager::BeginPaint(Window& window, PAINTSTRUCT& paint) {
       return HDC();
     }
   }
-  HDC dc = GetDC(window, RegionPart::ClientOnly);
-  DeviceContext* context = FindDeviceContext(dc);
-  if (context != nullptr) {
-    Region clip = *context->VisibleRegion();
-    clip.Intersect(client);
-    context->SetVisibleRegion(clip);
-  }
+  HDC dc = GetClippedDC(window, client);
   paint = PAINTSTRUCT{};
   paint.hdc = dc;
   paint.rcPaint =
@@ -194,6 +188,25 @@ HDC PaintManager::BeginPaint(Window& window, PAINTSTRUCT& paint) {
     paint.fErase = SendMessage(handle, WM_ERASEBKGND, dc.Value(), 0) == 0 ? TRUE : FALSE;
   }
   return dc;
+}
+
+HDC PaintManager::GetClippedDC(const Window& window, const Region& area) {
+  HDC dc = GetDC(window, RegionPart::ClientOnly);
+  DeviceContext* context = FindDeviceContext(dc);
+  if (context != nullptr) {
+    Region clip = *context->VisibleRegion();
+    clip.Intersect(area);
+    context->SetVisibleRegion(clip);
+  }
+  return dc;
+}
+
+bool PaintManager::EraseUpdate(Window& window) {
+  HWND handle = window.handle;
+  HDC dc = GetClippedDC(window, window.update);
+  bool erased = SendMessage(handle, WM_ERASEBKGND, dc.Value(), 0) != 0;
+  ReleaseDC(dc);
+  return erased;
 }
 
 void PaintManager::EndPaint(const PAINTSTRUCT& paint) {

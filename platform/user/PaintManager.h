@@ -44,6 +44,11 @@ class PaintManager {
   HDC BeginPaint(Window& window, PAINTSTRUCT& paint);
   void EndPaint(const PAINTSTRUCT& paint);
   HDC GetDC(const Window& window, RegionPart part);
+  // A client-area context that draws only within area (screen coordinates) as well.
+  HDC GetClippedDC(const Window& window, const Region& area);
+  // Sends WM_ERASEBKGND with a context clipped to what waits to be painted; answers whether
+  // the window erased it.
+  bool EraseUpdate(Window& window);
   // The whole screen, drawn on over every window, as GetDC of no window gives.
   HDC GetScreenDC();
   bool ReleaseDC(HDC dc);

@@ -74,7 +74,7 @@ void MoveWindow(HWND window, INT x, INT y, INT width, INT height, BOOL repaint) 
 }
 
 void BringWindowToTop(HWND window) {
-  SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 }
 
 void GetWindowRect(HWND window, RECT* rect) {

@@ -7,7 +7,7 @@ namespace desk16 {
 UINT TimerList::Set(HWND window, uint64_t serial, UINT id, uint32_t interval, TIMERPROC procedure,
                     uint32_t now) {
   if (!window) {
-    id = nextThreadTimerId_++;
+    id = FreeThreadTimerId();
     if (id == 0) {
       return 0;
     }
@@ -21,6 +21,19 @@ UINT TimerList::Set(HWND window, uint64_t serial, UINT id, uint32_t interval, TI
   }
   timers_.push_back(Timer{window, serial, id, interval, now + interval, procedure});
   return id;
+}
+
+UINT TimerList::FreeThreadTimerId() {
+  // The ids come round once all have been handed out: skip 0 and those still running.
+  for (uint32_t tried = 0; tried <= 0xFFFF; ++tried) {
+    UINT id = nextThreadTimerId_++;
+    bool inUse = std::any_of(timers_.begin(), timers_.end(),
+                             [&](const Timer& timer) { return !timer.window && timer.id == id; });
+    if (id != 0 && !inUse) {
+      return id;
+    }
+  }
+  return 0;
 }
 
 bool TimerList::Kill(HWND window, UINT id) {

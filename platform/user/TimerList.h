@@ -34,6 +34,8 @@ class TimerList {
 
  private:
   static bool IsDue(const Timer& timer, uint32_t now);
+  // 0 when every id is taken.
+  UINT FreeThreadTimerId();
   std::vector<Timer> timers_;
   UINT nextThreadTimerId_ = 1;
 };

@@ -41,7 +41,6 @@ class Window {
   Placement placement = Placement::Normal;
   RECT restoreRect;            // where a minimized or maximized window goes back to
   bool captionActive = false;  // the caption's colours, as WM_NCACTIVATE last set them
-  bool menuBarDirty = false;   // DrawMenuBar asked for the bar to be drawn again
   Region update;               // what waits to be painted, in screen coordinates
   bool eraseBackground = false;
 

@@ -356,7 +356,6 @@ void DrawMenuBar(HWND window) {
   if (found == nullptr || !found->HasMenuBar()) {
     return;
   }
-  found->menuBarDirty = true;
   WindowSystem::Get().painting->InvalidateFrame(*found);
 }
 

@@ -186,13 +186,22 @@ void WindowLifecycle::DestroyOwnedWindows(HWND owner) {
 }
 
 void WindowLifecycle::DestroyChildren(HWND handle) {
-  Window* window = WindowSystem::Get().tree->Find(handle);
-  if (window == nullptr) {
-    return;
-  }
-  std::vector<HWND> children = window->children;
-  for (HWND child : children) {
-    Destroy(child);
+  WindowTree& tree = *WindowSystem::Get().tree;
+  // Front to back, one at a time, until none is left: a child made while its siblings are
+  // destroyed goes as well. One already being destroyed further up the stack finishes there.
+  for (;;) {
+    Window* window = tree.Find(handle);
+    if (window == nullptr) {
+      return;
+    }
+    auto next = std::find_if(window->children.begin(), window->children.end(), [&](HWND child) {
+      Window* found = tree.Find(child);
+      return found != nullptr && found->state != WindowState::Destroying;
+    });
+    if (next == window->children.end()) {
+      return;
+    }
+    Destroy(*next);
   }
 }
 

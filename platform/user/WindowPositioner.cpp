@@ -1,5 +1,8 @@
 #include "platform/user/WindowPositioner.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/user/NonClientFrame.h"
 #include "platform/user/RectMath.h"
 #include "platform/user/SystemMetrics.h"
@@ -120,7 +123,11 @@ bool WindowPositioner::Show(HWND handle, INT command) {
     if (!Alive(handle, serial)) {
       return wasVisible;
     }
+    // Showing paints the frame at once, and WM_NCPAINT may destroy the window.
     MakeVisible(*Tree().Find(handle));
+    if (!Alive(handle, serial)) {
+      return wasVisible;
+    }
   }
   switch (command) {
     case SW_SHOWMINIMIZED:
@@ -132,6 +139,7 @@ bool WindowPositioner::Show(HWND handle, INT command) {
       Maximize(handle);
       break;
     case SW_SHOWNORMAL:
+    case SW_SHOWNOACTIVATE:  // the most recent size and place, as SW_SHOWNORMAL, unactivated
     case SW_RESTORE:
       Restore(handle);
       break;
@@ -162,20 +170,25 @@ void WindowPositioner::RefocusRestored(HWND handle) {
 }
 
 RECT WindowPositioner::IconSlot(const Window& window) {
-  int slot = 0;
-  for (HWND other : Tree().DesktopWindow().children) {
-    Window* candidate = Tree().Find(other);
-    if (candidate != nullptr && candidate != &window &&
-        candidate->placement == Placement::Minimized) {
-      ++slot;
-    }
-  }
   int width = SystemMetrics::kIconSpacingX;
   int height = SystemMetrics::kIconSpacingY;
   int perRow = std::max(1, SystemMetrics::ScreenWidth() / width);
-  int left = (slot % perRow) * width;
-  int bottom = SystemMetrics::ScreenHeight() - (slot / perRow) * height;
-  return MakeRect(left, bottom - height, left + width, bottom);
+  std::vector<HWND> topLevel = Tree().DesktopWindow().children;
+  // The first slot no other icon holds: an icon restored from the middle of the row leaves a
+  // gap that the next one fills.
+  for (size_t slot = 0;; ++slot) {
+    int left = static_cast<int>(slot % perRow) * width;
+    int bottom = SystemMetrics::ScreenHeight() - static_cast<int>(slot / perRow) * height;
+    RECT candidate = MakeRect(left, bottom - height, left + width, bottom);
+    bool taken = std::any_of(topLevel.begin(), topLevel.end(), [&](HWND other) {
+      Window* icon = Tree().Find(other);
+      return icon != nullptr && icon != &window && icon->placement == Placement::Minimized &&
+             SameRect(icon->rect, candidate);
+    });
+    if (!taken || slot >= topLevel.size()) {
+      return candidate;
+    }
+  }
 }
 
 void WindowPositioner::Minimize(HWND handle) {
@@ -189,7 +202,14 @@ void WindowPositioner::Minimize(HWND handle) {
   RECT slot = IconSlot(*window);
   window->placement = Placement::Minimized;
   window->style = (window->style & ~WS_MAXIMIZE) | WS_MINIMIZE;
+  uint64_t serial = window->serial;
   Place(handle, slot, SIZE_MINIMIZED);
+  // An icon takes no keyboard focus, even while it stays active: its keys come as system keys.
+  FocusManager& focus = WindowSystem::Get().focus;
+  bool focusInside = focus.Focus() == handle || Tree().IsAncestor(handle, focus.Focus());
+  if (Alive(handle, serial) && focusInside) {
+    focus.SetFocus(Tree(), HWND());
+  }
 }
 
 MINMAXINFO WindowPositioner::AskMinMax(HWND handle) {
@@ -279,15 +299,20 @@ void WindowPositioner::SetPosition(HWND handle, HWND insertAfter, RECT rect, UIN
   }
   uint64_t serial = window->serial;
   if ((flags & SWP_NOMOVE) != 0) {
-    rect = Offset(rect, window->rect.left - rect.left, window->rect.top - rect.top);
+    rect = OffsetClamped(rect, window->rect.left - rect.left, window->rect.top - rect.top);
   }
   if ((flags & SWP_NOSIZE) != 0) {
     rect.right = static_cast<int16_t>(rect.left + Width(window->rect));
     rect.bottom = static_cast<int16_t>(rect.top + Height(window->rect));
   }
+  // A negative width or height is an empty window, not one turned inside out.
+  rect.right = std::max(rect.right, rect.left);
+  rect.bottom = std::max(rect.bottom, rect.top);
   if ((flags & SWP_NOZORDER) == 0) {
     Restack(*window, insertAfter);
-    WindowSystem::Get().painting->WindowShown(*window);
+    // In its new place in the stack it covers others or they now cover it: whatever lies in
+    // its area repaints, in the new order.
+    WindowSystem::Get().painting->AreaUncovered(Tree().ScreenRect(*window));
   }
   bool moved = !SameRect(rect, window->rect) || (flags & SWP_FRAMECHANGED) != 0;
   if (moved) {
@@ -303,6 +328,11 @@ void WindowPositioner::SetPosition(HWND handle, HWND insertAfter, RECT rect, UIN
     Show(handle, (flags & SWP_NOACTIVATE) != 0 ? SW_SHOWNA : SW_SHOW);
   } else if ((flags & SWP_HIDEWINDOW) != 0) {
     Show(handle, SW_HIDE);
+  } else if ((flags & SWP_NOACTIVATE) == 0) {
+    window = Tree().Find(handle);
+    if (Tree().IsShown(*window) && ActivatesOnShow(*window, SW_SHOW)) {
+      WindowSystem::Get().focus.Activate(Tree(), handle, WA_ACTIVE);
+    }
   }
 }
 

@@ -104,6 +104,48 @@ TEST_F(FrameTest, MinimizeMaximizeAndRestore) {
   EXPECT_EQ(GetFocus(), window);
 }
 
+TEST_F(FrameTest, ShowNoActivateRestoresAnIconAndLeavesTheActiveWindowActive) {
+  HWND icon = MakeTopLevel("Icon", WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{40, 40, 240, 190});
+  HWND other = MakeTopLevel("Other");
+  ShowWindow(icon, SW_MINIMIZE);
+  SetActiveWindow(other);
+  ShowWindow(icon, SW_SHOWNOACTIVATE);
+  EXPECT_FALSE(IsIconic(icon)) << "shown in its most recent size and place";
+  RECT rect;
+  GetWindowRect(icon, &rect);
+  EXPECT_EQ(rect.left, 40);
+  EXPECT_EQ(GetActiveWindow(), other);
+}
+
+TEST_F(FrameTest, AnIconAsksWmQueryOpenBeforeTheUserOpensIt) {
+  HWND window = MakeTopLevel("Icon", WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{40, 40, 240, 190});
+  SendMessage(window, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+  log.OnMessage(WM_QUERYOPEN, [](HWND, WPARAM, LPARAM) -> LRESULT { return FALSE; });
+  SendMessage(window, WM_SYSCOMMAND, SC_RESTORE, 0);
+  EXPECT_EQ(log.For(window, {WM_QUERYOPEN}).size(), 1u);
+  EXPECT_TRUE(IsIconic(window)) << "the window refused to open";
+  log.OnMessage(WM_QUERYOPEN, [](HWND, WPARAM, LPARAM) -> LRESULT { return TRUE; });
+  SendMessage(window, WM_SYSCOMMAND, SC_RESTORE, 0);
+  EXPECT_FALSE(IsIconic(window));
+}
+
+TEST_F(FrameTest, AnIconTakesTheFirstFreeSlotAlongTheBottom) {
+  HWND first = MakeTopLevel("First");
+  HWND second = MakeTopLevel("Second");
+  HWND third = MakeTopLevel("Third");
+  ShowWindow(first, SW_MINIMIZE);
+  ShowWindow(second, SW_MINIMIZE);
+  ShowWindow(first, SW_RESTORE);
+  ShowWindow(third, SW_MINIMIZE);
+  RECT secondIcon;
+  RECT thirdIcon;
+  GetWindowRect(second, &secondIcon);
+  GetWindowRect(third, &thirdIcon);
+  EXPECT_EQ(thirdIcon.left, 0) << "the slot the restored window left";
+  EXPECT_EQ(secondIcon.left, GetSystemMetrics(SM_CXICONSPACING));
+  EXPECT_EQ(thirdIcon.bottom, secondIcon.bottom);
+}
+
 TEST_F(FrameTest, AnIconActivatedAndThenRestoredGetsTheKeyboardBack) {
   HWND window = MakeTopLevel("Icon", WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{40, 40, 240, 190});
   SendMessage(window, WM_SYSCOMMAND, SC_MINIMIZE, 0);
@@ -111,6 +153,18 @@ TEST_F(FrameTest, AnIconActivatedAndThenRestoredGetsTheKeyboardBack) {
   EXPECT_EQ(GetActiveWindow(), window);
   EXPECT_EQ(GetFocus(), HWND()) << "an icon takes no focus";
   SendMessage(window, WM_SYSCOMMAND, SC_RESTORE, 0);
+  EXPECT_EQ(GetFocus(), window);
+}
+
+TEST_F(FrameTest, AWindowMinimizedWhileActiveKeepsNoFocusInsideTheIcon) {
+  HWND window = MakeTopLevel("Icon", WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{40, 40, 240, 190});
+  HWND child = MakeChild(window, 1, RECT{0, 0, 20, 20});
+  SetFocus(child);
+  ShowWindow(window, SW_SHOWMINIMIZED);
+  EXPECT_TRUE(IsIconic(window));
+  EXPECT_EQ(GetActiveWindow(), window);
+  EXPECT_EQ(GetFocus(), HWND()) << "keys go to the icon as system keys";
+  ShowWindow(window, SW_RESTORE);
   EXPECT_EQ(GetFocus(), window);
 }
 

@@ -79,6 +79,20 @@ TEST_F(MessageQueueTest, TimersFireOncePerCollectionAndStopWithTheirWindow) {
   EXPECT_FALSE(KillTimer(window, 9));
 }
 
+TEST_F(MessageQueueTest, WindowlessTimerIdsComeRoundWithoutTakingOneInUse) {
+  TIMERPROC ignore = [](HWND, UINT, UINT, DWORD) {};
+  UINT kept = SetTimer(HWND(), 0, 1000, ignore);
+  ASSERT_NE(kept, 0);
+  // Every other id is handed out and given back once, so the numbering comes round.
+  for (int made = 0; made < 0xFFFF; ++made) {
+    UINT passing = SetTimer(HWND(), 0, 1000, ignore);
+    ASSERT_NE(passing, 0) << "after " << made << " timers";
+    ASSERT_NE(passing, kept) << "after " << made << " timers";
+    KillTimer(HWND(), passing);
+  }
+  EXPECT_TRUE(KillTimer(HWND(), kept)) << "the first timer still runs";
+}
+
 TEST_F(MessageQueueTest, GetMessageWaitsForTheDisplayAndPresentsWhatWasDrawn) {
   UseDisplay();
   HWND window = MakeTopLevel();

@@ -95,6 +95,17 @@ class PaintingTest : public WindowTest {
     });
   }
 
+  // Draws red over the whole client area at once, through GetDC.
+  static void FillClientRed(HWND window) {
+    HBRUSH red = CreateSolidBrush(kRed);
+    RECT client;
+    GetClientRect(window, &client);
+    HDC dc = GetDC(window);
+    FillRect(dc, &client, red);
+    ReleaseDC(window, dc);
+    DeleteObject(red);
+  }
+
   size_t IndexOf(HWND window, UINT message) const {
     std::vector<std::pair<HWND, UINT>> all = log.All({WM_PAINT, WM_NCPAINT});
     for (size_t index = 0; index < all.size(); ++index) {
@@ -179,13 +190,19 @@ TEST_F(PaintingTest, AClickOnTheMenuBarDismissesTheNoteAndItsParentRepaintsBenea
       << "the press itself has no other effect";
 }
 
-TEST_F(PaintingTest, HidingAWindowRepaintsWhatItUncovers) {
+TEST_F(PaintingTest, HidingLoweringOrMovingAWindowRepaintsWhatItUncovers) {
   HWND back = MakeTopLevel("Back", WS_POPUP | WS_VISIBLE, RECT{0, 0, 200, 200});
   HWND front = MakeTopLevel("Front", WS_POPUP | WS_VISIBLE, RECT{50, 50, 150, 150});
   PaintRed(back);
   Pump();
   EXPECT_EQ(ScreenPixel(20, 20), kRedPixel);
   EXPECT_EQ(ScreenPixel(100, 100), kWhitePixel) << "the front window covers the back one";
+  SetWindowPos(front, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  Pump();
+  EXPECT_EQ(ScreenPixel(100, 100), kRedPixel) << "the back window now covers the front one";
+  BringWindowToTop(front);
+  Pump();
+  EXPECT_EQ(ScreenPixel(100, 100), kWhitePixel);
   log.Clear();
   PaintRed(back);
   ShowWindow(front, SW_HIDE);
@@ -227,14 +244,26 @@ TEST_F(PaintingTest, ClipChildrenKeepsAParentOffItsChildren) {
       MakeTopLevel("Parent", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, RECT{0, 0, 200, 200});
   MakeChild(parent, 1, RECT{10, 10, 60, 60});
   Pump();
-  HBRUSH red = CreateSolidBrush(kRed);
-  RECT everything{0, 0, 200, 200};
-  HDC dc = GetDC(parent);
-  FillRect(dc, &everything, red);
-  ReleaseDC(parent, dc);
-  DeleteObject(red);
+  FillClientRed(parent);
   EXPECT_EQ(ScreenPixel(100, 100), kRedPixel);
   EXPECT_EQ(ScreenPixel(30, 30), kWhitePixel);
+}
+
+TEST_F(PaintingTest, AParentPaintingOverAChildThatClipsItsChildrenRepaintsThemAll) {
+  HWND top = MakeTopLevel("Top", WS_POPUP | WS_VISIBLE, RECT{0, 0, 300, 300});
+  HWND child = MakeChild(top, 1, RECT{10, 10, 200, 200}, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN);
+  HWND grandchild = MakeChild(child, 2, RECT{10, 10, 50, 50});
+  PaintRed(top);
+  Pump();
+  log.Clear();
+  PaintRed(top);
+  InvalidateRect(top, nullptr, TRUE);
+  Pump();
+  EXPECT_EQ(log.For(child, {WM_PAINT}).size(), 1u);
+  EXPECT_EQ(log.For(grandchild, {WM_PAINT}).size(), 1u);
+  EXPECT_EQ(ScreenPixel(5, 5), kRedPixel);
+  EXPECT_EQ(ScreenPixel(100, 100), kWhitePixel);
+  EXPECT_EQ(ScreenPixel(40, 40), kWhitePixel) << "the grandchild is not left under the red";
 }
 
 TEST_F(PaintingTest, UpdateRegionsAccumulateAndValidateClearsThem) {
@@ -257,6 +286,41 @@ TEST_F(PaintingTest, UpdateRegionsAccumulateAndValidateClearsThem) {
   EXPECT_EQ(log.For(window, {WM_PAINT, WM_ERASEBKGND}), (std::vector<UINT>{WM_PAINT}))
       << "nothing asked for erasing";
   EXPECT_FALSE(GetUpdateRect(window, &update, FALSE));
+}
+
+TEST_F(PaintingTest, RectanglesReachingTheEndsOfSixteenBitsCoverTheWholeClientArea) {
+  HWND window = MakeTopLevel("Far", WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{100, 100, 300, 250});
+  Pump();
+  RECT client;
+  GetClientRect(window, &client);
+  RECT everything{-32768, -32768, 32767, 32767};
+  InvalidateRect(window, &everything, FALSE);
+  RECT update;
+  ASSERT_TRUE(GetUpdateRect(window, &update, FALSE));
+  EXPECT_EQ(update.left, 0);
+  EXPECT_EQ(update.top, 0);
+  EXPECT_EQ(update.right, client.right);
+  EXPECT_EQ(update.bottom, client.bottom);
+  ValidateRect(window, &everything);
+  EXPECT_FALSE(GetUpdateRect(window, &update, FALSE));
+}
+
+TEST_F(PaintingTest, GetUpdateRectErasesOnlyWhatWaitsToBePainted) {
+  HWND window = MakeTopLevel("Erase", WS_POPUP | WS_VISIBLE, RECT{0, 0, 200, 200});
+  Pump();
+  log.Clear();
+  FillClientRed(window);
+  RECT small{10, 10, 20, 20};
+  InvalidateRect(window, &small, TRUE);
+  RECT update;
+  EXPECT_TRUE(GetUpdateRect(window, &update, TRUE));
+  EXPECT_EQ(log.For(window, {WM_ERASEBKGND}).size(), 1u);
+  EXPECT_EQ(ScreenPixel(15, 15), kWhitePixel);
+  EXPECT_EQ(ScreenPixel(100, 100), kRedPixel) << "what was not invalid keeps its pixels";
+  log.Clear();
+  Pump();
+  EXPECT_EQ(log.For(window, {WM_PAINT, WM_ERASEBKGND}), (std::vector<UINT>{WM_PAINT}))
+      << "the erase is done";
 }
 
 }  // namespace

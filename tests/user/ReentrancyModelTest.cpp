@@ -62,9 +62,15 @@ class ReentrancyModelTest : public WindowTest {
       case 3:
         PostMessage(target, WM_USER, 0, 0);
         break;
-      case 4:
-        ShowWindow(target, IsWindowVisible(target) ? SW_HIDE : SW_SHOW);
+      case 4: {
+        static const INT commands[] = {SW_SHOWMINIMIZED, SW_SHOWMAXIMIZED, SW_RESTORE};
+        INT command = IsWindowVisible(target) ? SW_HIDE : SW_SHOW;
+        if (std::uniform_int_distribution<int>(0, 1)(random) == 0) {
+          command = commands[std::uniform_int_distribution<int>(0, 2)(random)];
+        }
+        ShowWindow(target, command);
         break;
+      }
       case 5:
         MoveWindow(target, 20, 30, 150, 100, TRUE);
         break;
@@ -109,10 +115,11 @@ TEST_F(ReentrancyModelTest, RandomDestructionFromInsideSendsKeepsEverythingConsi
       return DefWindowProc(window, message, wParam, lParam);
     });
   };
-  for (UINT message :
-       {WM_USER, WM_CREATE, WM_SIZE, WM_MOVE, WM_SETFOCUS, WM_KILLFOCUS, WM_DESTROY, WM_ACTIVATE,
-        WM_NCACTIVATE, WM_SHOWWINDOW, WM_PARENTNOTIFY, WM_PAINT, WM_NCPAINT, WM_ERASEBKGND,
-        WM_LBUTTONDOWN, WM_NCLBUTTONDOWN, WM_KEYDOWN, WM_CHAR, WM_NCHITTEST}) {
+  for (UINT message : {WM_USER,          WM_CREATE,  WM_SIZE,     WM_MOVE,       WM_SETFOCUS,
+                       WM_KILLFOCUS,     WM_DESTROY, WM_ACTIVATE, WM_NCACTIVATE, WM_SHOWWINDOW,
+                       WM_PARENTNOTIFY,  WM_PAINT,   WM_NCPAINT,  WM_ERASEBKGND, WM_LBUTTONDOWN,
+                       WM_NCLBUTTONDOWN, WM_KEYDOWN, WM_CHAR,     WM_NCHITTEST,  WM_NCCALCSIZE,
+                       WM_GETMINMAXINFO}) {
     destroyer(message);
   }
   for (int step = 0; step < 400; ++step) {

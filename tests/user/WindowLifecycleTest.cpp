@@ -1,3 +1,6 @@
+#include <functional>
+#include <string>
+
 #include "UserTestSupport.h"
 
 namespace desk16 {
@@ -62,6 +65,24 @@ TEST_F(WindowLifecycleTest, DestroyingAParentTellsItBeforeItsChildrenAndFinishes
   }
   EXPECT_FALSE(DestroyWindow(parent));
   EXPECT_EQ(GetActiveWindow(), HWND());
+}
+
+TEST_F(WindowLifecycleTest, AChildMadeWhileItsSiblingsAreDestroyedGoesWithTheParent) {
+  HWND parent = MakeTopLevel();
+  HWND child = MakeChild(parent, 1, RECT{0, 0, 10, 10});
+  HWND late;
+  log.OnMessage(WM_DESTROY, [&](HWND window, WPARAM, LPARAM) -> LRESULT {
+    if (window == child) {
+      late = MakeChild(parent, 2, RECT{20, 0, 30, 10});
+    }
+    return 0;
+  });
+  ASSERT_TRUE(DestroyWindow(parent));
+  ASSERT_TRUE(late);
+  EXPECT_FALSE(IsWindow(late));
+  EXPECT_EQ(log.For(late, {WM_DESTROY, WM_NCDESTROY}),
+            (std::vector<UINT>{WM_DESTROY, WM_NCDESTROY}));
+  EXPECT_EQ(WindowSystem::Get().tree->Count(), 1u) << "only the desktop is left";
 }
 
 TEST_F(WindowLifecycleTest, CreationCanBeRefusedOrEndedFromInside) {
@@ -138,6 +159,95 @@ TEST_F(WindowLifecycleTest, AProcedureMayDestroyItsOwnWindowAndStillCallTheDefau
   EXPECT_EQ(GetFocus(), window);
 }
 
+// Showing, activating and raising paint the frame at once; a window its own WM_NCPAINT destroys
+// is not touched afterwards (the sanitizers watch), whatever the showing was for.
+TEST_F(WindowLifecycleTest, AWindowItsFramePaintDestroysIsNotTouchedAgain) {
+  UseDisplay();
+  const std::vector<std::pair<const char*, std::function<void(HWND)>>> ways = {
+      {"shown minimized", [](HWND window) { ShowWindow(window, SW_SHOWMINIMIZED); }},
+      {"shown maximized", [](HWND window) { ShowWindow(window, SW_SHOWMAXIMIZED); }},
+      {"shown", [](HWND window) { ShowWindow(window, SW_SHOWNORMAL); }},
+      {"activated", [](HWND window) { SetActiveWindow(window); }},
+      {"raised and moved",
+       [](HWND window) { SetWindowPos(window, HWND_TOP, 5, 5, 100, 80, SWP_NOACTIVATE); }},
+  };
+  for (const auto& [way, action] : ways) {
+    SCOPED_TRACE(way);
+    HWND other = MakeTopLevel("Other");
+    bool hidden = std::string(way).starts_with("shown");
+    HWND window = MakeTopLevel("Doomed", WS_OVERLAPPEDWINDOW | (hidden ? 0 : WS_VISIBLE));
+    SetActiveWindow(other);
+    log.OnMessage(WM_NCPAINT, [window](HWND target, WPARAM, LPARAM) -> LRESULT {
+      if (target == window) {
+        DestroyWindow(target);
+      }
+      return 0;
+    });
+    action(window);
+    EXPECT_FALSE(IsWindow(window));
+    EXPECT_EQ(GetActiveWindow(), other);
+    log.Clear();
+    DestroyWindow(other);
+  }
+}
+
+TEST_F(WindowLifecycleTest, SetWindowPosMovesSizesAndRestacksAsItsFlagsSay) {
+  HWND parent = MakeTopLevel("P", WS_POPUP | WS_VISIBLE, RECT{0, 0, 300, 300});
+  HWND child = MakeChild(parent, 1, RECT{10, 10, 60, 60}, WS_CHILD | WS_VISIBLE | WS_BORDER);
+  HWND other = MakeChild(parent, 2, RECT{100, 10, 160, 60});
+  log.Clear();
+  MoveWindow(child, 20, 30, 100, 50, TRUE);
+  auto sizes = log.Matching(child, WM_SIZE);
+  auto moves = log.Matching(child, WM_MOVE);
+  ASSERT_EQ(sizes.size(), 1u);
+  ASSERT_EQ(moves.size(), 1u);
+  EXPECT_EQ(PackedValue(sizes[0].lParam), MAKELONG(98, 48));
+  EXPECT_EQ(PackedValue(moves[0].lParam), MAKELONG(21, 31)) << "the client's place in the parent";
+  log.Clear();
+  SetWindowPos(child, HWND(), 0, 0, 10, 10, SWP_NOMOVE | SWP_NOZORDER);
+  RECT rect;
+  GetWindowRect(child, &rect);
+  EXPECT_EQ(rect.left, 20);
+  EXPECT_EQ(rect.right, 30);
+  EXPECT_TRUE(log.Matching(child, WM_MOVE).empty());
+  SetWindowPos(child, HWND(), 40, 40, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  GetWindowRect(child, &rect);
+  EXPECT_EQ(rect.left, 40);
+  EXPECT_EQ(rect.right, 50);
+  SetWindowPos(child, HWND(), 0, 0, 32767, 32767, SWP_NOMOVE | SWP_NOZORDER);
+  GetWindowRect(child, &rect);
+  EXPECT_EQ(rect.left, 40);
+  EXPECT_EQ(rect.right, 32767) << "the size is held within 16 bits, not wrapped round";
+  MoveWindow(child, 40, 40, -20, -30, TRUE);  // a negative size is an empty window
+  GetWindowRect(child, &rect);
+  EXPECT_EQ(rect.right, 40);
+  EXPECT_EQ(rect.bottom, 40);
+  RECT client;
+  GetClientRect(child, &client);
+  EXPECT_EQ(client.right, 0);
+  EXPECT_EQ(client.bottom, 0);
+  const std::vector<HWND>& order = WindowSystem::Get().tree->Find(parent)->children;
+  SetWindowPos(other, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  EXPECT_EQ(order.back(), other);
+  SetWindowPos(other, child, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  EXPECT_EQ(order.back(), other);
+  SetWindowPos(other, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  EXPECT_EQ(order.front(), other);
+}
+
+TEST_F(WindowLifecycleTest, SetWindowPosActivatesATopLevelWindowUnlessToldNotTo) {
+  HWND back = MakeTopLevel("Back");
+  HWND front = MakeTopLevel("Front");
+  ASSERT_EQ(GetActiveWindow(), front);
+  SetWindowPos(back, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  EXPECT_EQ(GetActiveWindow(), front);
+  SetWindowPos(back, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  EXPECT_EQ(GetActiveWindow(), back);
+  EXPECT_EQ(GetFocus(), back);
+  BringWindowToTop(front);
+  EXPECT_EQ(GetActiveWindow(), front);
+}
+
 TEST_F(WindowLifecycleTest, DefaultPlacementCascadesOverlappedWindows) {
   auto makeDefault = [] {
     return CreateWindow("Recorder", "Cascade", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
@@ -209,12 +319,12 @@ TEST_F(WindowLifecycleTest, TopLevelWindowKeepsItsMenuAndMarksTheBarForRepaintin
   RECT client;
   GetClientRect(window, &client);
   Pump();
-  Window* found = WindowSystem::Get().tree->Find(window);
-  EXPECT_FALSE(found->menuBarDirty);
+  log.Clear();
   DrawMenuBar(window);
-  EXPECT_TRUE(found->menuBarDirty);
   Pump();
-  EXPECT_FALSE(found->menuBarDirty) << "the frame was painted again";
+  EXPECT_EQ(log.For(window, {WM_NCPAINT, WM_ERASEBKGND, WM_PAINT}),
+            (std::vector<UINT>{WM_PAINT, WM_NCPAINT}))
+      << "BeginPaint paints the frame again and leaves the client's background alone";
   EXPECT_TRUE(SetMenu(window, HMENU()));
   RECT without;
   GetClientRect(window, &without);
