@@ -117,8 +117,9 @@ BOOL DestroyWindow(HWND window) {
   return desk16::WindowLifecycle::Destroy(window) ? TRUE : FALSE;
 }
 
+// The desktop window is a window too, though most functions leave it alone.
 BOOL IsWindow(HWND window) {
-  return Find(window) != nullptr ? TRUE : FALSE;
+  return WindowSystem::Get().tree->Find(window) != nullptr ? TRUE : FALSE;
 }
 
 HWND GetDesktopWindow() {
@@ -133,12 +134,15 @@ HWND GetParent(HWND window) {
   return found->IsChild() ? found->parent : found->owner;
 }
 
+// Only a chain of child windows counts: a top-level window is nobody's child, the desktop's
+// neither.
 BOOL IsChild(HWND parent, HWND window) {
-  Window* found = Find(window);
-  return found != nullptr && found->IsChild() &&
-                 WindowSystem::Get().tree->IsAncestor(parent, window)
-             ? TRUE
-             : FALSE;
+  for (Window* at = Find(window); at != nullptr && at->IsChild(); at = Find(at->parent)) {
+    if (at->parent == parent) {
+      return TRUE;
+    }
+  }
+  return FALSE;
 }
 
 void SetWindowText(HWND window, LPCSTR text) {

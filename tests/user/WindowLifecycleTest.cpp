@@ -99,6 +99,22 @@ TEST_F(WindowLifecycleTest, CreationCanBeRefusedOrEndedFromInside) {
   EXPECT_EQ(WindowSystem::Get().tree->Count(), 1u) << "only the desktop is left";
 }
 
+TEST_F(WindowLifecycleTest, ParentageFollowsTheChainOfChildWindows) {
+  HWND top = MakeTopLevel();
+  HWND child = MakeChild(top, 1, RECT{0, 0, 50, 50});
+  HWND grandchild = MakeChild(child, 2, RECT{0, 0, 10, 10});
+  HWND other = MakeTopLevel("Other");
+  EXPECT_TRUE(IsWindow(GetDesktopWindow()));
+  EXPECT_TRUE(IsChild(top, child));
+  EXPECT_TRUE(IsChild(top, grandchild));
+  EXPECT_TRUE(IsChild(child, grandchild));
+  EXPECT_FALSE(IsChild(grandchild, child));
+  EXPECT_FALSE(IsChild(other, child));
+  EXPECT_FALSE(IsChild(GetDesktopWindow(), child)) << "top-level windows are nobody's children";
+  EXPECT_FALSE(IsChild(GetDesktopWindow(), top));
+  EXPECT_FALSE(IsChild(top, top));
+}
+
 TEST_F(WindowLifecycleTest, RefusesUnknownClassesAndOrphanChildren) {
   testing::internal::CaptureStderr();
   EXPECT_EQ(CreateWindow("NoSuchClass", "", WS_OVERLAPPED, 0, 0, 10, 10, HWND(), HMENU(),
