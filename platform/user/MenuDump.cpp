@@ -1,7 +1,6 @@
 #include "platform/user/MenuDump.h"
 
-#include <cstdio>
-
+#include "platform/user/DumpText.h"
 #include "platform/user/Menu.h"
 
 namespace desk16 {
@@ -41,19 +40,7 @@ void DumpItems(const Menu& menu, int depth, std::string& out) {
 }  // namespace
 
 std::string EscapeLabel(const std::string& label) {
-  std::string escaped;
-  for (unsigned char byte : label) {
-    if (byte == '\\') {
-      escaped += "\\\\";
-    } else if (byte < 0x20 || byte == 0x7F) {
-      char code[5];
-      std::snprintf(code, sizeof code, "\\x%02X", byte);
-      escaped += code;
-    } else {
-      escaped += static_cast<char>(byte);
-    }
-  }
-  return escaped;
+  return EscapeDumpText(label);
 }
 
 std::string DumpMenu(HMENU menu) {

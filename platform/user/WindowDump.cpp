@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/user/DumpText.h"
 #include "platform/user/WindowClassRegistry.h"
 #include "platform/user/WindowSystem.h"
 
@@ -14,21 +15,7 @@ std::string WindowDump::RectText(const RECT& rect) {
 }
 
 std::string WindowDump::Quoted(const std::string& text) {
-  std::string out = "\"";
-  for (char character : text) {
-    auto byte = static_cast<uint8_t>(character);
-    if (character == '"' || character == '\\') {
-      out += '\\';
-      out += character;
-    } else if (byte < 0x20 || byte == 0x7F) {
-      char escape[8];
-      std::snprintf(escape, sizeof escape, "\\x%02X", byte);
-      out += escape;
-    } else {
-      out += character;
-    }
-  }
-  return out + "\"";
+  return "\"" + EscapeDumpText(text, "\"") + "\"";
 }
 
 std::string WindowDump::Flags(const Window& window) {
