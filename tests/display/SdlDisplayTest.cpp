@@ -83,6 +83,31 @@ TEST_F(SdlDisplayTest, UploadsOnlyDamagedRectanglesAtEveryScale) {
   }
 }
 
+// The host's window manager may size the window against our wishes (a tiling one does); the
+// upload then fills what the smaller surface holds and writes nothing past it.
+TEST_F(SdlDisplayTest, UploadsIntoAWindowTheHostMadeSmaller) {
+  SdlDisplay display(8, 4, 2, nullptr);
+  SDL_SetWindowSize(display.Window(), 6, 3);
+  Drain(display);
+  SDL_Surface* window = SDL_GetWindowSurface(display.Window());
+  ASSERT_NE(window, nullptr);
+  ASSERT_EQ(window->w, 6);
+  ASSERT_EQ(window->h, 3);
+
+  std::vector<uint32_t> screen(8 * 4, 0x00FFFFFF);
+  RECT whole{0, 0, 8, 4};
+  display.Present(ScreenPixels{screen.data(), 8, 4, 8}, std::span<const RECT>(&whole, 1));
+  for (int y = 0; y < window->h; ++y) {
+    for (int x = 0; x < window->w; ++x) {
+      uint32_t pixel = static_cast<uint32_t*>(window->pixels)[y * window->pitch / 4 + x];
+      Uint8 red, green, blue;
+      SDL_GetRGB(pixel, window->format, &red, &green, &blue);
+      // The last row holds the top half of a screen row: it is filled too.
+      ASSERT_EQ(red & green & blue, 0xFF) << x << "," << y;
+    }
+  }
+}
+
 TEST_F(SdlDisplayTest, TurnsHostEventsIntoPlatformInput) {
   SdlDisplay display(320, 200, 2, nullptr);
   SDL_Event motion{};
