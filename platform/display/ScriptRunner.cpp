@@ -10,7 +10,7 @@ ScriptRunner::ScriptRunner(Script script, ScriptHost& host)
 ScriptStep ScriptRunner::Advance(InputSink& sink, uint32_t now) {
   for (;;) {
     if (ended_) {
-      return {ScriptProgress::Ended};
+      return {ScriptProgress::Over};
     }
     if (now < resumeAt_) {
       return {ScriptProgress::Waiting, resumeAt_};

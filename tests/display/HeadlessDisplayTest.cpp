@@ -4,6 +4,7 @@
 
 #include "ScriptFakes.h"
 #include "platform/display/ScriptParser.h"
+#include "platform/user/SessionEnd.h"
 
 namespace desk16 {
 namespace {
@@ -48,6 +49,25 @@ TEST(HeadlessDisplayTest, WithoutAScriptTheSessionEndsAtTheFirstIdle) {
   display.WaitForInput(sink, 5000u);
   EXPECT_EQ(sink.log, std::vector<std::string>{"end forced"});
   EXPECT_EQ(display.Milliseconds(), 0u);
+}
+
+// A window asking a question inside the session end runs a message loop of its own, which
+// idles here again after the script is over.
+TEST(HeadlessDisplayTest, AfterTheScriptOnlyTimersCanComeAndWithoutOneTheRunEnds) {
+  FakeScriptHost host;
+  RecordingSink sink;
+  HeadlessDisplay display(MakeRunner("key a\n", host));
+  for (int step = 0; step < 3; ++step) {
+    display.WaitForInput(sink, std::nullopt);
+  }
+  ASSERT_EQ(sink.log.back(), "end forced");
+
+  display.WaitForInput(sink, 1700u);
+  EXPECT_EQ(display.Milliseconds(), 1700u);
+  EXPECT_EXIT(display.WaitForInput(sink, std::nullopt),
+              ::testing::ExitedWithCode(SessionEnd::kRefusedExitCode),
+              "desk16: the script is over, yet a window waits for input");
+  EXPECT_EQ(sink.log.size(), 3u);
 }
 
 TEST(HeadlessDisplayTest, KeepsWhatTheWindowSystemAsksToShow) {

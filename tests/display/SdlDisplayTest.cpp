@@ -180,6 +180,13 @@ TEST_F(SdlDisplayTest, AScriptDrivesItInRealTime) {
   EXPECT_GE(display.Milliseconds(), start + 30 + ScriptRunner::kInputCommandMilliseconds);
   display.WaitForInput(sink, std::nullopt);
   EXPECT_EQ(sink.log.back(), "end forced");
+
+  // A window waiting inside the session end then hears from the host alone, and the display
+  // sleeps until then rather than coming back at once.
+  uint32_t afterEnd = display.Milliseconds();
+  display.WaitForInput(sink, afterEnd + 60);
+  EXPECT_GE(display.Milliseconds(), afterEnd + 60);
+  EXPECT_EQ(sink.log.size(), 2u);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "platform/display/headless/HeadlessDisplay.h"
 
+#include <unistd.h>
+
 #include "platform/display/PlatformOutput.h"
+#include "platform/user/SessionEnd.h"
 
 namespace desk16 {
 
@@ -19,6 +22,10 @@ void HeadlessDisplay::WaitForInput(InputSink& sink, std::optional<uint32_t> dead
       return;
     }
     ScriptStep step = runner_->Advance(sink, clock_.Now());
+    if (step.progress == ScriptProgress::Over) {
+      WaitAfterTheScript(deadline);
+      return;
+    }
     if (step.progress != ScriptProgress::Waiting) {
       return;
     }
@@ -28,6 +35,20 @@ void HeadlessDisplay::WaitForInput(InputSink& sink, std::optional<uint32_t> dead
     }
     clock_.AdvanceTo(step.wakeAt);
   }
+}
+
+// A window waits for input inside the session end the script's end began (a question asked
+// from WM_QUERYENDSESSION, in a message loop of its own). Only its timers can still come; with
+// none nothing ever will, and the run ends as when a window keeps the session from ending.
+void HeadlessDisplay::WaitAfterTheScript(std::optional<uint32_t> deadline) {
+  if (deadline) {
+    clock_.AdvanceTo(*deadline);
+    return;
+  }
+  PlatformOutput::Complain(
+      "the script is over, yet a window waits for input that nothing can give it");
+  PlatformOutput::Flush();
+  _exit(runner_->Failed() ? ScriptRunner::kFailedExitCode : SessionEnd::kRefusedExitCode);
 }
 
 // The memory screen is the picture; there is nothing else to show it on.

@@ -29,6 +29,8 @@ class HeadlessDisplay : public DisplayBackend {
   int BeepCount() const { return beepCount_; }
 
  private:
+  void WaitAfterTheScript(std::optional<uint32_t> deadline);
+
   std::unique_ptr<ScriptRunner> runner_;
   VirtualClock clock_;
   std::string title_;

@@ -33,7 +33,7 @@ const ScriptRunner* sessionScript = nullptr;
 void EndProcess(int exitCode) {
   PlatformOutput::Flush();
   bool scriptFailed = sessionScript != nullptr && sessionScript->Failed();
-  _exit(scriptFailed ? Launcher::kScriptFailedExitCode : exitCode);
+  _exit(scriptFailed ? ScriptRunner::kFailedExitCode : exitCode);
 }
 
 std::string ProgramName(const char* path) {

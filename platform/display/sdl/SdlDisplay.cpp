@@ -167,8 +167,10 @@ std::optional<uint32_t> SdlDisplay::NextWakeUp(std::optional<uint32_t> deadline,
     earliest(*beeper_.ToneEndsAt());
   }
   if (script_) {
+    // Once the script is over, input comes from the host alone: a window asking a question
+    // inside the session end can still be answered there.
     ScriptStep step = script_->Advance(sink, Milliseconds());
-    inputFed = step.progress != ScriptProgress::Waiting;
+    inputFed = step.progress == ScriptProgress::InputFed || step.progress == ScriptProgress::Ended;
     if (step.progress == ScriptProgress::Waiting) {
       earliest(step.wakeAt);
     }
