@@ -160,6 +160,17 @@ TEST_F(SdlDisplayTest, TurnsHostEventsIntoPlatformInput) {
   EXPECT_EQ(sink.log, expected);
 }
 
+// A compose sequence or an input method may give a key more than one character: the key keeps
+// the first, and the rest follows as characters without a key, none of them lost.
+TEST_F(SdlDisplayTest, TextLongerThanOneCharacterBehindAKeyArrivesWhole) {
+  SdlDisplay display(64, 64, 1, nullptr);
+  Push(Key(SDL_KEYDOWN, SDL_SCANCODE_E, SDLK_e, KMOD_NONE));
+  Push(Text("\xc3\xa9t\xc3\xa9!"));
+  Drain(display);
+  std::vector<std::string> expected = {"key down 0x45 scan 0x12 text=0xc30xa9", "chars t0xc30xa9!"};
+  EXPECT_EQ(sink.log, expected);
+}
+
 TEST_F(SdlDisplayTest, WaitsUntilTheDeadlineWhenNothingHappens) {
   SdlDisplay display(64, 64, 1, nullptr);
   uint32_t start = display.Milliseconds();
