@@ -115,6 +115,8 @@ constexpr std::array kKeys = {
     KeyInfo{"numpad3", VK_NUMPAD3, 0x51, kMain, '3', '3'},
     KeyInfo{"numpad0", VK_NUMPAD0, 0x52, kMain, '0', '0'},
     KeyInfo{"numpaddecimal", VK_DECIMAL, 0x53, kMain, '.', '.'},
+    // A US keyboard lacks it; where it is, the layout gives its characters.
+    KeyInfo{"oem102", VK_OEM_102, 0x56, kMain, 0, 0},
 };
 
 bool SameName(std::string_view tableName, std::string_view name) {

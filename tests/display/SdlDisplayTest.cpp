@@ -137,6 +137,9 @@ TEST_F(SdlDisplayTest, TurnsHostEventsIntoPlatformInput) {
   Push(Key(SDL_KEYDOWN, SDL_SCANCODE_KP_8, SDLK_KP_8, KMOD_NUM));
   Push(Text("8"));
   Push(Text("\xc3\xa9"));
+  // The extra key of European keyboards, left of Z: "<" on a German one.
+  Push(Key(SDL_KEYDOWN, SDL_SCANCODE_NONUSBACKSLASH, SDLK_LESS, KMOD_NONE));
+  Push(Text("<"));
   SDL_Event quit{};
   quit.type = SDL_QUIT;
   Push(quit);
@@ -155,6 +158,7 @@ TEST_F(SdlDisplayTest, TurnsHostEventsIntoPlatformInput) {
       "key down 0x26 scan 0x48",
       "key down 0x68 scan 0x48 text=8",
       "chars 0xc30xa9",
+      "key down 0xe2 scan 0x56 text=<",
       "end cancellable",
   };
   EXPECT_EQ(sink.log, expected);
