@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "platform/display/ClockMoments.h"
+
 namespace desk16 {
 
 ScriptRunner::ScriptRunner(Script script, ScriptHost& host)
@@ -12,7 +14,7 @@ ScriptStep ScriptRunner::Advance(InputSink& sink, uint32_t now) {
     if (ended_) {
       return {ScriptProgress::Over};
     }
-    if (now < resumeAt_) {
+    if (!HasCome(resumeAt_, now)) {
       return {ScriptProgress::Waiting, resumeAt_};
     }
     if (nextEvent_ < pending_.size()) {

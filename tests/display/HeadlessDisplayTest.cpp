@@ -42,6 +42,29 @@ TEST(HeadlessDisplayTest, TimersFallingDueBeforeTheNextStepComeFirst) {
   EXPECT_EQ(sink.log.back(), "end forced");
 }
 
+// The platform's milliseconds wrap after 49.7 days, as its tick count always has; time goes on
+// through the wrap, for the script and for the timers alike.
+TEST(HeadlessDisplayTest, TimeGoesOnThroughTheWrapOfTheMillisecondsClock) {
+  FakeScriptHost host;
+  RecordingSink sink;
+  std::string fiftyDays;
+  for (int day = 0; day < 50; ++day) {
+    fiftyDays += "wait 86400000\n";
+  }
+  HeadlessDisplay display(MakeRunner(fiftyDays + "key a\n", host));
+  // Timers twenty days apart, the last due after the wrap.
+  for (uint64_t day : {20, 40, 50}) {
+    uint32_t timer = static_cast<uint32_t>(day * 86400000);
+    display.WaitForInput(sink, timer);
+    EXPECT_EQ(display.Milliseconds(), timer) << day;
+  }
+  EXPECT_TRUE(sink.log.empty());
+  const uint32_t beforeTheKey = static_cast<uint32_t>(50ull * 86400000 + 1000);
+  display.WaitForInput(sink, std::nullopt);
+  EXPECT_EQ(display.Milliseconds(), beforeTheKey);
+  EXPECT_EQ(sink.log, std::vector<std::string>{"key down 0x41 scan 0x1e text=a"});
+}
+
 TEST(HeadlessDisplayTest, WithoutAScriptTheSessionEndsAtTheFirstIdle) {
   FakeScriptHost host;
   RecordingSink sink;

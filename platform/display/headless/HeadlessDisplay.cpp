@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include "platform/display/ClockMoments.h"
 #include "platform/display/PlatformOutput.h"
 #include "platform/user/SessionEnd.h"
 
@@ -18,7 +19,7 @@ uint32_t HeadlessDisplay::Milliseconds() {
 // timer falling due first, which the window system then delivers before the script goes on.
 void HeadlessDisplay::WaitForInput(InputSink& sink, std::optional<uint32_t> deadline) {
   for (;;) {
-    if (deadline && *deadline <= clock_.Now()) {
+    if (deadline && HasCome(*deadline, clock_.Now())) {
       return;
     }
     ScriptStep step = runner_->Advance(sink, clock_.Now());
@@ -29,7 +30,7 @@ void HeadlessDisplay::WaitForInput(InputSink& sink, std::optional<uint32_t> dead
     if (step.progress != ScriptProgress::Waiting) {
       return;
     }
-    if (deadline && *deadline <= step.wakeAt) {
+    if (deadline && HasCome(*deadline, step.wakeAt)) {
       clock_.AdvanceTo(*deadline);
       return;
     }

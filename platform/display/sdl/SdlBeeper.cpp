@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "platform/display/ClockMoments.h"
+
 namespace desk16 {
 namespace {
 
@@ -71,7 +73,7 @@ void SdlBeeper::Beep(SDL_Window* window) {
 }
 
 void SdlBeeper::Silence() {
-  if (toneEndsAt_ && SDL_GetTicks() >= *toneEndsAt_) {
+  if (toneEndsAt_ && HasCome(*toneEndsAt_, SDL_GetTicks())) {
     Close();
   }
 }

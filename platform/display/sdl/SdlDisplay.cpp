@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/display/ClockMoments.h"
 #include "platform/display/PlatformOutput.h"
 
 namespace desk16 {
@@ -140,10 +141,10 @@ void SdlDisplay::WaitForInput(InputSink& sink, std::optional<uint32_t> deadline)
     bool inputFed = false;
     std::optional<uint32_t> wakeAt = NextWakeUp(deadline, sink, inputFed);
     uint32_t now = Milliseconds();
-    if (inputFed || (deadline && *deadline <= now)) {
+    if (inputFed || (deadline && HasCome(*deadline, now))) {
       return;
     }
-    if (wakeAt && *wakeAt <= now) {
+    if (wakeAt && HasCome(*wakeAt, now)) {
       continue;
     }
     int got = wakeAt ? SDL_WaitEventTimeout(&event, static_cast<int>(*wakeAt - now))
@@ -161,7 +162,7 @@ std::optional<uint32_t> SdlDisplay::NextWakeUp(std::optional<uint32_t> deadline,
   beeper_.Silence();
   std::optional<uint32_t> wakeAt = deadline;
   auto earliest = [&wakeAt](uint32_t moment) {
-    wakeAt = wakeAt ? std::min(*wakeAt, moment) : moment;
+    wakeAt = wakeAt ? Earlier(*wakeAt, moment) : moment;
   };
   if (beeper_.ToneEndsAt()) {
     earliest(*beeper_.ToneEndsAt());
