@@ -90,6 +90,13 @@ TEST(HeadlessDisplayTest, AfterTheScriptOnlyTimersCanComeAndWithoutOneTheRunEnds
   EXPECT_EXIT(display.WaitForInput(sink, std::nullopt),
               ::testing::ExitedWithCode(SessionEnd::kRefusedExitCode),
               "desk16: the script is over, yet a window waits for input");
+  // A timer ticking on does not keep it waiting for ever.
+  EXPECT_EXIT(
+      for (;;) { display.WaitForInput(sink, display.Milliseconds() + 1000); },
+      ::testing::ExitedWithCode(SessionEnd::kRefusedExitCode), "waits for input");
+  uint32_t lastTick = 1000 + HeadlessDisplay::kTimersAfterTheScript;
+  display.WaitForInput(sink, lastTick);
+  EXPECT_EQ(display.Milliseconds(), lastTick);
   EXPECT_EQ(sink.log.size(), 3u);
 }
 

@@ -39,10 +39,15 @@ void HeadlessDisplay::WaitForInput(InputSink& sink, std::optional<uint32_t> dead
 }
 
 // A window waits for input inside the session end the script's end began (a question asked
-// from WM_QUERYENDSESSION, in a message loop of its own). Only its timers can still come; with
-// none nothing ever will, and the run ends as when a window keeps the session from ending.
+// from WM_QUERYENDSESSION, in a message loop of its own). Only its timers can still come, for a
+// while: a question that gives up by itself does so soon, whereas a clock ticking on would keep
+// one that never does waiting for ever. Then the run ends as when a window keeps the session
+// from ending.
 void HeadlessDisplay::WaitAfterTheScript(std::optional<uint32_t> deadline) {
-  if (deadline) {
+  if (!scriptOverAt_) {
+    scriptOverAt_ = clock_.Now();
+  }
+  if (deadline && !HasCome(*scriptOverAt_ + kTimersAfterTheScript + 1, *deadline)) {
     clock_.AdvanceTo(*deadline);
     return;
   }
