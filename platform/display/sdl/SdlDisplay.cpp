@@ -70,18 +70,20 @@ void FillRow(const SDL_Surface& target, uint8_t* row, const uint32_t* source, co
     std::memcpy(row, source + area.x, static_cast<size_t>(area.w) * bytesPerPixel);
     return;
   }
-  for (int windowX = area.x; windowX < area.x + area.w;) {
-    uint32_t pixel = HostPixel(target, source[windowX / scale], sameLayout);
-    int run = std::min(scale - windowX % scale, area.x + area.w - windowX);
-    uint8_t* start = row + static_cast<size_t>(windowX - area.x) * bytesPerPixel;
-    if (bytesPerPixel == sizeof(uint32_t)) {
-      std::fill_n(reinterpret_cast<uint32_t*>(start), run, pixel);
-    } else {
-      for (int repeat = 0; repeat < run; ++repeat) {
-        std::memcpy(start + static_cast<size_t>(repeat) * bytesPerPixel, &pixel, bytesPerPixel);
-      }
+  int end = area.x + area.w;
+  int screenX = area.x / scale;
+  if (bytesPerPixel == sizeof(uint32_t)) {
+    auto* words = reinterpret_cast<uint32_t*>(row) - area.x;
+    for (int windowX = area.x; windowX < end; ++screenX) {
+      int runEnd = std::min((screenX + 1) * scale, end);
+      std::fill(words + windowX, words + runEnd, HostPixel(target, source[screenX], sameLayout));
+      windowX = runEnd;
     }
-    windowX += run;
+    return;
+  }
+  for (int windowX = area.x; windowX < end; ++windowX) {
+    uint32_t pixel = HostPixel(target, source[windowX / scale], sameLayout);
+    std::memcpy(row + static_cast<size_t>(windowX - area.x) * bytesPerPixel, &pixel, bytesPerPixel);
   }
 }
 
