@@ -40,3 +40,5 @@ inline constexpr UINT VK_OEM_4 = 0xDB;       // [ {
 inline constexpr UINT VK_OEM_5 = 0xDC;       // \ |
 inline constexpr UINT VK_OEM_6 = 0xDD;       // ] }
 inline constexpr UINT VK_OEM_7 = 0xDE;       // ' "
+// The extra key of European keyboards, between the left Shift and Z.
+inline constexpr UINT VK_OEM_102 = 0xE2;

@@ -94,8 +94,8 @@ constexpr std::array kKeys = {
     KeyInfo{"pagedown", VK_NEXT, 0x51, kExtended, 0, 0},
     KeyInfo{"insert", VK_INSERT, 0x52, kExtended, 0, 0},
     KeyInfo{"delete", VK_DELETE, 0x53, kExtended, 0, 0},
-    // The right-hand modifiers and the numeric keypad, which the SDL back-end reports; a
-    // lookup by virtual key finds the main keys above first.
+    // The right-hand modifiers and the numeric keypad, which the SDL back-end reports; text a
+    // script types finds the main keys above first.
     KeyInfo{"rshift", VK_SHIFT, 0x36, kMain, 0, 0},
     KeyInfo{"rctrl", VK_CONTROL, 0x1D, kExtended, 0, 0},
     KeyInfo{"ralt", VK_MENU, 0x38, kExtended, 0, 0},
@@ -115,6 +115,8 @@ constexpr std::array kKeys = {
     KeyInfo{"numpad3", VK_NUMPAD3, 0x51, kMain, '3', '3'},
     KeyInfo{"numpad0", VK_NUMPAD0, 0x52, kMain, '0', '0'},
     KeyInfo{"numpaddecimal", VK_DECIMAL, 0x53, kMain, '.', '.'},
+    // A US keyboard lacks it; where it is, the layout gives its characters.
+    KeyInfo{"oem102", VK_OEM_102, 0x56, kMain, 0, 0},
 };
 
 bool SameName(std::string_view tableName, std::string_view name) {
@@ -158,11 +160,6 @@ const KeyInfo* KeyTable::FindByName(std::string_view name) {
   return found == kKeys.end() ? nullptr : &*found;
 }
 
-const KeyInfo* KeyTable::FindByVirtualKey(UINT virtualKey) {
-  auto found = std::ranges::find(kKeys, virtualKey, &KeyInfo::virtualKey);
-  return found == kKeys.end() ? nullptr : &*found;
-}
-
 std::optional<KeyForCharacter> KeyTable::FindForCharacter(char character) {
   if (character == 0) {
     return std::nullopt;
@@ -176,10 +173,6 @@ std::optional<KeyForCharacter> KeyTable::FindForCharacter(char character) {
     }
   }
   return std::nullopt;
-}
-
-bool KeyTable::IsModifier(const KeyInfo& key) {
-  return key.virtualKey == VK_SHIFT || key.virtualKey == VK_CONTROL || key.virtualKey == VK_MENU;
 }
 
 std::string KeyTable::CharacterFor(const KeyInfo& key, ModifierState modifiers) {

@@ -39,10 +39,8 @@ class KeyTable {
   static std::span<const KeyInfo> Keys();
   // Names are matched without regard to case.
   static const KeyInfo* FindByName(std::string_view name);
-  static const KeyInfo* FindByVirtualKey(UINT virtualKey);
   static std::optional<KeyForCharacter> FindForCharacter(char character);
 
-  static bool IsModifier(const KeyInfo& key);
   // The character the key types with these modifiers held, as TranslateMessage would make it:
   // Shift picks the shifted character, Ctrl gives the control codes (Ctrl+A is 0x01, Ctrl+Enter
   // a line feed), Alt keeps the plain character for WM_SYSCHAR. Empty when the key types none.

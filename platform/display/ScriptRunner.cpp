@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "platform/display/ClockMoments.h"
+
 namespace desk16 {
 
 ScriptRunner::ScriptRunner(Script script, ScriptHost& host)
@@ -10,9 +12,9 @@ ScriptRunner::ScriptRunner(Script script, ScriptHost& host)
 ScriptStep ScriptRunner::Advance(InputSink& sink, uint32_t now) {
   for (;;) {
     if (ended_) {
-      return {ScriptProgress::Ended};
+      return {ScriptProgress::Over};
     }
-    if (now < resumeAt_) {
+    if (!HasCome(resumeAt_, now)) {
       return {ScriptProgress::Waiting, resumeAt_};
     }
     if (nextEvent_ < pending_.size()) {

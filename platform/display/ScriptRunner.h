@@ -17,6 +17,7 @@ enum class ScriptProgress {
   InputFed,  // one event went to the sink
   Waiting,   // nothing to do before the clock reaches wakeAt
   Ended,     // the script is over and the session end has been asked for
+  Over,      // the script ended before: the session end asked for then is still under way
 };
 
 struct ScriptStep {
@@ -29,6 +30,8 @@ class ScriptRunner {
   // Every input command lets this much time pass first, more than the double-click time, so that
   // only dblclick makes a double click.
   static constexpr uint32_t kInputCommandMilliseconds = 1000;
+  // The process's exit code once a command has failed, however the session then ends.
+  static constexpr int kFailedExitCode = 1;
 
   ScriptRunner(Script script, ScriptHost& host);
 

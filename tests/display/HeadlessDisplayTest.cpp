@@ -4,6 +4,7 @@
 
 #include "ScriptFakes.h"
 #include "platform/display/ScriptParser.h"
+#include "platform/user/SessionEnd.h"
 
 namespace desk16 {
 namespace {
@@ -41,6 +42,29 @@ TEST(HeadlessDisplayTest, TimersFallingDueBeforeTheNextStepComeFirst) {
   EXPECT_EQ(sink.log.back(), "end forced");
 }
 
+// The platform's milliseconds wrap after 49.7 days, as its tick count always has; time goes on
+// through the wrap, for the script and for the timers alike.
+TEST(HeadlessDisplayTest, TimeGoesOnThroughTheWrapOfTheMillisecondsClock) {
+  FakeScriptHost host;
+  RecordingSink sink;
+  std::string fiftyDays;
+  for (int day = 0; day < 50; ++day) {
+    fiftyDays += "wait 86400000\n";
+  }
+  HeadlessDisplay display(MakeRunner(fiftyDays + "key a\n", host));
+  // Timers twenty days apart, the last due after the wrap.
+  for (uint64_t day : {20, 40, 50}) {
+    uint32_t timer = static_cast<uint32_t>(day * 86400000);
+    display.WaitForInput(sink, timer);
+    EXPECT_EQ(display.Milliseconds(), timer) << day;
+  }
+  EXPECT_TRUE(sink.log.empty());
+  const uint32_t beforeTheKey = static_cast<uint32_t>(50ull * 86400000 + 1000);
+  display.WaitForInput(sink, std::nullopt);
+  EXPECT_EQ(display.Milliseconds(), beforeTheKey);
+  EXPECT_EQ(sink.log, std::vector<std::string>{"key down 0x41 scan 0x1e text=a"});
+}
+
 TEST(HeadlessDisplayTest, WithoutAScriptTheSessionEndsAtTheFirstIdle) {
   FakeScriptHost host;
   RecordingSink sink;
@@ -48,6 +72,32 @@ TEST(HeadlessDisplayTest, WithoutAScriptTheSessionEndsAtTheFirstIdle) {
   display.WaitForInput(sink, 5000u);
   EXPECT_EQ(sink.log, std::vector<std::string>{"end forced"});
   EXPECT_EQ(display.Milliseconds(), 0u);
+}
+
+// A window asking a question inside the session end runs a message loop of its own, which
+// idles here again after the script is over.
+TEST(HeadlessDisplayTest, AfterTheScriptOnlyTimersCanComeAndWithoutOneTheRunEnds) {
+  FakeScriptHost host;
+  RecordingSink sink;
+  HeadlessDisplay display(MakeRunner("key a\n", host));
+  for (int step = 0; step < 3; ++step) {
+    display.WaitForInput(sink, std::nullopt);
+  }
+  ASSERT_EQ(sink.log.back(), "end forced");
+
+  display.WaitForInput(sink, 1700u);
+  EXPECT_EQ(display.Milliseconds(), 1700u);
+  EXPECT_EXIT(display.WaitForInput(sink, std::nullopt),
+              ::testing::ExitedWithCode(SessionEnd::kRefusedExitCode),
+              "desk16: the script is over, yet a window waits for input");
+  // A timer ticking on does not keep it waiting for ever.
+  EXPECT_EXIT(
+      for (;;) { display.WaitForInput(sink, display.Milliseconds() + 1000); },
+      ::testing::ExitedWithCode(SessionEnd::kRefusedExitCode), "waits for input");
+  uint32_t lastTick = 1000 + HeadlessDisplay::kTimersAfterTheScript;
+  display.WaitForInput(sink, lastTick);
+  EXPECT_EQ(display.Milliseconds(), lastTick);
+  EXPECT_EQ(sink.log.size(), 3u);
 }
 
 TEST(HeadlessDisplayTest, KeepsWhatTheWindowSystemAsksToShow) {

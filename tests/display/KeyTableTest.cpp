@@ -61,17 +61,11 @@ TEST(KeyTableTest, EveryScriptKeyNameHasItsVirtualKeyAndScanCode) {
 
 TEST(KeyTableTest, EachPhysicalKeyHasItsOwnScanCode) {
   std::set<std::pair<BYTE, bool>> scanCodes;
-  std::set<UINT> virtualKeys;
   for (const KeyInfo& key : KeyTable::Keys()) {
     EXPECT_TRUE(scanCodes.insert({key.scanCode, key.extended}).second) << key.name;
-    // A virtual key shared by two keys (left and right Ctrl) finds the first, the main one.
-    if (virtualKeys.insert(key.virtualKey).second) {
-      EXPECT_EQ(KeyTable::FindByVirtualKey(key.virtualKey), &key) << key.name;
-    }
   }
   EXPECT_EQ(KeyTable::FindByName("rctrl")->virtualKey, VK_CONTROL);
   EXPECT_TRUE(KeyTable::FindByName("rctrl")->extended);
-  EXPECT_FALSE(KeyTable::FindByVirtualKey(VK_CONTROL)->extended);
 }
 
 TEST(KeyTableTest, EveryPrintableCharacterHasAKeyThatTypesIt) {

@@ -118,7 +118,7 @@ TEST_F(ScriptRunnerTest, APointOffTheScreenFailsAtRunTime) {
 TEST_F(ScriptRunnerTest, AnEmptyScriptEndsTheSessionAtOnceAndOnlyOnce) {
   ScriptRunner runner(Script{}, host);
   EXPECT_EQ(runner.Advance(sink, 0).progress, ScriptProgress::Ended);
-  EXPECT_EQ(runner.Advance(sink, 0).progress, ScriptProgress::Ended);
+  EXPECT_EQ(runner.Advance(sink, 0).progress, ScriptProgress::Over);
   EXPECT_EQ(sink.log, std::vector<std::string>{"end forced"});
 }
 

@@ -83,6 +83,31 @@ TEST_F(SdlDisplayTest, UploadsOnlyDamagedRectanglesAtEveryScale) {
   }
 }
 
+// The host's window manager may size the window against our wishes (a tiling one does); the
+// upload then fills what the smaller surface holds and writes nothing past it.
+TEST_F(SdlDisplayTest, UploadsIntoAWindowTheHostMadeSmaller) {
+  SdlDisplay display(8, 4, 2, nullptr);
+  SDL_SetWindowSize(display.Window(), 6, 3);
+  Drain(display);
+  SDL_Surface* window = SDL_GetWindowSurface(display.Window());
+  ASSERT_NE(window, nullptr);
+  ASSERT_EQ(window->w, 6);
+  ASSERT_EQ(window->h, 3);
+
+  std::vector<uint32_t> screen(8 * 4, 0x00FFFFFF);
+  RECT whole{0, 0, 8, 4};
+  display.Present(ScreenPixels{screen.data(), 8, 4, 8}, std::span<const RECT>(&whole, 1));
+  for (int y = 0; y < window->h; ++y) {
+    for (int x = 0; x < window->w; ++x) {
+      uint32_t pixel = static_cast<uint32_t*>(window->pixels)[y * window->pitch / 4 + x];
+      Uint8 red, green, blue;
+      SDL_GetRGB(pixel, window->format, &red, &green, &blue);
+      // The last row holds the top half of a screen row: it is filled too.
+      ASSERT_EQ(red & green & blue, 0xFF) << x << "," << y;
+    }
+  }
+}
+
 TEST_F(SdlDisplayTest, TurnsHostEventsIntoPlatformInput) {
   SdlDisplay display(320, 200, 2, nullptr);
   SDL_Event motion{};
@@ -112,6 +137,9 @@ TEST_F(SdlDisplayTest, TurnsHostEventsIntoPlatformInput) {
   Push(Key(SDL_KEYDOWN, SDL_SCANCODE_KP_8, SDLK_KP_8, KMOD_NUM));
   Push(Text("8"));
   Push(Text("\xc3\xa9"));
+  // The extra key of European keyboards, left of Z: "<" on a German one.
+  Push(Key(SDL_KEYDOWN, SDL_SCANCODE_NONUSBACKSLASH, SDLK_LESS, KMOD_NONE));
+  Push(Text("<"));
   SDL_Event quit{};
   quit.type = SDL_QUIT;
   Push(quit);
@@ -130,8 +158,20 @@ TEST_F(SdlDisplayTest, TurnsHostEventsIntoPlatformInput) {
       "key down 0x26 scan 0x48",
       "key down 0x68 scan 0x48 text=8",
       "chars 0xc30xa9",
+      "key down 0xe2 scan 0x56 text=<",
       "end cancellable",
   };
+  EXPECT_EQ(sink.log, expected);
+}
+
+// A compose sequence or an input method may give a key more than one character: the key keeps
+// the first, and the rest follows as characters without a key, none of them lost.
+TEST_F(SdlDisplayTest, TextLongerThanOneCharacterBehindAKeyArrivesWhole) {
+  SdlDisplay display(64, 64, 1, nullptr);
+  Push(Key(SDL_KEYDOWN, SDL_SCANCODE_E, SDLK_e, KMOD_NONE));
+  Push(Text("\xc3\xa9t\xc3\xa9!"));
+  Drain(display);
+  std::vector<std::string> expected = {"key down 0x45 scan 0x12 text=0xc30xa9", "chars t0xc30xa9!"};
   EXPECT_EQ(sink.log, expected);
 }
 
@@ -155,6 +195,13 @@ TEST_F(SdlDisplayTest, AScriptDrivesItInRealTime) {
   EXPECT_GE(display.Milliseconds(), start + 30 + ScriptRunner::kInputCommandMilliseconds);
   display.WaitForInput(sink, std::nullopt);
   EXPECT_EQ(sink.log.back(), "end forced");
+
+  // A window waiting inside the session end then hears from the host alone, and the display
+  // sleeps until then rather than coming back at once.
+  uint32_t afterEnd = display.Milliseconds();
+  display.WaitForInput(sink, afterEnd + 60);
+  EXPECT_GE(display.Milliseconds(), afterEnd + 60);
+  EXPECT_EQ(sink.log.size(), 2u);
 }
 
 }  // namespace

@@ -8,7 +8,9 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <stdexcept>
+#include <string_view>
 #include <thread>
 
 namespace desk16::testing {
@@ -22,29 +24,63 @@ void MakePipe(int ends[2]) {
   }
 }
 
-[[noreturn]] void BecomeProgram(const ChildProcess::Options& options, int input, int output,
-                                int error) {
+// This process's environment with the options' changes, as NAME=VALUE.
+std::vector<std::string> EnvironmentFor(const ChildProcess::Options& options) {
+  std::map<std::string, std::string> variables;
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    std::string_view text(*entry);
+    size_t equals = text.find('=');
+    if (equals != std::string_view::npos) {
+      variables[std::string(text.substr(0, equals))] = std::string(text.substr(equals + 1));
+    }
+  }
+  for (const auto& [name, value] : options.setEnvironment) {
+    variables[name] = value;
+  }
+  for (const std::string& name : options.unsetEnvironment) {
+    variables.erase(name);
+  }
+  std::vector<std::string> environment;
+  for (const auto& [name, value] : variables) {
+    environment.push_back(name + "=" + value);
+  }
+  return environment;
+}
+
+std::vector<char*> NullTerminated(const std::vector<std::string>& strings) {
+  std::vector<char*> pointers;
+  for (const std::string& text : strings) {
+    pointers.push_back(const_cast<char*>(text.c_str()));
+  }
+  pointers.push_back(nullptr);
+  return pointers;
+}
+
+// All the child needs to become the program, made before the fork, messages included.
+struct Launch {
+  const char* directory;
+  char* const* argv;
+  char* const* envp;
+  std::string cannotEnter;
+  std::string cannotRun;
+};
+
+void Say(const std::string& line) {
+  [[maybe_unused]] ssize_t ignored = write(STDERR_FILENO, line.data(), line.size());
+}
+
+// Between fork and exec only what cannot block on a lock another thread held at the fork:
+// everything the program needs was made beforehand.
+[[noreturn]] void BecomeProgram(const Launch& launch, int input, int output, int error) {
   dup2(input, STDIN_FILENO);
   dup2(output, STDOUT_FILENO);
   dup2(error, STDERR_FILENO);
-  if (!options.workingDirectory.empty() && chdir(options.workingDirectory.c_str()) != 0) {
-    std::fprintf(stderr, "cannot enter %s: %s\n", options.workingDirectory.c_str(),
-                 std::strerror(errno));
+  if (*launch.directory != '\0' && chdir(launch.directory) != 0) {
+    Say(launch.cannotEnter);
     _exit(127);
   }
-  for (const auto& [name, value] : options.setEnvironment) {
-    setenv(name.c_str(), value.c_str(), 1);
-  }
-  for (const std::string& name : options.unsetEnvironment) {
-    unsetenv(name.c_str());
-  }
-  std::vector<char*> argv;
-  for (const std::string& argument : options.arguments) {
-    argv.push_back(const_cast<char*>(argument.c_str()));
-  }
-  argv.push_back(nullptr);
-  execv(argv[0], argv.data());
-  std::fprintf(stderr, "cannot run %s: %s\n", argv[0], std::strerror(errno));
+  execve(launch.argv[0], launch.argv, launch.envp);
+  Say(launch.cannotRun);
   _exit(127);
 }
 
@@ -66,6 +102,12 @@ void FeedInput(int input, std::string text) {
 }  // namespace
 
 ChildProcess::ChildProcess(const Options& options) {
+  std::vector<std::string> environment = EnvironmentFor(options);
+  std::vector<char*> argv = NullTerminated(options.arguments);
+  std::vector<char*> envp = NullTerminated(environment);
+  Launch launch{options.workingDirectory.c_str(), argv.data(), envp.data(),
+                "cannot enter " + options.workingDirectory + "\n",
+                "cannot run " + options.arguments.at(0) + "\n"};
   int input[2], output[2], error[2];
   MakePipe(input);
   MakePipe(output);
@@ -73,11 +115,18 @@ ChildProcess::ChildProcess(const Options& options) {
   signal(SIGPIPE, SIG_IGN);
   pid_ = fork();
   if (pid_ == 0) {
-    BecomeProgram(options, input[0], output[1], error[1]);
+    BecomeProgram(launch, input[0], output[1], error[1]);
   }
-  close(input[0]);
-  close(output[1]);
-  close(error[1]);
+  int forkError = errno;
+  for (int descriptor : {input[0], output[1], error[1]}) {
+    close(descriptor);
+  }
+  if (pid_ < 0) {
+    for (int descriptor : {input[1], output[0], error[0]}) {
+      close(descriptor);
+    }
+    throw std::runtime_error(std::string("fork: ") + std::strerror(forkError));
+  }
   outputPipe_ = output[0];
   errorPipe_ = error[0];
   FeedInput(input[1], options.standardInput);

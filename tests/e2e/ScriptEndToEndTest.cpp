@@ -167,6 +167,23 @@ TEST_F(ScriptEndToEndTest, ARefusedSessionEndStillEndsTheRunWithCodeThree) {
   EXPECT_NE(outcome.output.find("WM_QUERYENDSESSION refused"), std::string::npos);
 }
 
+// A window that asks a question inside the session end waits in a message loop of its own.
+// After the script only its timers can still come; with none the run ends rather than waiting
+// for ever, with the code of a window that kept the session from ending.
+TEST_F(ScriptEndToEndTest, AQuestionAtTheSessionEndCanOnlyBeAnsweredByATimer) {
+  Outcome answered = RunScript("type wt\n");
+  EXPECT_EQ(answered.exitCode, 0) << answered.errors;
+  ExpectInOrder(answered.output, {"WM_QUERYENDSESSION asks to main\n", "WM_TIMER 1 to main\n",
+                                  "WM_QUERYENDSESSION to main\n", "WM_ENDSESSION 1 to main\n"});
+
+  Outcome unanswered = RunScript("type w\n");
+  EXPECT_EQ(unanswered.exitCode, 3);
+  EXPECT_NE(unanswered.output.find("WM_QUERYENDSESSION asks to main\n"), std::string::npos);
+  EXPECT_NE(unanswered.errors.find("desk16: the script is over, yet a window waits for input"),
+            std::string::npos)
+      << unanswered.errors;
+}
+
 TEST_F(ScriptEndToEndTest, TheProgramMayEndBeforeItsScript) {
   Outcome outcome = RunScript("type q\necho never\n");
   EXPECT_EQ(outcome.exitCode, 0) << outcome.errors;

@@ -4,7 +4,9 @@
 //
 // Characters it reacts to: t starts a 250 ms one-shot timer, b beeps, n renames the window, p
 // writes a profile file named without a directory, r makes it refuse the end of the session
-// from then on, q closes the window (the program then ends). The right button held on the grey
+// from then on, w makes it ask before it lets the session end (it then waits in a message loop
+// of its own for a typed y, or gives up when a timer comes), q closes the window (the program
+// then ends). The right button held on the grey
 // panel takes the mouse capture, so the pointer's moves and the release reach the panel wherever
 // they happen.
 
@@ -25,6 +27,8 @@ HWND mainWindow;
 HWND panelWindow;
 std::string lastLine = "waiting for input";
 bool refuseEndSession = false;
+bool askAtEndSession = false;
+bool waitingForAnswer = false;
 bool announcedReady = false;
 
 const char* WindowName(HWND window) {
@@ -121,6 +125,12 @@ void ReactToCharacter(HWND window, char character) {
     case 'r':
       refuseEndSession = true;
       break;
+    case 'w':
+      askAtEndSession = true;
+      break;
+    case 'y':
+      waitingForAnswer = false;
+      break;
     case 'q':
       DestroyWindow(mainWindow);
       break;
@@ -159,7 +169,22 @@ void Paint(HWND window) {
   }
 }
 
+// As a program asking "Save your work?" does: the question's own message loop runs inside the
+// session end.
+void AskBeforeTheEnd(HWND window) {
+  Report(window, "WM_QUERYENDSESSION asks");
+  waitingForAnswer = true;
+  MSG message;
+  while (waitingForAnswer && GetMessage(&message, HWND(), 0, 0)) {
+    TranslateMessage(&message);
+    DispatchMessage(&message);
+  }
+}
+
 LRESULT HandleSession(HWND window, UINT message, WPARAM wParam) {
+  if (message == WM_QUERYENDSESSION && askAtEndSession) {
+    AskBeforeTheEnd(window);
+  }
   if (message == WM_QUERYENDSESSION) {
     Report(window, refuseEndSession ? "WM_QUERYENDSESSION refused" : "WM_QUERYENDSESSION");
     return refuseEndSession ? 0 : 1;
@@ -195,6 +220,7 @@ LRESULT EchoProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_TIMER:
       KillTimer(window, kTimerId);
+      waitingForAnswer = false;
       Report(window, "WM_TIMER " + std::to_string(wParam));
       return 0;
     case WM_PAINT:

@@ -1,6 +1,10 @@
 #include "platform/display/headless/HeadlessDisplay.h"
 
+#include <unistd.h>
+
+#include "platform/display/ClockMoments.h"
 #include "platform/display/PlatformOutput.h"
+#include "platform/user/SessionEnd.h"
 
 namespace desk16 {
 
@@ -15,19 +19,42 @@ uint32_t HeadlessDisplay::Milliseconds() {
 // timer falling due first, which the window system then delivers before the script goes on.
 void HeadlessDisplay::WaitForInput(InputSink& sink, std::optional<uint32_t> deadline) {
   for (;;) {
-    if (deadline && *deadline <= clock_.Now()) {
+    if (deadline && HasCome(*deadline, clock_.Now())) {
       return;
     }
     ScriptStep step = runner_->Advance(sink, clock_.Now());
+    if (step.progress == ScriptProgress::Over) {
+      WaitAfterTheScript(deadline);
+      return;
+    }
     if (step.progress != ScriptProgress::Waiting) {
       return;
     }
-    if (deadline && *deadline <= step.wakeAt) {
+    if (deadline && HasCome(*deadline, step.wakeAt)) {
       clock_.AdvanceTo(*deadline);
       return;
     }
     clock_.AdvanceTo(step.wakeAt);
   }
+}
+
+// A window waits for input inside the session end the script's end began (a question asked
+// from WM_QUERYENDSESSION, in a message loop of its own). Only its timers can still come, for a
+// while: a question that gives up by itself does so soon, whereas a clock ticking on would keep
+// one that never does waiting for ever. Then the run ends as when a window keeps the session
+// from ending.
+void HeadlessDisplay::WaitAfterTheScript(std::optional<uint32_t> deadline) {
+  if (!scriptOverAt_) {
+    scriptOverAt_ = clock_.Now();
+  }
+  if (deadline && !HasCome(*scriptOverAt_ + kTimersAfterTheScript + 1, *deadline)) {
+    clock_.AdvanceTo(*deadline);
+    return;
+  }
+  PlatformOutput::Complain(
+      "the script is over, yet a window waits for input that nothing can give it");
+  PlatformOutput::Flush();
+  _exit(runner_->Failed() ? ScriptRunner::kFailedExitCode : SessionEnd::kRefusedExitCode);
 }
 
 // The memory screen is the picture; there is nothing else to show it on.

@@ -13,6 +13,10 @@ namespace desk16 {
 
 class HeadlessDisplay : public DisplayBackend {
  public:
+  // How long timers may still run once the script is over and a window waits inside the
+  // session end.
+  static constexpr uint32_t kTimersAfterTheScript = 60 * 1000;
+
   // Without a script, pass a runner of an empty one: the session then ends at the first idle.
   explicit HeadlessDisplay(std::unique_ptr<ScriptRunner> runner);
 
@@ -29,7 +33,10 @@ class HeadlessDisplay : public DisplayBackend {
   int BeepCount() const { return beepCount_; }
 
  private:
+  void WaitAfterTheScript(std::optional<uint32_t> deadline);
+
   std::unique_ptr<ScriptRunner> runner_;
+  std::optional<uint32_t> scriptOverAt_;
   VirtualClock clock_;
   std::string title_;
   CursorShape cursor_ = CursorShape::Arrow;

@@ -1,9 +1,11 @@
 #include "platform/display/headless/VirtualClock.h"
 
+#include "platform/display/ClockMoments.h"
+
 namespace desk16 {
 
 void VirtualClock::AdvanceTo(uint32_t moment) {
-  if (moment > now_) {
+  if (!HasCome(moment, now_)) {
     now_ = moment;
   }
 }

@@ -33,7 +33,7 @@ const ScriptRunner* sessionScript = nullptr;
 void EndProcess(int exitCode) {
   PlatformOutput::Flush();
   bool scriptFailed = sessionScript != nullptr && sessionScript->Failed();
-  _exit(scriptFailed ? Launcher::kScriptFailedExitCode : exitCode);
+  _exit(scriptFailed ? ScriptRunner::kFailedExitCode : exitCode);
 }
 
 std::string ProgramName(const char* path) {
@@ -124,9 +124,12 @@ int Launcher::Run(int argc, char** argv, ProgramEntry program) {
     SetSystemDirectory(*options.systemDirectory);
   }
   // Both outlive the program's own objects: the window system keeps using them to the end.
+  // The display is never closed: the host frees its window when the process ends, whereas
+  // closing SDL at exit races its second X connection, whose wake-up message for a window
+  // just destroyed makes Xlib end the process with 1 (BadWindow).
   static PlatformScriptHost host;
-  static std::unique_ptr<DisplayBackend> display = OpenDisplay(options, script, host);
-  if (!display) {
+  static DisplayBackend* display = OpenDisplay(options, script, host).release();
+  if (display == nullptr) {
     return kDisplayFailedExitCode;
   }
   SessionEnd::SetProcessEnder(&EndProcess);

@@ -11,7 +11,6 @@ class Launcher {
  public:
   static constexpr int kEndedExitCode = 0;
   static constexpr int kDisplayFailedExitCode = 1;
-  static constexpr int kScriptFailedExitCode = 1;
   static constexpr int kBadOptionExitCode = 2;
 
   // Runs the program and answers the process's exit code. A session end ends the process

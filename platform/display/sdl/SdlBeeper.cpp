@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "platform/display/ClockMoments.h"
+
 namespace desk16 {
 namespace {
 
@@ -37,11 +39,11 @@ void SdlBeeper::Close() {
 }
 
 bool SdlBeeper::OpenAudio() {
-  if (audioTried_) {
+  if (device_ != 0 || audioUnavailable_) {
     return device_ != 0;
   }
-  audioTried_ = true;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    audioUnavailable_ = true;
     return false;
   }
   SDL_AudioSpec wanted{};
@@ -52,6 +54,7 @@ bool SdlBeeper::OpenAudio() {
   device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
   if (device_ == 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    audioUnavailable_ = true;
     return false;
   }
   return true;
@@ -70,9 +73,8 @@ void SdlBeeper::Beep(SDL_Window* window) {
 }
 
 void SdlBeeper::Silence() {
-  if (toneEndsAt_ && SDL_GetTicks() >= *toneEndsAt_) {
-    SDL_PauseAudioDevice(device_, 1);
-    toneEndsAt_.reset();
+  if (toneEndsAt_ && HasCome(*toneEndsAt_, SDL_GetTicks())) {
+    Close();
   }
 }
 

@@ -22,15 +22,16 @@ class SdlBeeper {
   void Beep(SDL_Window* window);
   // When a tone is playing, the moment it is over; the display wakes then to call Silence.
   std::optional<uint32_t> ToneEndsAt() const { return toneEndsAt_; }
-  // Pauses the audio device once the tone is over, so that no audio thread runs while idle.
+  // Closes the audio device once the tone is over: a paused one still runs its thread, which
+  // wakes many times a second to feed the device silence, and an idle program must not.
   void Silence();
 
  private:
-  // Audio starts at the first beep only: most programs never beep, and it costs memory.
+  // Audio starts for a beep only: most programs never beep, and it costs memory.
   bool OpenAudio();
 
   SDL_AudioDeviceID device_ = 0;
-  bool audioTried_ = false;
+  bool audioUnavailable_ = false;
   std::optional<uint32_t> toneEndsAt_;
 };
 

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/display/ClockMoments.h"
 #include "platform/display/PlatformOutput.h"
 
 namespace desk16 {
@@ -24,15 +25,15 @@ SDL_SystemCursor HostCursor(CursorShape shape) {
   return SDL_SYSTEM_CURSOR_ARROW;
 }
 
-RECT ClipToScreen(const RECT& rect, int width, int height) {
-  return RECT{static_cast<int16_t>(std::max<int>(rect.left, 0)),
-              static_cast<int16_t>(std::max<int>(rect.top, 0)),
-              static_cast<int16_t>(std::min<int>(rect.right, width)),
-              static_cast<int16_t>(std::min<int>(rect.bottom, height))};
-}
-
-bool IsEmpty(const RECT& rect) {
-  return rect.right <= rect.left || rect.bottom <= rect.top;
+// The window pixels a screen rectangle stands for, cut to the screen and to the window surface
+// as it is now: the host's window manager may have sized the window against our wishes.
+SDL_Rect WindowArea(const RECT& rect, int screenWidth, int screenHeight, int scale,
+                    const SDL_Surface& target) {
+  int left = std::max<int>(rect.left, 0) * scale;
+  int top = std::max<int>(rect.top, 0) * scale;
+  int right = std::min({rect.right * scale, screenWidth * scale, target.w});
+  int bottom = std::min({rect.bottom * scale, screenHeight * scale, target.h});
+  return SDL_Rect{left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
 }
 
 // The window surface holds 0x00RRGGBB words exactly as the screen does, so rows copy as they are.
@@ -57,6 +58,32 @@ void RefuseInvisibleDriver() {
     SDL_Quit();
     throw DisplayStartError("no display to show a window on (SDL found only its \"" + driver +
                             "\" driver; is DISPLAY set?)");
+  }
+}
+
+// One window row from one screen row: each screen pixel becomes scale pixels side by side.
+void FillRow(const SDL_Surface& target, uint8_t* row, const uint32_t* source, const SDL_Rect& area,
+             int scale) {
+  bool sameLayout = SameLayoutAsScreen(target);
+  size_t bytesPerPixel = target.format->BytesPerPixel;
+  if (sameLayout && scale == 1) {
+    std::memcpy(row, source + area.x, static_cast<size_t>(area.w) * bytesPerPixel);
+    return;
+  }
+  int end = area.x + area.w;
+  int screenX = area.x / scale;
+  if (bytesPerPixel == sizeof(uint32_t)) {
+    auto* words = reinterpret_cast<uint32_t*>(row) - area.x;
+    for (int windowX = area.x; windowX < end; ++screenX) {
+      int runEnd = std::min((screenX + 1) * scale, end);
+      std::fill(words + windowX, words + runEnd, HostPixel(target, source[screenX], sameLayout));
+      windowX = runEnd;
+    }
+    return;
+  }
+  for (int windowX = area.x; windowX < end; ++windowX) {
+    uint32_t pixel = HostPixel(target, source[windowX / scale], sameLayout);
+    std::memcpy(row + static_cast<size_t>(windowX - area.x) * bytesPerPixel, &pixel, bytesPerPixel);
   }
 }
 
@@ -116,10 +143,10 @@ void SdlDisplay::WaitForInput(InputSink& sink, std::optional<uint32_t> deadline)
     bool inputFed = false;
     std::optional<uint32_t> wakeAt = NextWakeUp(deadline, sink, inputFed);
     uint32_t now = Milliseconds();
-    if (inputFed || (deadline && *deadline <= now)) {
+    if (inputFed || (deadline && HasCome(*deadline, now))) {
       return;
     }
-    if (wakeAt && *wakeAt <= now) {
+    if (wakeAt && HasCome(*wakeAt, now)) {
       continue;
     }
     int got = wakeAt ? SDL_WaitEventTimeout(&event, static_cast<int>(*wakeAt - now))
@@ -137,14 +164,16 @@ std::optional<uint32_t> SdlDisplay::NextWakeUp(std::optional<uint32_t> deadline,
   beeper_.Silence();
   std::optional<uint32_t> wakeAt = deadline;
   auto earliest = [&wakeAt](uint32_t moment) {
-    wakeAt = wakeAt ? std::min(*wakeAt, moment) : moment;
+    wakeAt = wakeAt ? Earlier(*wakeAt, moment) : moment;
   };
   if (beeper_.ToneEndsAt()) {
     earliest(*beeper_.ToneEndsAt());
   }
   if (script_) {
+    // Once the script is over, input comes from the host alone: a window asking a question
+    // inside the session end can still be answered there.
     ScriptStep step = script_->Advance(sink, Milliseconds());
-    inputFed = step.progress != ScriptProgress::Waiting;
+    inputFed = step.progress == ScriptProgress::InputFed || step.progress == ScriptProgress::Ended;
     if (step.progress == ScriptProgress::Waiting) {
       earliest(step.wakeAt);
     }
@@ -175,15 +204,13 @@ void SdlDisplay::Present(const ScreenPixels& screen, std::span<const RECT> damag
   std::vector<SDL_Rect> uploads;
   SDL_LockSurface(target);
   for (const RECT& rect : damaged) {
-    RECT clipped =
-        ClipToScreen(rect, std::min(width_, screen.width), std::min(height_, screen.height));
-    if (IsEmpty(clipped)) {
+    SDL_Rect area = WindowArea(rect, std::min(width_, screen.width),
+                               std::min(height_, screen.height), scale_, *target);
+    if (area.w == 0 || area.h == 0) {
       continue;
     }
-    CopyToWindow(*target, clipped);
-    uploads.push_back(SDL_Rect{clipped.left * scale_, clipped.top * scale_,
-                               (clipped.right - clipped.left) * scale_,
-                               (clipped.bottom - clipped.top) * scale_});
+    CopyToWindow(*target, area);
+    uploads.push_back(area);
   }
   SDL_UnlockSurface(target);
   if (!uploads.empty()) {
@@ -192,38 +219,20 @@ void SdlDisplay::Present(const ScreenPixels& screen, std::span<const RECT> damag
 }
 
 // Each screen pixel becomes a scale x scale block of the window: the first window row of a
-// screen row is filled pixel by pixel, the others are copies of it.
-void SdlDisplay::CopyToWindow(SDL_Surface& target, const RECT& rect) {
-  bool sameLayout = SameLayoutAsScreen(target);
-  size_t bytesPerPixel = target.format->BytesPerPixel;
-  size_t width = static_cast<size_t>(rect.right - rect.left);
-  size_t rowBytes = width * scale_ * bytesPerPixel;
-  for (int y = rect.top; y < rect.bottom; ++y) {
-    const uint32_t* source =
-        lastScreen_.pixels + static_cast<size_t>(y) * lastScreen_.stride + rect.left;
+// screen row is filled pixel by pixel, the others are copies of the row above.
+void SdlDisplay::CopyToWindow(SDL_Surface& target, const SDL_Rect& area) {
+  size_t rowBytes = static_cast<size_t>(area.w) * target.format->BytesPerPixel;
+  for (int windowY = area.y; windowY < area.y + area.h; ++windowY) {
     uint8_t* row = static_cast<uint8_t*>(target.pixels) +
-                   static_cast<size_t>(y) * scale_ * target.pitch +
-                   static_cast<size_t>(rect.left) * scale_ * bytesPerPixel;
-    if (sameLayout && scale_ == 1) {
-      std::memcpy(row, source, rowBytes);
+                   static_cast<size_t>(windowY) * target.pitch +
+                   static_cast<size_t>(area.x) * target.format->BytesPerPixel;
+    if (windowY % scale_ != 0) {
+      std::memcpy(row, row - target.pitch, rowBytes);
       continue;
     }
-    if (bytesPerPixel == sizeof(uint32_t)) {
-      auto* words = reinterpret_cast<uint32_t*>(row);
-      for (size_t x = 0; x < width; ++x) {
-        std::fill_n(words + x * scale_, scale_, HostPixel(target, source[x], sameLayout));
-      }
-    } else {
-      for (size_t x = 0; x < width; ++x) {
-        uint32_t pixel = HostPixel(target, source[x], sameLayout);
-        for (int repeat = 0; repeat < scale_; ++repeat) {
-          std::memcpy(row + (x * scale_ + repeat) * bytesPerPixel, &pixel, bytesPerPixel);
-        }
-      }
-    }
-    for (int repeat = 1; repeat < scale_; ++repeat) {
-      std::memcpy(row + static_cast<size_t>(repeat) * target.pitch, row, rowBytes);
-    }
+    const uint32_t* source =
+        lastScreen_.pixels + static_cast<size_t>(windowY / scale_) * lastScreen_.stride;
+    FillRow(target, row, source, area, scale_);
   }
 }
 

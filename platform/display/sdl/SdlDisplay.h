@@ -43,7 +43,7 @@ class SdlDisplay : public DisplayBackend {
   bool HandleEvent(const SDL_Event& event, InputSink& sink);
   std::optional<uint32_t> NextWakeUp(std::optional<uint32_t> deadline, InputSink& sink,
                                      bool& inputFed);
-  void CopyToWindow(SDL_Surface& target, const RECT& rect);
+  void CopyToWindow(SDL_Surface& target, const SDL_Rect& area);
   void PresentEverything();
 
   int width_;

@@ -4,6 +4,7 @@
 
 #include "platform/display/KeyTable.h"
 #include "platform/display/sdl/SdlKeyMap.h"
+#include "platform/kernel/Utf8Text.h"
 
 namespace desk16 {
 namespace {
@@ -92,13 +93,21 @@ bool SdlInputTranslator::FeedKey(const SDL_KeyboardEvent& key, InputSink& sink) 
   if (!event) {
     return false;
   }
+  std::string following;
   if (event->action == KeyAction::Press) {
-    event->text = TakeFollowingText();
+    following = TakeFollowingText();
+    // The key types one character; more (a compose sequence, an input method) comes after it.
+    size_t first = std::max<size_t>(Utf8Text::SequenceLength(following, 0), 1);
+    event->text = following.substr(0, first);
+    following.erase(0, first);
     if (event->text.empty()) {
       event->text = CharacterWithoutText(key);
     }
   }
   sink.KeyChanged(*event);
+  if (!following.empty()) {
+    sink.CharactersTyped(following);
+  }
   return true;
 }
 

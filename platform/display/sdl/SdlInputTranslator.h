@@ -15,7 +15,7 @@ class SdlInputTranslator {
 
   // Feeds the input the event stands for and answers whether there was any. A key press takes
   // the text event SDL queues right behind it along, so its character arrives with it and only
-  // once.
+  // once; text beyond that one character follows as characters without a key.
   bool Feed(const SDL_Event& event, InputSink& sink);
 
  private:

@@ -68,6 +68,7 @@ constexpr std::array kPhysicalKeys = {
     PhysicalKey{SDL_SCANCODE_COMMA, "comma"},
     PhysicalKey{SDL_SCANCODE_PERIOD, "period"},
     PhysicalKey{SDL_SCANCODE_SLASH, "slash"},
+    PhysicalKey{SDL_SCANCODE_NONUSBACKSLASH, "oem102"},
     PhysicalKey{SDL_SCANCODE_CAPSLOCK, "capslock"},
     PhysicalKey{SDL_SCANCODE_F1, "f1"},
     PhysicalKey{SDL_SCANCODE_F2, "f2"},
