@@ -56,10 +56,15 @@ std::optional<MSG> MessagePump::Next(const MessageFilter& filter, Removal remova
   return NextTimer(filter);
 }
 
-bool MessagePump::Idle() {
+// Only a timer the waiting call can take ends the wait: one due for a window the filter leaves
+// out would end every wait at once and the loop would spin.
+bool MessagePump::Idle(const MessageFilter& filter) {
   WindowSystem& system = WindowSystem::Get();
   system.painting->Present();
-  std::optional<uint32_t> deadline = system.timers.NextDeadline();
+  std::optional<uint32_t> deadline;
+  if (filter.Accepts(Make(filter.window, WM_TIMER, 0, 0))) {
+    deadline = system.timers.NextDeadline(filter.window);
+  }
   if (system.display != nullptr) {
     system.display->WaitForInput(system.input, deadline);
     return true;
@@ -80,7 +85,7 @@ bool MessagePump::Get(MSG& message, const MessageFilter& filter) {
       WindowSystem::Get().lastMessage = message;
       return message.message != WM_QUIT;
     }
-    if (!Idle()) {
+    if (!Idle(filter)) {
       message = Make(HWND(), WM_QUIT, 0, 0);
       return false;
     }

@@ -20,7 +20,7 @@ class MessagePump {
   static std::optional<MSG> NextPaint(const MessageFilter& filter);
   static std::optional<MSG> NextTimer(const MessageFilter& filter);
   // Answers false when no input can ever come.
-  static bool Idle();
+  static bool Idle(const MessageFilter& filter);
 };
 
 }  // namespace desk16

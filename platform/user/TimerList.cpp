@@ -68,9 +68,12 @@ std::optional<Timer> TimerList::TakeDue(uint32_t now, HWND window) {
   return found;
 }
 
-std::optional<uint32_t> TimerList::NextDeadline() const {
+std::optional<uint32_t> TimerList::NextDeadline(HWND window) const {
   std::optional<uint32_t> next;
   for (const Timer& timer : timers_) {
+    if (window && timer.window != window) {
+      continue;
+    }
     if (!next || static_cast<int32_t>(timer.due - *next) < 0) {
       next = timer.due;
     }

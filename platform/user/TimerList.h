@@ -29,7 +29,8 @@ class TimerList {
   void KillAllOf(HWND window);
   // The earliest timer due at now (for window when given), restarted for its next period.
   std::optional<Timer> TakeDue(uint32_t now, HWND window);
-  std::optional<uint32_t> NextDeadline() const;
+  // When the next timer (of window when given) falls due.
+  std::optional<uint32_t> NextDeadline(HWND window) const;
   void Clear() { timers_.clear(); }
 
  private:

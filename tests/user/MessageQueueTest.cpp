@@ -123,5 +123,26 @@ TEST_F(MessageQueueTest, TimersWakeTheIdleLoopOnTime) {
   EXPECT_GE(display.Milliseconds() - start, 250u);
 }
 
+TEST_F(MessageQueueTest, AWaitForOneWindowIsNotCutShortByAnotherWindowsTimer) {
+  UseDisplay();
+  HWND ticking = MakeTopLevel("Ticking");
+  HWND waiting = MakeTopLevel("Waiting");
+  MSG message;
+  while (PeekMessage(&message, HWND(), 0, 0, PM_REMOVE)) {
+    DispatchMessage(&message);
+  }
+  SetTimer(ticking, 1, 10, nullptr);
+  display.Advance(50);
+  display.Feed([waiting](InputSink&) { PostMessage(waiting, WM_USER, 7, 0); });
+  ASSERT_TRUE(GetMessage(&message, waiting, 0, 0));
+  EXPECT_EQ(message.message, WM_USER);
+  EXPECT_EQ(display.LastDeadline(), std::nullopt)
+      << "a due timer the call cannot take would end every wait at once";
+  // The other window's timer is still there for a call that takes it.
+  ASSERT_TRUE(GetMessage(&message, HWND(), 0, 0));
+  EXPECT_EQ(message.message, WM_TIMER);
+  EXPECT_EQ(message.hwnd, ticking);
+}
+
 }  // namespace
 }  // namespace desk16

@@ -64,6 +64,7 @@ LRESULT RecordingProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 }
 
 void MemoryDisplay::WaitForInput(InputSink& sink, std::optional<uint32_t> deadline) {
+  lastDeadline_ = deadline;
   if (inputs_.empty()) {
     if (deadline) {
       clock_ = std::max(clock_, *deadline);

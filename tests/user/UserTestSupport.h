@@ -71,6 +71,8 @@ class MemoryDisplay : public DisplayBackend {
   int Beeps() const { return beeps_; }
   int Flushes() const { return flushes_; }
   const std::string& Title() const { return title_; }
+  // The deadline the last wait for input was given.
+  std::optional<uint32_t> LastDeadline() const { return lastDeadline_; }
 
  private:
   std::deque<Input> inputs_;
@@ -79,6 +81,7 @@ class MemoryDisplay : public DisplayBackend {
   int beeps_ = 0;
   int flushes_ = 0;
   std::string title_;
+  std::optional<uint32_t> lastDeadline_;
 };
 
 // Each test starts on a fresh window system with the recording class registered as "Recorder"
