@@ -132,25 +132,36 @@ BENCHMARK(BM_SdlPresent)
     ->Unit(benchmark::kMicrosecond);
 
 // Key events the script driver produces per second, a typed line at a time.
-void BM_ScriptTyping(benchmark::State& state) {
+// A script typing the same text on each of its lines.
+Script TypingScript(const std::string& typed, int lines) {
   std::string text;
-  for (int line = 0; line < 100; ++line) {
-    text += "type The quick brown fox jumps over the lazy dog, 1234567890!\n";
+  for (int line = 0; line < lines; ++line) {
+    text += "type " + typed + "\n";
   }
-  Script script = ScriptParser::Parse(text, "bench");
+  return ScriptParser::Parse(text, "bench");
+}
+
+// Runs a script to its end at once, letting its waits pass, with afterStep after each step.
+void RunToEnd(ScriptRunner& runner, InputSink& sink, void (*afterStep)()) {
+  uint32_t now = 0;
+  for (;;) {
+    ScriptStep step = runner.Advance(sink, now);
+    if (step.progress == ScriptProgress::Ended) {
+      return;
+    }
+    now = step.progress == ScriptProgress::Waiting ? step.wakeAt : now;
+    afterStep();
+  }
+}
+
+void BM_ScriptTyping(benchmark::State& state) {
+  Script script = TypingScript("The quick brown fox jumps over the lazy dog, 1234567890!", 100);
   SilentHost host;
   int64_t events = 0;
   for (auto _ : state) {
     ScriptRunner runner(script, host);
     CountingSink sink;
-    uint32_t now = 0;
-    for (;;) {
-      ScriptStep step = runner.Advance(sink, now);
-      if (step.progress == ScriptProgress::Ended) {
-        break;
-      }
-      now = step.progress == ScriptProgress::Waiting ? step.wakeAt : now;
-    }
+    RunToEnd(runner, sink, [] {});
     events += sink.events;
   }
   state.SetItemsProcessed(events);
@@ -215,27 +226,17 @@ void BM_ScriptKeysIntoWindowProcedure(benchmark::State& state) {
   CreateWindow("CharacterCounter", "Bench", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 320, 240,
                HWND(), HMENU(), HINSTANCE(), nullptr);
   DispatchWaiting();
-  std::string text;
-  for (int line = 0; line < 20; ++line) {
-    text += "type the quick brown fox jumps over the lazy dog\n";
-  }
-  Script script = ScriptParser::Parse(text, "bench");
+  const std::string typed = "the quick brown fox jumps over the lazy dog";
+  constexpr int kLines = 20;
+  Script script = TypingScript(typed, kLines);
   SilentHost host;
   ForwardingSink sink(WindowSystem::Get().input);
   charactersReceived = 0;
   int64_t expected = 0;
   for (auto _ : state) {
     ScriptRunner runner(script, host);
-    uint32_t now = 0;
-    for (;;) {
-      ScriptStep step = runner.Advance(sink, now);
-      if (step.progress == ScriptProgress::Ended) {
-        break;
-      }
-      now = step.progress == ScriptProgress::Waiting ? step.wakeAt : now;
-      DispatchWaiting();
-    }
-    expected += 20 * 43;
+    RunToEnd(runner, sink, DispatchWaiting);
+    expected += kLines * static_cast<int64_t>(typed.size());
   }
   if (charactersReceived != expected) {
     state.SkipWithError("the typed characters did not all reach the window procedure");

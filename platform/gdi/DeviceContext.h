@@ -42,7 +42,6 @@ class DeviceContext {
   POINT Origin() const { return origin_; }
   // The part of the surface drawing may touch, in surface coordinates; without one, all of it.
   void SetVisibleRegion(const Region& region) { visible_ = region; }
-  void ClearVisibleRegion() { visible_.reset(); }
   const std::optional<Region>& VisibleRegion() const { return visible_; }
 
   // The pixels a drawing call on logical rectangle may change: in surface coordinates, inside

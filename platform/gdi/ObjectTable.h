@@ -45,8 +45,6 @@ class ObjectTable {
   // same condition.
   HBRUSH SystemColorBrush(int index, COLORREF color);
 
-  size_t Count() const { return table_.Count(); }
-
  private:
   ObjectTable() = default;
   HGDIOBJ AddStock(std::unique_ptr<GdiObject> object);

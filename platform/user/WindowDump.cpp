@@ -15,7 +15,10 @@ std::string WindowDump::RectText(const RECT& rect) {
 }
 
 std::string WindowDump::Quoted(const std::string& text) {
-  return "\"" + EscapeDumpText(text, "\"") + "\"";
+  std::string quoted = "\"";
+  quoted += EscapeDumpText(text, "\"");
+  quoted += '"';
+  return quoted;
 }
 
 std::string WindowDump::Flags(const Window& window) {
