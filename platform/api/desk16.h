@@ -2,8 +2,8 @@
 #pragma once
 
 #include "platform/api/gdi.h"
-#include "platform/api/keys.h"
 #include "platform/api/kernel.h"
+#include "platform/api/keys.h"
 #include "platform/api/menu.h"
 #include "platform/api/messages.h"
 #include "platform/api/types.h"
