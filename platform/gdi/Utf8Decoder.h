@@ -20,9 +20,6 @@ class Utf8Decoder {
   unsigned char ByteAt(size_t offset) const {
     return static_cast<unsigned char>(text_[position_ + offset]);
   }
-  // The length of the well-formed sequence at the current position, or 0.
-  size_t SequenceLength() const;
-
   std::string_view text_;
   size_t position_ = 0;
 };
