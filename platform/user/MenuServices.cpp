@@ -60,13 +60,16 @@ UINT ChangeState(HMENU menu, UINT idItem, UINT flags, UINT mask) {
   return previous;
 }
 
-BOOL RemoveItem(HMENU menu, UINT position, UINT flags, bool destroyPopup) {
+// What becomes of a drop-down whose item is taken out.
+enum class DropDownFate { Destroyed, Kept };
+
+BOOL RemoveItem(HMENU menu, UINT position, UINT flags, DropDownFate fate) {
   std::optional<Menu::Location> found = Locate(menu, position, flags);
   if (!found) {
     return FALSE;
   }
   MenuItem item = found->menu->Take(found->position);
-  if (destroyPopup && item.IsPopup()) {
+  if (fate == DropDownFate::Destroyed && item.IsPopup()) {
     Menu::Destroy(item.popup);
   }
   return TRUE;
@@ -133,11 +136,11 @@ BOOL ModifyMenu(HMENU menu, UINT position, UINT flags, UINT idNewItem, LPCSTR ne
 }
 
 BOOL DeleteMenu(HMENU menu, UINT position, UINT flags) {
-  return desk16::RemoveItem(menu, position, flags, true);
+  return desk16::RemoveItem(menu, position, flags, desk16::DropDownFate::Destroyed);
 }
 
 BOOL RemoveMenu(HMENU menu, UINT position, UINT flags) {
-  return desk16::RemoveItem(menu, position, flags, false);
+  return desk16::RemoveItem(menu, position, flags, desk16::DropDownFate::Kept);
 }
 
 HMENU GetSubMenu(HMENU menu, INT position) {
