@@ -13,6 +13,7 @@
 #include "platform/display/ScriptParser.h"
 #include "platform/display/ScriptRunner.h"
 #include "platform/display/sdl/SdlDisplay.h"
+#include "platform/user/Platform.h"
 #include "platform/user/WindowSystem.h"
 
 namespace desk16 {
@@ -178,7 +179,6 @@ class QuietDisplay : public DisplayBackend {
   void SetTitle(const std::string&) override {}
   void SetCursor(CursorShape) override {}
   void Beep() override {}
-  void FlushOutput() override {}
 };
 
 // Passes the script's input to the window manager, but keeps the end of the script from ending
@@ -218,7 +218,7 @@ void DispatchWaiting() {
 
 void BM_ScriptKeysIntoWindowProcedure(benchmark::State& state) {
   QuietDisplay display;
-  StartWindowSystem(display, 640, 480);
+  Platform platform(PlatformSettings{&display, ScreenSize()});
   WNDCLASS counterClass;
   counterClass.lpfnWndProc = CharacterCounter;
   counterClass.lpszClassName = "CharacterCounter";

@@ -8,6 +8,7 @@
 #include "platform/api/gdi.h"
 #include "platform/gdi/DeviceContextTable.h"
 #include "platform/gdi/FontFace.h"
+#include "platform/gdi/GdiPlatform.h"
 #include "platform/gdi/Screen.h"
 
 namespace {
@@ -19,7 +20,7 @@ constexpr unsigned char kCheckerboard[] = {0xAA, 0, 0x55, 0, 0xAA, 0, 0x55, 0,
 
 // The floor: writing every pixel of the same surface once.
 void BM_FillScreenWithStdFill(benchmark::State& state) {
-  desk16::ResizeScreen(kWidth, kHeight);
+  desk16::GdiPlatform platform(desk16::ScreenSize{kWidth, kHeight});
   desk16::Surface& screen = desk16::Screen();
   uint32_t pixel = 0;
   for (auto _ : state) {
@@ -33,7 +34,7 @@ BENCHMARK(BM_FillScreenWithStdFill);
 
 // The floor for operations that read the destination: one read and one write of every pixel.
 void BM_AndScreenWithStdTransform(benchmark::State& state) {
-  desk16::ResizeScreen(kWidth, kHeight);
+  desk16::GdiPlatform platform(desk16::ScreenSize{kWidth, kHeight});
   desk16::Surface& screen = desk16::Screen();
   uint32_t* pixels = screen.Row(0);
   uint32_t mask = 0xFFFFFF;
@@ -49,7 +50,6 @@ void BM_AndScreenWithStdTransform(benchmark::State& state) {
 BENCHMARK(BM_AndScreenWithStdTransform);
 
 void RunPatBlt(benchmark::State& state, HBRUSH brush, DWORD rop) {
-  desk16::ResizeScreen(kWidth, kHeight);
   HDC hdc = desk16::CreateScreenDC();
   HBRUSH previous = SelectObject(hdc, brush);
   for (auto _ : state) {
@@ -63,6 +63,7 @@ void RunPatBlt(benchmark::State& state, HBRUSH brush, DWORD rop) {
 }
 
 void BM_PatBltPatCopySolid(benchmark::State& state) {
+  desk16::GdiPlatform platform(desk16::ScreenSize{kWidth, kHeight});
   HBRUSH brush = CreateSolidBrush(RGB(0, 128, 128));
   RunPatBlt(state, brush, PATCOPY);
   DeleteObject(brush);
@@ -70,6 +71,7 @@ void BM_PatBltPatCopySolid(benchmark::State& state) {
 BENCHMARK(BM_PatBltPatCopySolid);
 
 void BM_PatBltShadowCheckerboard(benchmark::State& state) {
+  desk16::GdiPlatform platform(desk16::ScreenSize{kWidth, kHeight});
   HBITMAP bitmap = CreateBitmap(8, 8, 1, 1, kCheckerboard);
   HBRUSH brush = CreatePatternBrush(bitmap);
   DeleteObject(bitmap);
@@ -90,6 +92,7 @@ std::string Paragraph() {
 }
 
 void BM_DrawTextWrappedParagraph(benchmark::State& state) {
+  desk16::GdiPlatform platform;
   std::string text = Paragraph();
   HDC hdc = desk16::CreateScreenDC();
   for (auto _ : state) {
@@ -103,6 +106,7 @@ void BM_DrawTextWrappedParagraph(benchmark::State& state) {
 BENCHMARK(BM_DrawTextWrappedParagraph);
 
 void BM_DrawTextCalcRectParagraph(benchmark::State& state) {
+  desk16::GdiPlatform platform;
   std::string text = Paragraph();
   HDC hdc = desk16::CreateScreenDC();
   for (auto _ : state) {

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "platform/api/kernel.h"
+#include "platform/kernel/KernelPlatform.h"
 #include "platform/kernel/ProfileFile.h"
 #include "platform/kernel/ProfileParser.h"
 #include "platform/kernel/ProfileStore.h"
@@ -146,6 +147,7 @@ void FloorOpenReadClose(benchmark::State& state) {
 BENCHMARK(FloorOpenReadClose);
 
 void ColdGetPrivateProfileString(benchmark::State& state) {
+  desk16::KernelPlatform platform;
   const std::string& path = SmallProfilePath();
   char value[146];
   for (auto _ : state) {
@@ -157,6 +159,7 @@ void ColdGetPrivateProfileString(benchmark::State& state) {
 BENCHMARK(ColdGetPrivateProfileString);
 
 void CachedGetPrivateProfileString(benchmark::State& state) {
+  desk16::KernelPlatform platform;
   const std::string& path = SmallProfilePath();
   char value[146];
   for (auto _ : state) {
@@ -189,6 +192,7 @@ void FloorTemporaryFlushRename(benchmark::State& state) {
 BENCHMARK(FloorTemporaryFlushRename)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void WritePrivateProfileStringOnce(benchmark::State& state) {
+  desk16::KernelPlatform platform;
   std::string path = Directory().Path("write.ini");
   WriteFile(path, ReadWhole(SmallProfilePath()));
   const char* values[] = {"/home/ann/x.pas", "/home/ann/y.pas"};

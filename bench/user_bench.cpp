@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/api/desk16.h"
+#include "platform/user/Platform.h"
 #include "platform/user/WindowSystem.h"
 
 namespace desk16 {
@@ -17,7 +18,6 @@ class SilentDisplay : public DisplayBackend {
   void SetTitle(const std::string&) override {}
   void SetCursor(CursorShape) override {}
   void Beep() override {}
-  void FlushOutput() override {}
 
  private:
   uint32_t clock_ = 0;
@@ -33,8 +33,7 @@ LRESULT CountingProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lPara
   return DefWindowProc(window, message, wParam, lParam);
 }
 
-HWND StartWithWindows(SilentDisplay& display, int count) {
-  StartWindowSystem(display, 640, 480);
+HWND StartWithWindows(int count) {
   WNDCLASS windowClass;
   windowClass.lpfnWndProc = CountingProcedure;
   windowClass.hbrBackground = ColorIndexBrush(COLOR_WINDOW);
@@ -59,7 +58,8 @@ void DispatchAll() {
 
 void BM_KeyEventsIntoWindowProcedure(benchmark::State& state) {
   SilentDisplay display;
-  StartWithWindows(display, 1);
+  Platform platform(PlatformSettings{&display, ScreenSize()});
+  StartWithWindows(1);
   DispatchAll();
   InputSink& input = WindowSystem::Get().input;
   KeyEvent press{'A', 0x1E, false, KeyAction::Press, false, "a"};
@@ -80,7 +80,8 @@ BENCHMARK(BM_KeyEventsIntoWindowProcedure);
 
 void BM_FullScreenRepaintOfTwentyOverlappingWindows(benchmark::State& state) {
   SilentDisplay display;
-  StartWithWindows(display, 20);
+  Platform platform(PlatformSettings{&display, ScreenSize()});
+  StartWithWindows(20);
   DispatchAll();
   for (auto _ : state) {
     InvalidateRect(HWND(), nullptr, TRUE);

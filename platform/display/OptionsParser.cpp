@@ -39,10 +39,10 @@ void ParseScreen(std::string_view value, PlatformOptions& options) {
   if (times == std::string_view::npos) {
     throw OptionsError("--screen wants WIDTHxHEIGHT, e.g. 640x480, not " + Quoted(value));
   }
-  options.screenWidth = ParseWhole(value.substr(0, times), OptionsParser::kSmallestScreenSide,
-                                   OptionsParser::kLargestScreenSide, "--screen's width");
-  options.screenHeight = ParseWhole(value.substr(times + 1), OptionsParser::kSmallestScreenSide,
-                                    OptionsParser::kLargestScreenSide, "--screen's height");
+  options.screen.width = ParseWhole(value.substr(0, times), OptionsParser::kSmallestScreenSide,
+                                    OptionsParser::kLargestScreenSide, "--screen's width");
+  options.screen.height = ParseWhole(value.substr(times + 1), OptionsParser::kSmallestScreenSide,
+                                     OptionsParser::kLargestScreenSide, "--screen's height");
 }
 
 std::string NonEmpty(std::string_view value, std::string_view option) {
@@ -108,7 +108,9 @@ std::string OptionsParser::Usage(std::string_view programName) {
          "  --display=auto|sdl|headless  where to show it; auto (the default) picks an SDL\n"
          "                               window when a display is reachable, else headless\n"
          "  --script=FILE                drive the program from FILE (- for standard input)\n"
-         "  --screen=WxH                 screen size in pixels (default 640x480)\n"
+         "  --screen=WxH                 screen size in pixels (default " +
+         std::to_string(kDefaultScreenWidth) + "x" + std::to_string(kDefaultScreenHeight) +
+         ")\n"
          "  --scale=N                    SDL only: show each screen pixel as NxN (default 1)\n"
          "  --system-dir=DIR             the window system's own directory, where profile\n"
          "                               files named without a directory live\n"

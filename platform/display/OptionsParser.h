@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/gdi/ScreenSize.h"
+
 namespace desk16 {
 
 enum class DisplayChoice { Auto, Sdl, Headless };
@@ -16,8 +18,7 @@ struct PlatformOptions {
   LaunchRequest request = LaunchRequest::Run;
   DisplayChoice display = DisplayChoice::Auto;
   std::optional<std::string> scriptFile;  // "-" is standard input
-  int screenWidth = 640;
-  int screenHeight = 480;
+  ScreenSize screen;
   int scale = 1;
   std::optional<std::string> systemDirectory;
 };

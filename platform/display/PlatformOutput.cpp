@@ -1,7 +1,8 @@
 #include "platform/display/PlatformOutput.h"
 
-#include <cstdio>
 #include <iostream>
+
+#include "platform/kernel/Diagnostic.h"
 
 namespace desk16 {
 
@@ -11,13 +12,7 @@ void PlatformOutput::Print(std::string_view text) {
 }
 
 void PlatformOutput::Complain(std::string_view message) {
-  std::cerr << "desk16: " << message << '\n' << std::flush;
-}
-
-void PlatformOutput::Flush() {
-  std::cout.flush();
-  std::cerr.flush();
-  std::fflush(nullptr);
+  Diagnostic::Report(message);
 }
 
 }  // namespace desk16

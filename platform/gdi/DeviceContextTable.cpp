@@ -1,14 +1,14 @@
 #include "platform/gdi/DeviceContextTable.h"
 
 #include "platform/api/gdi.h"
+#include "platform/gdi/GdiPlatform.h"
 #include "platform/gdi/ObjectTable.h"
 #include "platform/gdi/Screen.h"
 
 namespace desk16 {
 
 DeviceContextTable& DeviceContextTable::Instance() {
-  static DeviceContextTable table;
-  return table;
+  return GdiPlatform::Current().Contexts();
 }
 
 HDC DeviceContextTable::Add(std::unique_ptr<DeviceContext> context) {

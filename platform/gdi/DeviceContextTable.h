@@ -13,6 +13,11 @@ namespace desk16 {
 
 class DeviceContextTable {
  public:
+  DeviceContextTable() = default;
+  DeviceContextTable(const DeviceContextTable&) = delete;
+  DeviceContextTable& operator=(const DeviceContextTable&) = delete;
+
+  // The running platform's table.
   static DeviceContextTable& Instance();
 
   HDC Add(std::unique_ptr<DeviceContext> context);
@@ -26,7 +31,6 @@ class DeviceContextTable {
   }
 
  private:
-  DeviceContextTable() = default;
   HandleTable<DeviceContext> table_;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/gdi/ObjectTable.h"
 
 #include "platform/api/gdi.h"
+#include "platform/gdi/GdiPlatform.h"
 
 namespace desk16 {
 namespace {
@@ -14,8 +15,7 @@ Object* FindOfKind(const ObjectTable& table, uint16_t value, ObjectKind kind) {
 }  // namespace
 
 ObjectTable& ObjectTable::Instance() {
-  static ObjectTable table;
-  return table;
+  return GdiPlatform::Current().Objects();
 }
 
 HGDIOBJ ObjectTable::Add(std::unique_ptr<GdiObject> object) {

@@ -23,6 +23,11 @@ class ObjectTable {
   // plus one, so a real brush is never taken for a system colour.
   static constexpr uint16_t kFirstHandle = 0x20;
 
+  ObjectTable() = default;
+  ObjectTable(const ObjectTable&) = delete;
+  ObjectTable& operator=(const ObjectTable&) = delete;
+
+  // The running platform's table.
   static ObjectTable& Instance();
 
   // Answers the new handle, or a null one when every value is in use.
@@ -46,7 +51,6 @@ class ObjectTable {
   HBRUSH SystemColorBrush(int index, COLORREF color);
 
  private:
-  ObjectTable() = default;
   HGDIOBJ AddStock(std::unique_ptr<GdiObject> object);
   std::unique_ptr<GdiObject> MakeStock(int index) const;
 

@@ -3,13 +3,7 @@
 namespace desk16 {
 
 Surface& Screen() {
-  static Surface screen(kDefaultScreenWidth, kDefaultScreenHeight, PixelFormat::Colour,
-                        DamageTracking::On);
-  return screen;
-}
-
-void ResizeScreen(int width, int height) {
-  Screen().Reset(width, height, PixelFormat::Colour);
+  return GdiPlatform::Current().Screen();
 }
 
 std::vector<RECT> TakeScreenDamage() {

@@ -1,6 +1,7 @@
 #include "platform/gdi/SystemColors.h"
 
 #include "platform/api/gdi.h"
+#include "platform/gdi/GdiPlatform.h"
 #include "platform/gdi/ObjectTable.h"
 
 namespace desk16 {
@@ -36,8 +37,7 @@ constexpr std::array<COLORREF, SystemColors::kCount> kDefaultScheme = {
 }  // namespace
 
 SystemColors& SystemColors::Instance() {
-  static SystemColors colors;
-  return colors;
+  return GdiPlatform::Current().Colors();
 }
 
 SystemColors::SystemColors() : colors_(kDefaultScheme) {}

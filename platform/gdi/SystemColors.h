@@ -11,6 +11,9 @@ class SystemColors {
  public:
   static constexpr int kCount = 21;
 
+  SystemColors();
+
+  // The running platform's colours.
   static SystemColors& Instance();
 
   // An index out of range answers black.
@@ -19,7 +22,6 @@ class SystemColors {
   static bool IsValidIndex(int index) { return index >= 0 && index < kCount; }
 
  private:
-  SystemColors();
   std::array<COLORREF, kCount> colors_;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/kernel/ProfileStore.h"
 
 #include "platform/kernel/Diagnostic.h"
+#include "platform/kernel/KernelPlatform.h"
 #include "platform/kernel/ProfileEditor.h"
 #include "platform/kernel/ProfileFile.h"
 #include "platform/kernel/ProfileLock.h"
@@ -22,8 +23,7 @@ std::string Describe(const ProfileChange& change, std::string_view fileName) {
 }  // namespace
 
 ProfileStore& ProfileStore::Instance() {
-  static ProfileStore store;
-  return store;
+  return KernelPlatform::Current().Profiles();
 }
 
 std::shared_ptr<const ProfileSnapshot> ProfileStore::Read(std::string_view fileName) {

@@ -13,7 +13,7 @@ namespace desk16 {
 
 class ProfileStore {
  public:
-  // The one store of the process, so that every caller shares its cache.
+  // The store of the running platform, so that every caller shares its cache.
   static ProfileStore& Instance();
 
   // The profile fileName denotes, as it is now; empty when it is missing or unreadable.

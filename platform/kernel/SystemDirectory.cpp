@@ -9,13 +9,10 @@
 #include <cstring>
 #include <filesystem>
 
+#include "platform/kernel/KernelPlatform.h"
+
 namespace desk16 {
 namespace {
-
-std::string& ChosenDirectory() {
-  static std::string directory;
-  return directory;
-}
 
 std::string HomeDirectory() {
   const char* home = std::getenv("HOME");
@@ -41,12 +38,14 @@ void SetSystemDirectory(std::string directory) {
   std::error_code error;
   std::filesystem::path absolute =
       directory.empty() ? std::filesystem::path() : std::filesystem::absolute(directory, error);
-  ChosenDirectory() = error ? std::move(directory) : absolute.lexically_normal().string();
+  KernelPlatform::Current().ChooseSystemDirectory(error ? std::move(directory)
+                                                        : absolute.lexically_normal().string());
 }
 
 std::string SystemDirectory() {
-  if (!ChosenDirectory().empty()) {
-    return ChosenDirectory();
+  const std::string& chosen = KernelPlatform::Current().ChosenSystemDirectory();
+  if (!chosen.empty()) {
+    return chosen;
   }
   const char* configHome = std::getenv("XDG_CONFIG_HOME");
   if (configHome != nullptr && configHome[0] == '/') {

@@ -38,9 +38,6 @@ class DisplayBackend {
   virtual void SetTitle(const std::string& title) = 0;
   virtual void SetCursor(CursorShape shape) = 0;
   virtual void Beep() = 0;
-
-  // The platform's own output goes through here so that it can be flushed at a session end.
-  virtual void FlushOutput() = 0;
 };
 
 }  // namespace desk16

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "platform/kernel/HandleTable.h"
+#include "platform/user/Platform.h"
 
 namespace desk16 {
 namespace {
 
 HandleTable<Menu>& MenuTable() {
-  static HandleTable<Menu> table;
-  return table;
+  return Platform::Current().Menus();
 }
 
 }  // namespace

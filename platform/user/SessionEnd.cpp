@@ -2,9 +2,9 @@
 
 #include <unistd.h>
 
-#include <cstdio>
 #include <vector>
 
+#include "platform/kernel/ProcessOutput.h"
 #include "platform/user/WindowSystem.h"
 
 namespace desk16 {
@@ -18,12 +18,7 @@ SessionEnd::ProcessEnder SessionEnd::SetProcessEnder(ProcessEnder ender) {
 }
 
 void SessionEnd::EndProcess(int exitCode) {
-  WindowSystem& system = WindowSystem::Get();
-  if (system.display != nullptr) {
-    system.display->FlushOutput();
-  }
-  std::fflush(stdout);
-  std::fflush(stderr);
+  ProcessOutput::Flush();
   ender_(exitCode);
 }
 

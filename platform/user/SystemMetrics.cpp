@@ -1,38 +1,26 @@
 #include "platform/user/SystemMetrics.h"
 
 #include "platform/api/user.h"
+#include "platform/user/Platform.h"
 
 namespace desk16 {
 
-int SystemMetrics::systemFontHeight_ = 16;
-int SystemMetrics::screenWidth_ = 640;
-int SystemMetrics::screenHeight_ = 480;
-
-void SystemMetrics::SetSystemFontHeight(int lineHeight) {
-  systemFontHeight_ = lineHeight;
-}
-
-void SystemMetrics::SetScreenSize(int width, int height) {
-  screenWidth_ = width;
-  screenHeight_ = height;
-}
-
 int SystemMetrics::MenuBar() {
-  return systemFontHeight_ + kMenuBarPadding + kBorder;
+  return Platform::Current().SystemFontHeight() + kMenuBarPadding + kBorder;
 }
 int SystemMetrics::ScreenWidth() {
-  return screenWidth_;
+  return Platform::Current().Screen().Width();
 }
 int SystemMetrics::ScreenHeight() {
-  return screenHeight_;
+  return Platform::Current().Screen().Height();
 }
 
 int SystemMetrics::Value(int index) {
   switch (index) {
     case SM_CXSCREEN:
-      return screenWidth_;
+      return ScreenWidth();
     case SM_CYSCREEN:
-      return screenHeight_;
+      return ScreenHeight();
     case SM_CXVSCROLL:
     case SM_CYHSCROLL:
     case SM_CYVSCROLL:
@@ -58,9 +46,9 @@ int SystemMetrics::Value(int index) {
     case SM_CYCURSOR:
       return kIcon;
     case SM_CXFULLSCREEN:
-      return screenWidth_;
+      return ScreenWidth();
     case SM_CYFULLSCREEN:
-      return screenHeight_ - kCaption;
+      return ScreenHeight() - kCaption;
     case SM_CXSIZE:
     case SM_CYSIZE:
       return kCaptionButton;

@@ -1,4 +1,4 @@
-// The sizes of the parts of the desktop's look, all in one place, for a 640x480 VGA screen.
+// The sizes of the parts of the desktop's look, all in one place, for a VGA screen.
 #pragma once
 
 #include "platform/api/types.h"
@@ -30,20 +30,13 @@ class SystemMetrics {
   static constexpr int kCascadeStart = 0;
   static constexpr int kCascadeStep = 22;
 
-  // Follows the system font the graphics layer chose; set when the window system starts.
-  static void SetSystemFontHeight(int lineHeight);
-  static void SetScreenSize(int width, int height);
-
+  // Follows the system font the graphics layer chose, as the running platform measured it.
   static int MenuBar();
+  // The running platform's screen.
   static int ScreenWidth();
   static int ScreenHeight();
   // The value GetSystemMetrics answers, with the platform's off-by-one conventions.
   static int Value(int index);
-
- private:
-  static int systemFontHeight_;
-  static int screenWidth_;
-  static int screenHeight_;
 };
 
 }  // namespace desk16

@@ -1,4 +1,4 @@
-// The window system's state, one per process: classes, the window tree, the queue and the
+// The window system's state, one per platform: classes, the window tree, the queue and the
 // timers, focus and capture, the input router, painting and the display it runs on.
 #pragma once
 
@@ -19,14 +19,14 @@ namespace desk16 {
 
 class WindowSystem {
  public:
-  WindowSystem(DisplayBackend* display, int width, int height);
+  explicit WindowSystem(DisplayBackend* display);
   ~WindowSystem();
 
-  // The running window system; made on first use without a display (as tests use it).
+  // The running platform's window system; fails loudly when no platform runs.
   static WindowSystem& Get();
-  // Replaces the window system by a fresh one on display (or none), dropping every window,
-  // class, message and timer without sending anything.
-  static WindowSystem& Restart(DisplayBackend* display, int width, int height);
+
+  // On a display the desktop paints first of all, before any window is shown on it.
+  void StartPainting();
 
   uint32_t Now() const;
   // A message stamped with the time and the pointer's position, as queued messages are.
@@ -49,8 +49,5 @@ class WindowSystem {
  private:
   uint32_t ownClock_ = 0;
 };
-
-// Starts the window system on a display with a screen of width x height pixels.
-WindowSystem& StartWindowSystem(DisplayBackend& display, int width, int height);
 
 }  // namespace desk16

@@ -16,8 +16,8 @@ TEST(OptionsParserTest, DefaultsWithoutArguments) {
   EXPECT_EQ(options.request, LaunchRequest::Run);
   EXPECT_EQ(options.display, DisplayChoice::Auto);
   EXPECT_FALSE(options.scriptFile.has_value());
-  EXPECT_EQ(options.screenWidth, 640);
-  EXPECT_EQ(options.screenHeight, 480);
+  EXPECT_EQ(options.screen.width, 640);
+  EXPECT_EQ(options.screen.height, 480);
   EXPECT_EQ(options.scale, 1);
   EXPECT_FALSE(options.systemDirectory.has_value());
 }
@@ -27,8 +27,8 @@ TEST(OptionsParserTest, ReadsEveryOption) {
       {"--display=sdl", "--script=-", "--screen=800x600", "--scale=2", "--system-dir=/tmp/d"});
   EXPECT_EQ(options.display, DisplayChoice::Sdl);
   EXPECT_EQ(options.scriptFile, "-");
-  EXPECT_EQ(options.screenWidth, 800);
-  EXPECT_EQ(options.screenHeight, 600);
+  EXPECT_EQ(options.screen.width, 800);
+  EXPECT_EQ(options.screen.height, 600);
   EXPECT_EQ(options.scale, 2);
   EXPECT_EQ(options.systemDirectory, "/tmp/d");
   EXPECT_EQ(Parse({"--display=headless"}).display, DisplayChoice::Headless);

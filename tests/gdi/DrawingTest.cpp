@@ -10,10 +10,12 @@
 namespace desk16 {
 namespace {
 
+using Drawing = GdiTest;
+
 constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr uint32_t kRed = 0xFF0000;
 
-TEST(Drawing, FrameRectDrawsOnePixelOnTheInnerEdge) {
+TEST_F(Drawing, FrameRectDrawsOnePixelOnTheInnerEdge) {
   MemoryCanvas canvas(12, 10);
   canvas.Fill(kWhite);
   HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
@@ -31,7 +33,7 @@ TEST(Drawing, FrameRectDrawsOnePixelOnTheInnerEdge) {
 
 // A window context: origin moved, visible region of two rectangles; nothing outside them or
 // the surface changes, and everything inside does.
-TEST(Drawing, ClipsToEveryRectangleOfTheVisibleRegionAndTheSurface) {
+TEST_F(Drawing, ClipsToEveryRectangleOfTheVisibleRegionAndTheSurface) {
   MemoryCanvas canvas(30, 20);
   canvas.Fill(kWhite);
   DeviceContext& context = *FindDeviceContext(canvas.hdc);
@@ -56,7 +58,7 @@ TEST(Drawing, ClipsToEveryRectangleOfTheVisibleRegionAndTheSurface) {
   DeleteObject(red);
 }
 
-TEST(Drawing, SaveDCAndRestoreDCBringBackColoursModesAndObjects) {
+TEST_F(Drawing, SaveDCAndRestoreDCBringBackColoursModesAndObjects) {
   MemoryCanvas canvas(4, 4);
   HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
   SetTextColor(canvas.hdc, RGB(1, 2, 3));
@@ -86,7 +88,7 @@ TEST(Drawing, SaveDCAndRestoreDCBringBackColoursModesAndObjects) {
 
 // The bitmap is part of what SaveDC keeps: RestoreDC draws on the saved one again, and a bitmap
 // that a saved state still holds stays selected until no state holds it.
-TEST(Drawing, RestoreDCBringsBackTheSelectedBitmap) {
+TEST_F(Drawing, RestoreDCBringsBackTheSelectedBitmap) {
   MemoryCanvas canvas(4, 4);
   canvas.Fill(kWhite);
   HBITMAP other = CreateCompatibleBitmap(canvas.hdc, 2, 2);
@@ -110,7 +112,7 @@ TEST(Drawing, RestoreDCBringsBackTheSelectedBitmap) {
   EXPECT_TRUE(DeleteObject(second));
 }
 
-TEST(Drawing, BitBltConvertsBetweenMonochromeAndColourThroughTheContextColours) {
+TEST_F(Drawing, BitBltConvertsBetweenMonochromeAndColourThroughTheContextColours) {
   MemoryCanvas monochrome(8, 2, PixelFormat::Monochrome);
   HBITMAP pattern = CreateBitmap(8, 2, 1, 1, kCheckerboardBits);
   HBITMAP previous = SelectObject(monochrome.hdc, pattern);
@@ -134,7 +136,7 @@ TEST(Drawing, BitBltConvertsBetweenMonochromeAndColourThroughTheContextColours) 
   EXPECT_TRUE(DeleteObject(pattern));
 }
 
-TEST(Drawing, BitBltWithinOneSurfaceHandlesOverlap) {
+TEST_F(Drawing, BitBltWithinOneSurfaceHandlesOverlap) {
   MemoryCanvas canvas(6, 6);
   for (int y = 0; y < 6; ++y) {
     for (int x = 0; x < 6; ++x) {
@@ -151,7 +153,7 @@ TEST(Drawing, BitBltWithinOneSurfaceHandlesOverlap) {
 
 // A source lying 65536 pixels away, beyond what 16-bit coordinates reach, is not mistaken for
 // one that lies in place: nothing is copied.
-TEST(Drawing, BitBltFromASourceFarOutsideSixteenBitCoordinatesCopiesNothing) {
+TEST_F(Drawing, BitBltFromASourceFarOutsideSixteenBitCoordinatesCopiesNothing) {
   MemoryCanvas source(8, 8);
   source.Fill(kRed);
   FindDeviceContext(source.hdc)->SetOrigin(-32768, 0);
@@ -165,7 +167,7 @@ TEST(Drawing, BitBltFromASourceFarOutsideSixteenBitCoordinatesCopiesNothing) {
 
 // Scrolling a window whose visible region is cut into pieces: every piece reads the pixels as
 // they were before the call, whichever piece is copied first.
-TEST(Drawing, BitBltWithinOneSurfaceReadsThePixelsFromBeforeTheCallInEveryClipRectangle) {
+TEST_F(Drawing, BitBltWithinOneSurfaceReadsThePixelsFromBeforeTheCallInEveryClipRectangle) {
   struct Move {
     int dx, dy;
   };
@@ -193,7 +195,7 @@ TEST(Drawing, BitBltWithinOneSurfaceReadsThePixelsFromBeforeTheCallInEveryClipRe
   }
 }
 
-TEST(Drawing, RectangleOutlinesWithThePenAndFillsWithTheBrush) {
+TEST_F(Drawing, RectangleOutlinesWithThePenAndFillsWithTheBrush) {
   MemoryCanvas canvas(8, 8);
   canvas.Fill(0x123456);
   HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
@@ -209,7 +211,7 @@ TEST(Drawing, RectangleOutlinesWithThePenAndFillsWithTheBrush) {
 }
 
 // Nothing to outline, whatever the pen: a dashed outline is no exception to the solid one.
-TEST(Drawing, RectangleWithoutWidthOrHeightDrawsNothing) {
+TEST_F(Drawing, RectangleWithoutWidthOrHeightDrawsNothing) {
   MemoryCanvas canvas(12, 12);
   HPEN dashed = CreatePen(PS_DOT, 1, RGB(255, 0, 0));
   HPEN previous = SelectObject(canvas.hdc, dashed);
@@ -228,7 +230,7 @@ TEST(Drawing, RectangleWithoutWidthOrHeightDrawsNothing) {
   DeleteObject(dashed);
 }
 
-TEST(Drawing, LineToLeavesOutItsLastPoint) {
+TEST_F(Drawing, LineToLeavesOutItsLastPoint) {
   MemoryCanvas canvas(8, 8);
   canvas.Fill(kWhite);
   MoveTo(canvas.hdc, 1, 1);
@@ -239,7 +241,7 @@ TEST(Drawing, LineToLeavesOutItsLastPoint) {
   EXPECT_EQ(MoveTo(canvas.hdc, 0, 0), MAKELONG(5, 5));
 }
 
-TEST(Drawing, ObjectsRefuseDeletionWhileStockOrSelectedAndHandlesKeepTheirKind) {
+TEST_F(Drawing, ObjectsRefuseDeletionWhileStockOrSelectedAndHandlesKeepTheirKind) {
   MemoryCanvas canvas(2, 2);
   EXPECT_FALSE(DeleteObject(GetStockObject(WHITE_BRUSH)));
   EXPECT_FALSE(UnrealizeObject(ToBrush(GetStockObject(GRAY_BRUSH))));
@@ -263,7 +265,7 @@ TEST(Drawing, ObjectsRefuseDeletionWhileStockOrSelectedAndHandlesKeepTheirKind) 
 
 // Hatch lines take the brush colour; between them the background colour when opaque, and the
 // destination stays as it was when transparent.
-TEST(Drawing, HatchBrushesDrawTheirLinesAndHonourTheBackgroundMode) {
+TEST_F(Drawing, HatchBrushesDrawTheirLinesAndHonourTheBackgroundMode) {
   MemoryCanvas canvas(16, 16);
   HBRUSH cross = CreateHatchBrush(HS_CROSS, RGB(255, 0, 0));
   SetBkColor(canvas.hdc, RGB(0, 0, 255));
@@ -284,7 +286,7 @@ TEST(Drawing, HatchBrushesDrawTheirLinesAndHonourTheBackgroundMode) {
   DeleteObject(cross);
 }
 
-TEST(Drawing, PensDrawDotsAndWideLines) {
+TEST_F(Drawing, PensDrawDotsAndWideLines) {
   MemoryCanvas canvas(20, 9);
   canvas.Fill(kWhite);
   HPEN dotted = CreatePen(PS_DOT, 1, RGB(255, 0, 0));
@@ -308,7 +310,7 @@ TEST(Drawing, PensDrawDotsAndWideLines) {
 }
 
 // The note's bytes make a checkerboard whose first pixel is white, and come back as given.
-TEST(Drawing, MonochromeBitmapRowsArePaddedToSixteenBits) {
+TEST_F(Drawing, MonochromeBitmapRowsArePaddedToSixteenBits) {
   HBITMAP bitmap = CreateBitmap(8, 8, 1, 1, kCheckerboardBits);
   const Surface& pixels = ObjectTable::Instance().FindBitmap(bitmap)->Pixels();
   for (int y = 0; y < 8; ++y) {
@@ -326,7 +328,7 @@ TEST(Drawing, MonochromeBitmapRowsArePaddedToSixteenBits) {
   DeleteObject(bitmap);
 }
 
-TEST(Drawing, GetObjectDescribesABitmap) {
+TEST_F(Drawing, GetObjectDescribesABitmap) {
   HBITMAP bitmap = CreateBitmap(17, 3, 1, 1, nullptr);
   BITMAP description;
   ASSERT_EQ(GetObject(bitmap, sizeof(description), &description),
@@ -342,7 +344,7 @@ TEST(Drawing, GetObjectDescribesABitmap) {
   DeleteObject(bitmap);
 }
 
-TEST(Drawing, DamageAccumulatorDropsCoveredRectanglesAndCollapsesPastItsLimit) {
+TEST_F(Drawing, DamageAccumulatorDropsCoveredRectanglesAndCollapsesPastItsLimit) {
   DamageAccumulator damage;
   damage.Add(RECT{0, 0, 10, 10});
   damage.Add(RECT{2, 2, 5, 5});
@@ -360,7 +362,7 @@ TEST(Drawing, DamageAccumulatorDropsCoveredRectanglesAndCollapsesPastItsLimit) {
   EXPECT_TRUE(damage.IsEmpty());
 }
 
-TEST(Drawing, ScreenDrawingRecordsClippedDamage) {
+TEST_F(Drawing, ScreenDrawingRecordsClippedDamage) {
   TakeScreenDamage();
   HDC hdc = CreateScreenDC();
   FindDeviceContext(hdc)->SetOrigin(630, 470);
@@ -375,7 +377,7 @@ TEST(Drawing, ScreenDrawingRecordsClippedDamage) {
   DeleteDC(hdc);
 }
 
-TEST(Drawing, SystemColoursFollowTheDefaultSchemeAndTheirBrushesFollowChanges) {
+TEST_F(Drawing, SystemColoursFollowTheDefaultSchemeAndTheirBrushesFollowChanges) {
   EXPECT_EQ(GetSysColor(COLOR_WINDOW), RGB(255, 255, 255));
   EXPECT_EQ(GetSysColor(COLOR_WINDOWFRAME), RGB(0, 0, 0));
   EXPECT_EQ(GetSysColor(COLOR_HIGHLIGHT), RGB(0, 0, 128));
@@ -394,7 +396,7 @@ TEST(Drawing, SystemColoursFollowTheDefaultSchemeAndTheirBrushesFollowChanges) {
 
 // Every handle value in use, as a program that leaks brushes ends up: the calls that need a new
 // object of the system's own fail instead of crashing, and work again once handles are freed.
-TEST(Drawing, WhenEveryObjectHandleIsInUseTheSystemsOwnObjectsFailCleanly) {
+TEST_F(Drawing, WhenEveryObjectHandleIsInUseTheSystemsOwnObjectsFailCleanly) {
   std::vector<HBRUSH> leaked;
   for (HBRUSH brush = CreateSolidBrush(0); brush; brush = CreateSolidBrush(0)) {
     leaked.push_back(brush);

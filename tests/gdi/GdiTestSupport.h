@@ -1,13 +1,21 @@
-// A small colour memory bitmap to draw on, and pixel access through the context.
+// A fresh platform per graphics test, a small colour memory bitmap to draw on, and pixel access
+// through the context.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include "platform/api/gdi.h"
 #include "platform/gdi/DeviceContextTable.h"
+#include "platform/gdi/GdiPlatform.h"
 #include "platform/gdi/ObjectTable.h"
 
 namespace desk16 {
+
+// Nothing one test draws or creates reaches the next.
+class GdiTest : public testing::Test {
+ protected:
+  GdiPlatform platform;
+};
 
 class MemoryCanvas {
  public:

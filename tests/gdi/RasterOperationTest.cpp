@@ -15,8 +15,10 @@
 namespace desk16 {
 namespace {
 
+using RasterOperation = GdiTest;
+
 // The index is the function evaluated on the operand columns P=F0, S=CC, D=AA.
-TEST(RasterOperation, IndexIsTheFunctionOfTheTruthTableColumns) {
+TEST_F(RasterOperation, IndexIsTheFunctionOfTheTruthTableColumns) {
   for (int index = 0; index < 256; ++index) {
     EXPECT_EQ(EvaluateRop(static_cast<uint8_t>(index), 0xF0, 0xCC, 0xAA) & 0xFF, index);
   }
@@ -28,7 +30,7 @@ TEST(RasterOperation, IndexIsTheFunctionOfTheTruthTableColumns) {
   EXPECT_TRUE(UsesDestination(RopIndex(DSTINVERT)));
 }
 
-TEST(RasterOperation, EveryRowFunctionMatchesThePerPixelReference) {
+TEST_F(RasterOperation, EveryRowFunctionMatchesThePerPixelReference) {
   unsigned seed = std::random_device{}();
   SCOPED_TRACE(testing::Message() << "seed " << seed);
   std::mt19937 random(seed);
@@ -52,7 +54,7 @@ TEST(RasterOperation, EveryRowFunctionMatchesThePerPixelReference) {
 // PatBlt over random pixels for every operation that uses no source, with a colour pattern
 // brush (aligned to the surface's corner) and with a solid one. The canvas is wider than the
 // chunks rows are worked in, so the pattern must keep its phase across them.
-TEST(RasterOperation, PatBltEvaluatesEverySourceFreeOperation) {
+TEST_F(RasterOperation, PatBltEvaluatesEverySourceFreeOperation) {
   unsigned seed = std::random_device{}();
   SCOPED_TRACE(testing::Message() << "seed " << seed);
   std::mt19937 random(seed);
@@ -107,7 +109,7 @@ TEST(RasterOperation, PatBltEvaluatesEverySourceFreeOperation) {
 
 // BitBlt over random pixels for all 256 operations, from an offset in a random source, with a
 // pattern brush.
-TEST(RasterOperation, BitBltEvaluatesEveryOperation) {
+TEST_F(RasterOperation, BitBltEvaluatesEveryOperation) {
   unsigned seed = std::random_device{}();
   SCOPED_TRACE(testing::Message() << "seed " << seed);
   std::mt19937 random(seed);
@@ -147,7 +149,7 @@ TEST(RasterOperation, BitBltEvaluatesEveryOperation) {
 
 // The note's shadow: the checkerboard with D AND P over a window's coloured background blackens
 // every other pixel and keeps the rest, on the screen's grid wherever the window lies.
-TEST(RasterOperation, CheckerboardShadowDarkensHalfThePixelsOnTheScreenGrid) {
+TEST_F(RasterOperation, CheckerboardShadowDarkensHalfThePixelsOnTheScreenGrid) {
   HBITMAP bitmap = CreateBitmap(8, 8, 1, 1, kCheckerboardBits);
   HBRUSH shadow = CreatePatternBrush(bitmap);
   ASSERT_TRUE(DeleteObject(bitmap)) << "the brush keeps its own copy of the pattern";
@@ -173,7 +175,7 @@ TEST(RasterOperation, CheckerboardShadowDarkensHalfThePixelsOnTheScreenGrid) {
 
 // A brush keeps the alignment it took when first selected; SetBrushOrg moves it only for a
 // brush unrealized and selected again, as the platform's brushes behaved.
-TEST(RasterOperation, BrushOriginAppliesWhenAnUnrealizedBrushIsSelected) {
+TEST_F(RasterOperation, BrushOriginAppliesWhenAnUnrealizedBrushIsSelected) {
   HBITMAP bitmap = CreateBitmap(8, 8, 1, 1, kCheckerboardBits);
   HBRUSH checkerboard = CreatePatternBrush(bitmap);
   DeleteObject(bitmap);

@@ -18,7 +18,7 @@ namespace {
 constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr int kWrapWidth = 400;
 
-class TextTest : public testing::Test {
+class TextTest : public GdiTest {
  protected:
   TextTest() : canvas_(700, 260) { canvas_.Fill(kWhite); }
 

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "platform/kernel/KernelPlatform.h"
+
 namespace desk16 {
 
 class ProfileFixture : public testing::Test {
@@ -25,6 +27,7 @@ class ProfileFixture : public testing::Test {
   static std::vector<std::string> List(const std::string& directory);
 
  private:
+  KernelPlatform platform_;
   std::string root_;
 };
 

@@ -250,7 +250,7 @@ class EnvironmentVariable {
 };
 
 TEST(SystemDirectory, DefaultsToTheUsersConfigurationDirectory) {
-  SetSystemDirectory("");
+  KernelPlatform platform;
   {
     EnvironmentVariable config("XDG_CONFIG_HOME", "/x/config");
     EXPECT_EQ(SystemDirectory(), "/x/config/desk16");

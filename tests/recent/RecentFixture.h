@@ -9,6 +9,7 @@
 #include "platform/api/menu.h"
 #include "platform/api/user.h"
 #include "platform/user/MenuDump.h"
+#include "platform/user/Platform.h"
 #include "recent/RecentFileList.h"
 
 namespace recent_test {
@@ -93,6 +94,7 @@ class RecentListTest : public testing::Test {
     return names;
   }
 
+  desk16::Platform platform;
   HMENU bar;
   HMENU file;
   HWND window;

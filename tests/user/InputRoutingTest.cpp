@@ -92,7 +92,7 @@ TEST_F(InputRoutingTest, KeyMessagesCarryThePlatformsLParamBits) {
   };
   for (const KeyCase& keyCase : cases) {
     SCOPED_TRACE(keyCase.name);
-    WindowSystem::Restart(nullptr, 640, 480);
+    TearDown();
     SetUp();
     HWND window = MakeTopLevel();
     for (auto [key, action] : keyCase.before) {

@@ -2,6 +2,7 @@
 
 #include "platform/api/menu.h"
 #include "platform/user/MenuDump.h"
+#include "platform/user/Platform.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ class MenuServices : public testing::Test {
   }
   void TearDown() override { DestroyMenu(bar); }
 
+  desk16::Platform platform;
   HMENU bar;
   HMENU file;
 };

@@ -1,3 +1,7 @@
+#include <stdio_ext.h>
+
+#include <cstdio>
+
 #include "UserTestSupport.h"
 
 #include "platform/user/SessionEnd.h"
@@ -37,10 +41,11 @@ TEST_F(SessionEndTest, ARefusalCancelsAnEndTheUserAskedForButNotTheEndOfAScript)
   EXPECT_EQ(EndedWithCode(), -1) << "the session goes on";
   EXPECT_EQ(log.Matching(agreeing, WM_ENDSESSION).at(0).wParam, FALSE);
   EXPECT_TRUE(log.Matching(refuser, WM_ENDSESSION).empty());
-  EXPECT_EQ(display.Flushes(), 0);
+  std::fputs("pending output ", stdout);
+  ASSERT_GT(__fpending(stdout), 0u);
   WindowSystem::Get().input.EndSession(SessionEndKind::Forced);
   EXPECT_EQ(EndedWithCode(), SessionEnd::kRefusedExitCode);
-  EXPECT_EQ(display.Flushes(), 1) << "the platform's output is flushed before the end";
+  EXPECT_EQ(__fpending(stdout), 0u) << "the output is flushed before the process ends";
 }
 
 TEST_F(WindowDumpTest, ListsWindowsFrontToBackWithChildrenIndented) {

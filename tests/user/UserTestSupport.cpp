@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/gdi/Screen.h"
 #include "platform/user/SessionEnd.h"
 
 namespace desk16 {
@@ -88,9 +87,11 @@ void WindowTest::SetUp() {
   log.Clear();
   EndedWithCode() = -1;
   SessionEnd::SetProcessEnder([](int exitCode) { EndedWithCode() = exitCode; });
-  // The screen outlives window systems: start each test on a black one.
-  ResizeScreen(640, 480);
-  WindowSystem::Restart(nullptr, 640, 480);
+  platform = std::make_unique<Platform>();
+  RegisterRecorders();
+}
+
+void WindowTest::RegisterRecorders() {
   WNDCLASS recorder;
   recorder.lpfnWndProc = RecordingProcedure;
   recorder.hbrBackground = ColorIndexBrush(COLOR_WINDOW);
@@ -102,20 +103,14 @@ void WindowTest::SetUp() {
 }
 
 void WindowTest::TearDown() {
-  WindowSystem::Restart(nullptr, 640, 480);
+  platform.reset();
   log.Clear();
 }
 
 void WindowTest::UseDisplay() {
-  StartWindowSystem(display, 640, 480);
-  WNDCLASS recorder;
-  recorder.lpfnWndProc = RecordingProcedure;
-  recorder.hbrBackground = ColorIndexBrush(COLOR_WINDOW);
-  recorder.lpszClassName = "Recorder";
-  RegisterClass(&recorder);
-  recorder.style = CS_DBLCLKS;
-  recorder.lpszClassName = "DoubleClicker";
-  RegisterClass(&recorder);
+  platform.reset();
+  platform = std::make_unique<Platform>(PlatformSettings{&display, ScreenSize()});
+  RegisterRecorders();
 }
 
 HWND WindowTest::MakeTopLevel(const char* title, DWORD style, RECT rect, HMENU menu) {

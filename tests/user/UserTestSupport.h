@@ -1,4 +1,4 @@
-// What the window manager's tests share: a fresh window system per test, a window class whose
+// What the window manager's tests share: a fresh platform per test, a window class whose
 // procedure records every message (and lets a test react to one), and a tiny in-memory display
 // that feeds scripted input.
 #pragma once
@@ -14,6 +14,7 @@
 
 #include "platform/api/desk16.h"
 #include "platform/user/DisplayBackend.h"
+#include "platform/user/Platform.h"
 #include "platform/user/WindowSystem.h"
 
 namespace desk16 {
@@ -64,12 +65,10 @@ class MemoryDisplay : public DisplayBackend {
   void SetTitle(const std::string& title) override { title_ = title; }
   void SetCursor(CursorShape) override {}
   void Beep() override { ++beeps_; }
-  void FlushOutput() override { ++flushes_; }
 
   void Advance(uint32_t milliseconds) { clock_ += milliseconds; }
   size_t Presented() const { return presented_; }
   int Beeps() const { return beeps_; }
-  int Flushes() const { return flushes_; }
   const std::string& Title() const { return title_; }
   // The deadline the last wait for input was given.
   std::optional<uint32_t> LastDeadline() const { return lastDeadline_; }
@@ -79,7 +78,6 @@ class MemoryDisplay : public DisplayBackend {
   uint32_t clock_ = 1000;
   size_t presented_ = 0;
   int beeps_ = 0;
-  int flushes_ = 0;
   std::string title_;
   std::optional<uint32_t> lastDeadline_;
 };
@@ -91,7 +89,7 @@ class WindowTest : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  // Starts the window system on the memory display instead of none.
+  // Starts a fresh platform on the memory display instead of none.
   void UseDisplay();
   HWND MakeTopLevel(const char* title = "Top", DWORD style = WS_OVERLAPPEDWINDOW | WS_VISIBLE,
                     RECT rect = RECT{10, 10, 310, 210}, HMENU menu = HMENU());
@@ -105,6 +103,10 @@ class WindowTest : public ::testing::Test {
 
   MessageLog& log = MessageLog::Instance();
   MemoryDisplay display;
+  std::unique_ptr<Platform> platform;
+
+ private:
+  void RegisterRecorders();
 };
 
 }  // namespace desk16

@@ -4,6 +4,7 @@
 
 #include "platform/display/ClockMoments.h"
 #include "platform/display/PlatformOutput.h"
+#include "platform/kernel/ProcessOutput.h"
 #include "platform/user/SessionEnd.h"
 
 namespace desk16 {
@@ -53,7 +54,7 @@ void HeadlessDisplay::WaitAfterTheScript(std::optional<uint32_t> deadline) {
   }
   PlatformOutput::Complain(
       "the script is over, yet a window waits for input that nothing can give it");
-  PlatformOutput::Flush();
+  ProcessOutput::Flush();
   _exit(runner_->Failed() ? ScriptRunner::kFailedExitCode : SessionEnd::kRefusedExitCode);
 }
 
@@ -71,10 +72,6 @@ void HeadlessDisplay::SetCursor(CursorShape shape) {
 // No speaker here; the count lets a test see that the program asked for one.
 void HeadlessDisplay::Beep() {
   ++beepCount_;
-}
-
-void HeadlessDisplay::FlushOutput() {
-  PlatformOutput::Flush();
 }
 
 }  // namespace desk16

@@ -26,7 +26,6 @@ class HeadlessDisplay : public DisplayBackend {
   void SetTitle(const std::string& title) override;
   void SetCursor(CursorShape shape) override;
   void Beep() override;
-  void FlushOutput() override;
 
   const std::string& Title() const { return title_; }
   CursorShape Cursor() const { return cursor_; }

@@ -16,9 +16,10 @@
 #include "platform/display/ScriptSource.h"
 #include "platform/display/headless/HeadlessDisplay.h"
 #include "platform/display/sdl/SdlDisplay.h"
+#include "platform/kernel/ProcessOutput.h"
 #include "platform/kernel/SystemDirectory.h"
+#include "platform/user/Platform.h"
 #include "platform/user/SessionEnd.h"
-#include "platform/user/WindowSystem.h"
 
 namespace desk16 {
 namespace {
@@ -31,7 +32,7 @@ constexpr HINSTANCE kProgramInstance{1};
 const ScriptRunner* sessionScript = nullptr;
 
 void EndProcess(int exitCode) {
-  PlatformOutput::Flush();
+  ProcessOutput::Flush();
   bool scriptFailed = sessionScript != nullptr && sessionScript->Failed();
   _exit(scriptFailed ? ScriptRunner::kFailedExitCode : exitCode);
 }
@@ -90,7 +91,7 @@ std::unique_ptr<ScriptRunner> MakeRunner(const std::optional<Script>& script, Sc
 
 std::unique_ptr<DisplayBackend> OpenSdl(const PlatformOptions& options,
                                         const std::optional<Script>& script, ScriptHost& host) {
-  return std::make_unique<SdlDisplay>(options.screenWidth, options.screenHeight, options.scale,
+  return std::make_unique<SdlDisplay>(options.screen.width, options.screen.height, options.scale,
                                       script ? MakeRunner(script, host) : nullptr);
 }
 
@@ -120,10 +121,7 @@ int Launcher::Run(int argc, char** argv, ProgramEntry program) {
   if (std::optional<int> exitCode = ReadCommandLine(argc, argv, options, script)) {
     return *exitCode;
   }
-  if (options.systemDirectory) {
-    SetSystemDirectory(*options.systemDirectory);
-  }
-  // Both outlive the program's own objects: the window system keeps using them to the end.
+  // All three outlive the program's own objects: the window system keeps using them to the end.
   // The display is never closed: the host frees its window when the process ends, whereas
   // closing SDL at exit races its second X connection, whose wake-up message for a window
   // just destroyed makes Xlib end the process with 1 (BadWindow).
@@ -132,10 +130,13 @@ int Launcher::Run(int argc, char** argv, ProgramEntry program) {
   if (display == nullptr) {
     return kDisplayFailedExitCode;
   }
+  static Platform platform(PlatformSettings{display, options.screen});
+  if (options.systemDirectory) {
+    SetSystemDirectory(*options.systemDirectory);
+  }
   SessionEnd::SetProcessEnder(&EndProcess);
-  StartWindowSystem(*display, options.screenWidth, options.screenHeight);
   program(kProgramInstance, SW_SHOWNORMAL);
-  PlatformOutput::Flush();
+  ProcessOutput::Flush();
   return kEndedExitCode;
 }
 

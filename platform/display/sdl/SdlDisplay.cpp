@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "platform/display/ClockMoments.h"
-#include "platform/display/PlatformOutput.h"
 
 namespace desk16 {
 namespace {
@@ -261,10 +260,6 @@ void SdlDisplay::SetCursor(CursorShape shape) {
 
 void SdlDisplay::Beep() {
   beeper_.Beep(window_);
-}
-
-void SdlDisplay::FlushOutput() {
-  PlatformOutput::Flush();
 }
 
 }  // namespace desk16

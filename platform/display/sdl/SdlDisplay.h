@@ -35,7 +35,6 @@ class SdlDisplay : public DisplayBackend {
   void SetTitle(const std::string& title) override;
   void SetCursor(CursorShape shape) override;
   void Beep() override;
-  void FlushOutput() override;
 
   SDL_Window* Window() const { return window_; }
 
