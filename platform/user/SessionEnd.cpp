@@ -9,17 +9,20 @@
 
 namespace desk16 {
 
-SessionEnd::ProcessEnder SessionEnd::ender_ = [](int exitCode) { _exit(exitCode); };
-
 SessionEnd::ProcessEnder SessionEnd::SetProcessEnder(ProcessEnder ender) {
-  ProcessEnder previous = ender_;
-  ender_ = ender;
+  ProcessEnder& current = WindowSystem::Get().processEnder;
+  ProcessEnder previous = current;
+  current = ender;
   return previous;
+}
+
+void SessionEnd::EndByExit(int exitCode) {
+  _exit(exitCode);
 }
 
 void SessionEnd::EndProcess(int exitCode) {
   ProcessOutput::Flush();
-  ender_(exitCode);
+  WindowSystem::Get().processEnder(exitCode);
 }
 
 void SessionEnd::Run(SessionEndKind kind) {

@@ -15,14 +15,14 @@ class SessionEnd {
   // Returns only when a window refused a cancellable end: the session goes on.
   static void Run(SessionEndKind kind);
 
-  // How the process ends (by default _exit): the platform's entry point puts its own here to
-  // report a failed script, and tests to keep the process running.
+  // How the running platform's process ends (by default _exit): the platform's entry point puts
+  // its own here to report a failed script, and tests to keep the process running.
   using ProcessEnder = void (*)(int exitCode);
   static ProcessEnder SetProcessEnder(ProcessEnder ender);
+  static void EndByExit(int exitCode);
 
  private:
   static void EndProcess(int exitCode);
-  static ProcessEnder ender_;
 };
 
 }  // namespace desk16

@@ -11,6 +11,7 @@
 #include "platform/user/MenuActivation.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/PaintManager.h"
+#include "platform/user/SessionEnd.h"
 #include "platform/user/TimerList.h"
 #include "platform/user/WindowClassRegistry.h"
 #include "platform/user/WindowTree.h"
@@ -45,6 +46,7 @@ class WindowSystem {
   std::unique_ptr<PaintManager> painting;
   MSG lastMessage;  // for GetMessagePos and GetMessageTime
   int cascadeIndex = 0;
+  SessionEnd::ProcessEnder processEnder = SessionEnd::EndByExit;
 
  private:
   uint32_t ownClock_ = 0;

@@ -86,12 +86,12 @@ int& WindowTest::EndedWithCode() {
 void WindowTest::SetUp() {
   log.Clear();
   EndedWithCode() = -1;
-  SessionEnd::SetProcessEnder([](int exitCode) { EndedWithCode() = exitCode; });
   platform = std::make_unique<Platform>();
-  RegisterRecorders();
+  Prepare();
 }
 
-void WindowTest::RegisterRecorders() {
+void WindowTest::Prepare() {
+  SessionEnd::SetProcessEnder([](int exitCode) { EndedWithCode() = exitCode; });
   WNDCLASS recorder;
   recorder.lpfnWndProc = RecordingProcedure;
   recorder.hbrBackground = ColorIndexBrush(COLOR_WINDOW);
@@ -110,7 +110,7 @@ void WindowTest::TearDown() {
 void WindowTest::UseDisplay() {
   platform.reset();
   platform = std::make_unique<Platform>(PlatformSettings{&display, ScreenSize()});
-  RegisterRecorders();
+  Prepare();
 }
 
 HWND WindowTest::MakeTopLevel(const char* title, DWORD style, RECT rect, HMENU menu) {

@@ -106,7 +106,8 @@ class WindowTest : public ::testing::Test {
   std::unique_ptr<Platform> platform;
 
  private:
-  void RegisterRecorders();
+  // Keeps the process running at a session end and registers the recording classes.
+  void Prepare();
 };
 
 }  // namespace desk16
