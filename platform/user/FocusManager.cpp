@@ -1,5 +1,6 @@
 #include "platform/user/FocusManager.h"
 
+#include "platform/user/WindowReference.h"
 #include "platform/user/WindowSystem.h"
 #include "platform/user/WindowTree.h"
 
@@ -26,13 +27,12 @@ HWND FocusManager::SetFocus(WindowTree& tree, HWND window) {
   if (window == focus_) {
     return previous;
   }
+  WindowReference gaining(window);
   focus_ = window;
-  if (tree.Find(previous) != nullptr) {
-    SendMessage(previous, WM_KILLFOCUS, window.Value(), 0);
-  }
+  WindowReference(previous).Send(WM_KILLFOCUS, window.Value(), 0);
   // The old window may have moved the focus on while it was told; then that move stands.
-  if (focus_ == window && tree.Find(window) != nullptr) {
-    SendMessage(window, WM_SETFOCUS, previous.Value(), 0);
+  if (focus_ == window) {
+    gaining.Send(WM_SETFOCUS, previous.Value(), 0);
   }
   return previous;
 }
@@ -49,25 +49,24 @@ HWND FocusManager::Activate(WindowTree& tree, HWND window, WPARAM how) {
     }
     return previous;
   }
+  WindowReference gaining(window);
   active_ = window;
-  if (tree.Find(previous) != nullptr) {
-    SendMessage(previous, WM_NCACTIVATE, FALSE, 0);
-    SendMessage(previous, WM_ACTIVATE, WA_INACTIVE, MAKELPARAM(window.Value(), 0));
+  WindowReference losing(previous);
+  if (losing.Send(WM_NCACTIVATE, FALSE, 0).window != nullptr) {
+    losing.Send(WM_ACTIVATE, WA_INACTIVE, MAKELPARAM(window.Value(), 0));
   }
   if (focus_ && !tree.IsAncestor(window, focus_) && focus_ != window) {
     HWND leaving = focus_;
     focus_ = HWND();
-    if (tree.Find(leaving) != nullptr) {
-      SendMessage(leaving, WM_KILLFOCUS, 0, 0);
-    }
+    WindowReference(leaving).Send(WM_KILLFOCUS, 0, 0);
   }
-  target = tree.Find(window);
+  target = gaining.Get();
   if (target == nullptr || active_ != window) {
     return previous;
   }
   Raise(tree, *target);
   // Raising paints frames, and a WM_NCPAINT may destroy the window.
-  target = tree.Find(window);
+  target = gaining.Get();
   if (target == nullptr) {
     return previous;
   }
@@ -75,11 +74,10 @@ HWND FocusManager::Activate(WindowTree& tree, HWND window, WPARAM how) {
   if (system.display != nullptr) {
     system.display->SetTitle(target->text);
   }
-  SendMessage(window, WM_NCACTIVATE, TRUE, 0);
-  if (tree.Find(window) != nullptr) {
+  if (Window* activated = gaining.Send(WM_NCACTIVATE, TRUE, 0).window) {
     // The high word tells a window that it is minimized while it becomes active.
-    bool minimized = tree.Find(window)->placement == Placement::Minimized;
-    SendMessage(window, WM_ACTIVATE, how, MAKELPARAM(previous.Value(), minimized ? 1 : 0));
+    bool minimized = activated->placement == Placement::Minimized;
+    gaining.Send(WM_ACTIVATE, how, MAKELPARAM(previous.Value(), minimized ? 1 : 0));
   }
   return previous;
 }
@@ -93,10 +91,14 @@ void FocusManager::Raise(WindowTree& tree, Window& window) {
       owned.push_back(*candidate);
     }
   }
-  std::vector<HWND> raised = {window.handle};
-  raised.insert(raised.end(), owned.begin(), owned.end());
-  for (HWND handle : raised) {
-    Window* each = tree.Find(handle);
+  std::vector<WindowReference> raised = {WindowReference(window)};
+  for (HWND handle : owned) {
+    raised.emplace_back(handle);
+  }
+  // Each one raised paints its frame, and its WM_NCPAINT may destroy any of them.
+  for (const WindowReference& reference : raised) {
+    HWND handle = reference.Handle();
+    Window* each = reference.Get();
     bool alreadyFront = !tree.TopLevelWindows().empty() && tree.TopLevelWindows().front() == handle;
     if (each == nullptr || alreadyFront) {
       continue;
@@ -154,8 +156,10 @@ void FocusManager::WindowLeaving(WindowTree& tree, HWND window) {
     if (next) {
       Activate(tree, next, WA_ACTIVE);
     } else {
-      SendMessage(window, WM_NCACTIVATE, FALSE, 0);
-      SendMessage(window, WM_ACTIVATE, WA_INACTIVE, 0);
+      WindowReference losing(window);
+      if (losing.Send(WM_NCACTIVATE, FALSE, 0).window != nullptr) {
+        losing.Send(WM_ACTIVATE, WA_INACTIVE, 0);
+      }
       active_ = HWND();
       focus_ = HWND();
     }

@@ -8,6 +8,7 @@
 #include "platform/user/RectMath.h"
 #include "platform/user/SystemMetrics.h"
 #include "platform/user/WindowPositioner.h"
+#include "platform/user/WindowReference.h"
 #include "platform/user/WindowSystem.h"
 
 namespace desk16 {
@@ -23,10 +24,6 @@ DWORD EffectiveStyle(DWORD style) {
     style |= WS_CAPTION | WS_CLIPSIBLINGS;
   }
   return style;
-}
-
-bool Alive(HWND window, uint64_t serial) {
-  return WindowSystem::Get().tree->IsSame(window, serial);
 }
 
 }  // namespace
@@ -98,8 +95,9 @@ HWND WindowLifecycle::AddWindow(const CREATESTRUCT& create) {
 }
 
 void WindowLifecycle::ApplyMinMax(HWND handle) {
+  WindowReference self(handle);
   MINMAXINFO info = WindowPositioner::AskMinMax(handle);
-  Window* window = WindowSystem::Get().tree->Find(handle);
+  Window* window = self.Get();
   if (window == nullptr) {
     return;
   }
@@ -112,53 +110,52 @@ void WindowLifecycle::ApplyMinMax(HWND handle) {
   window->restoreRect = window->rect;
 }
 
-bool WindowLifecycle::SendCreationMessages(HWND handle, uint64_t serial, CREATESTRUCT create) {
-  WindowSystem& system = WindowSystem::Get();
+bool WindowLifecycle::SendCreationMessages(const WindowReference& self, CREATESTRUCT create) {
   if (IsOverlapped(create.style)) {
-    ApplyMinMax(handle);
+    ApplyMinMax(self.Handle());
   }
-  if (!Alive(handle, serial)) {
+  Window* window = self.Get();
+  if (window == nullptr) {
     return false;
   }
-  Window* window = system.tree->Find(handle);
   create.x = window->rect.left;
   create.y = window->rect.top;
   create.cx = static_cast<INT>(Width(window->rect));
   create.cy = static_cast<INT>(Height(window->rect));
-  if (SendMessage(handle, WM_NCCREATE, 0, PointerParameter(&create)) == 0) {
-    if (Alive(handle, serial)) {
-      SendMessage(handle, WM_NCDESTROY, 0, 0);
-      Release(handle);
+  WindowReference::SendResult created = self.Send(WM_NCCREATE, 0, PointerParameter(&create));
+  if (created.answer == 0) {
+    if (self.Send(WM_NCDESTROY).window != nullptr) {
+      Release(self.Handle());
     }
     return false;
   }
-  if (!Alive(handle, serial)) {
+  if (created.window == nullptr) {
     return false;
   }
-  RECT proposed = system.tree->Find(handle)->rect;
-  SendMessage(handle, WM_NCCALCSIZE, FALSE, PointerParameter(&proposed));
-  if (!Alive(handle, serial)) {
+  RECT proposed = created.window->rect;
+  window = self.Send(WM_NCCALCSIZE, FALSE, PointerParameter(&proposed)).window;
+  if (window == nullptr) {
     return false;
   }
-  system.tree->Find(handle)->client = proposed;
-  if (SendMessage(handle, WM_CREATE, 0, PointerParameter(&create)) == -1) {
-    Destroy(handle);
+  window->client = proposed;
+  if (self.Send(WM_CREATE, 0, PointerParameter(&create)).answer == -1) {
+    Destroy(self.Handle());
     return false;
   }
-  return Alive(handle, serial);
+  return self.Alive();
 }
 
-void WindowLifecycle::ShowCreated(HWND handle, uint64_t serial, DWORD requestedStyle) {
-  WindowSystem& system = WindowSystem::Get();
-  Window* window = system.tree->Find(handle);
+void WindowLifecycle::ShowCreated(const WindowReference& self, DWORD requestedStyle) {
+  Window* window = self.Get();
   if (window->IsChild() && (window->exStyle & WS_EX_NOPARENTNOTIFY) == 0) {
-    SendMessage(window->parent, WM_PARENTNOTIFY, WM_CREATE,
-                MAKELPARAM(handle.Value(), static_cast<WORD>(window->childId)));
+    window = self.SendTo(window->parent, WM_PARENTNOTIFY, WM_CREATE,
+                         MAKELPARAM(self.Handle().Value(), static_cast<WORD>(window->childId)))
+                 .window;
   }
-  if (!Alive(handle, serial)) {
+  if (window == nullptr) {
     return;
   }
-  WindowPositioner::ShowAfterCreation(handle, serial, requestedStyle);
+  WindowPositioner::ShowAfterCreation(self, requestedStyle);
 }
 
 HWND WindowLifecycle::Create(const CREATESTRUCT& create) {
@@ -166,13 +163,13 @@ HWND WindowLifecycle::Create(const CREATESTRUCT& create) {
   if (!handle) {
     return HWND();
   }
-  uint64_t serial = WindowSystem::Get().tree->Serial(handle);
-  if (!SendCreationMessages(handle, serial, create)) {
+  WindowReference self(handle);
+  if (!SendCreationMessages(self, create)) {
     return HWND();
   }
-  WindowSystem::Get().tree->Find(handle)->state = WindowState::Alive;
-  ShowCreated(handle, serial, static_cast<DWORD>(create.style));
-  return Alive(handle, serial) ? handle : HWND();
+  self.Get()->state = WindowState::Alive;
+  ShowCreated(self, static_cast<DWORD>(create.style));
+  return self.Alive() ? handle : HWND();
 }
 
 void WindowLifecycle::DestroyOwnedWindows(HWND owner) {
@@ -232,18 +229,17 @@ bool WindowLifecycle::Destroy(HWND handle) {
     return true;
   }
   window->state = WindowState::Destroying;
-  uint64_t serial = window->serial;
+  WindowReference self(*window);
   WindowPositioner::HideForDestruction(handle);
   DestroyOwnedWindows(handle);
-  window = system.tree->Find(handle);
+  window = self.Get();
   if (window != nullptr && window->IsChild() && (window->exStyle & WS_EX_NOPARENTNOTIFY) == 0) {
-    SendMessage(window->parent, WM_PARENTNOTIFY, WM_DESTROY,
+    self.SendTo(window->parent, WM_PARENTNOTIFY, WM_DESTROY,
                 MAKELPARAM(handle.Value(), static_cast<WORD>(window->childId)));
   }
-  SendMessage(handle, WM_DESTROY, 0, 0);
+  self.Send(WM_DESTROY);
   DestroyChildren(handle);
-  if (Alive(handle, serial)) {
-    SendMessage(handle, WM_NCDESTROY, 0, 0);
+  if (self.Send(WM_NCDESTROY).window != nullptr) {
     Release(handle);
   }
   return true;

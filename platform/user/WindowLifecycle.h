@@ -30,6 +30,7 @@
 namespace desk16 {
 
 class Window;
+class WindowReference;
 
 class WindowLifecycle {
  public:
@@ -39,9 +40,9 @@ class WindowLifecycle {
  private:
   static HWND AddWindow(const CREATESTRUCT& create);
   static RECT InitialRect(const CREATESTRUCT& create, bool overlapped);
-  static bool SendCreationMessages(HWND window, uint64_t serial, CREATESTRUCT create);
+  static bool SendCreationMessages(const WindowReference& window, CREATESTRUCT create);
   static void ApplyMinMax(HWND window);
-  static void ShowCreated(HWND window, uint64_t serial, DWORD requestedStyle);
+  static void ShowCreated(const WindowReference& window, DWORD requestedStyle);
   static void DestroyOwnedWindows(HWND owner);
   static void DestroyChildren(HWND window);
   static void Release(HWND window);

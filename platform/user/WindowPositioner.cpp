@@ -6,6 +6,7 @@
 #include "platform/user/NonClientFrame.h"
 #include "platform/user/RectMath.h"
 #include "platform/user/SystemMetrics.h"
+#include "platform/user/WindowReference.h"
 #include "platform/user/WindowSystem.h"
 
 namespace desk16 {
@@ -15,58 +16,54 @@ WindowTree& Tree() {
   return *WindowSystem::Get().tree;
 }
 
-bool Alive(HWND window, uint64_t serial) {
-  return Tree().IsSame(window, serial);
-}
-
 }  // namespace
 
 void WindowPositioner::SendSizeAndMove(HWND handle, WPARAM sizeKind,
                                        std::optional<RECT> oldClient) {
-  Window* window = Tree().Find(handle);
+  WindowReference self(handle);
+  Window* window = self.Get();
   if (window == nullptr) {
     return;
   }
-  uint64_t serial = window->serial;
   bool resized = !oldClient || Width(*oldClient) != Width(window->client) ||
                  Height(*oldClient) != Height(window->client) || sizeKind != SIZE_RESTORED;
   bool moved =
       !oldClient || oldClient->left != window->client.left || oldClient->top != window->client.top;
   if (resized) {
-    SendMessage(handle, WM_SIZE, sizeKind,
-                MAKELPARAM(static_cast<WORD>(Width(window->client)),
-                           static_cast<WORD>(Height(window->client))));
+    window = self.Send(WM_SIZE, sizeKind,
+                       MAKELPARAM(static_cast<WORD>(Width(window->client)),
+                                  static_cast<WORD>(Height(window->client))))
+                 .window;
   }
-  window = Tree().Find(handle);
-  if (!Alive(handle, serial) || !moved) {
+  if (window == nullptr || !moved) {
     return;
   }
-  SendMessage(
-      handle, WM_MOVE, 0,
+  self.Send(
+      WM_MOVE, 0,
       MAKELPARAM(static_cast<WORD>(window->client.left), static_cast<WORD>(window->client.top)));
 }
 
-void WindowPositioner::ShowAfterCreation(HWND handle, uint64_t serial, DWORD requestedStyle) {
+void WindowPositioner::ShowAfterCreation(const WindowReference& self, DWORD requestedStyle) {
   if ((requestedStyle & WS_VISIBLE) != 0) {
-    SendMessage(handle, WM_SHOWWINDOW, TRUE, 0);
-    if (!Alive(handle, serial)) {
+    Window* window = self.Send(WM_SHOWWINDOW, TRUE, 0).window;
+    if (window == nullptr) {
       return;
     }
-    MakeVisible(*Tree().Find(handle));
+    MakeVisible(*window);
   }
-  SendSizeAndMove(handle, SIZE_RESTORED, std::nullopt);
-  if (!Alive(handle, serial)) {
+  SendSizeAndMove(self.Handle(), SIZE_RESTORED, std::nullopt);
+  if (!self.Alive()) {
     return;
   }
   if ((requestedStyle & WS_MAXIMIZE) != 0) {
-    Maximize(handle);
+    Maximize(self.Handle());
   } else if ((requestedStyle & WS_MINIMIZE) != 0) {
-    Minimize(handle);
+    Minimize(self.Handle());
   }
-  Window* window = Tree().Find(handle);
+  Window* window = self.Get();
   if (window != nullptr && (requestedStyle & WS_VISIBLE) != 0 &&
       ActivatesOnShow(*window, SW_SHOW)) {
-    WindowSystem::Get().focus.Activate(Tree(), handle, WA_ACTIVE);
+    WindowSystem::Get().focus.Activate(Tree(), self.Handle(), WA_ACTIVE);
   }
 }
 
@@ -101,34 +98,46 @@ void WindowPositioner::HideForDestruction(HWND handle) {
 }
 
 bool WindowPositioner::Show(HWND handle, INT command) {
-  Window* window = Tree().Find(handle);
+  WindowReference self(handle);
+  Window* window = self.Get();
   if (window == nullptr || handle == Tree().Desktop()) {
     return false;
   }
   bool wasVisible = window->IsVisibleStyle();
   bool wasMinimized = window->placement == Placement::Minimized;
-  uint64_t serial = window->serial;
   if (command == SW_HIDE) {
     if (wasVisible) {
-      SendMessage(handle, WM_SHOWWINDOW, FALSE, 0);
-      if (Alive(handle, serial)) {
-        MakeHidden(*Tree().Find(handle));
-        WindowSystem::Get().focus.WindowLeaving(Tree(), handle);
-      }
+      Hide(self);
     }
     return wasVisible;
   }
   if (!wasVisible) {
-    SendMessage(handle, WM_SHOWWINDOW, TRUE, 0);
-    if (!Alive(handle, serial)) {
+    window = self.Send(WM_SHOWWINDOW, TRUE, 0).window;
+    if (window == nullptr) {
       return wasVisible;
     }
     // Showing paints the frame at once, and WM_NCPAINT may destroy the window.
-    MakeVisible(*Tree().Find(handle));
-    if (!Alive(handle, serial)) {
+    MakeVisible(*window);
+    if (!self.Alive()) {
       return wasVisible;
     }
   }
+  ApplyShowCommand(handle, command);
+  ActivateShown(self, command);
+  if (wasMinimized && self.Alive()) {
+    RefocusRestored(handle);
+  }
+  return wasVisible;
+}
+
+void WindowPositioner::Hide(const WindowReference& self) {
+  if (Window* window = self.Send(WM_SHOWWINDOW, FALSE, 0).window) {
+    MakeHidden(*window);
+    WindowSystem::Get().focus.WindowLeaving(Tree(), self.Handle());
+  }
+}
+
+void WindowPositioner::ApplyShowCommand(HWND handle, INT command) {
   switch (command) {
     case SW_SHOWMINIMIZED:
     case SW_MINIMIZE:
@@ -146,23 +155,22 @@ bool WindowPositioner::Show(HWND handle, INT command) {
     default:
       break;
   }
-  window = Tree().Find(handle);
-  bool activate = command != SW_MINIMIZE && window != nullptr && ActivatesOnShow(*window, command);
-  if (activate && Alive(handle, serial)) {
-    WindowSystem::Get().focus.Activate(Tree(), handle, WA_ACTIVE);
-  } else if (command == SW_MINIMIZE && WindowSystem::Get().focus.Active() == handle) {
-    WindowSystem::Get().focus.WindowLeaving(Tree(), handle);
+}
+
+void WindowPositioner::ActivateShown(const WindowReference& self, INT command) {
+  Window* window = self.Get();
+  FocusManager& focus = WindowSystem::Get().focus;
+  if (command != SW_MINIMIZE && window != nullptr && ActivatesOnShow(*window, command)) {
+    focus.Activate(Tree(), self.Handle(), WA_ACTIVE);
+  } else if (command == SW_MINIMIZE && focus.Active() == self.Handle()) {
+    focus.WindowLeaving(Tree(), self.Handle());
   }
-  if (wasMinimized && Alive(handle, serial)) {
-    RefocusRestored(handle);
-  }
-  return wasVisible;
 }
 
 // An icon that was active keeps no focus; once it opens again as the active window, the
 // keyboard comes back to it.
 void WindowPositioner::RefocusRestored(HWND handle) {
-  Window* window = Tree().Find(handle);
+  Window* window = WindowReference::Find(handle);
   FocusManager& focus = WindowSystem::Get().focus;
   if (window->placement != Placement::Minimized && focus.Active() == handle && !GetFocus()) {
     SetFocus(handle);
@@ -202,12 +210,12 @@ void WindowPositioner::Minimize(HWND handle) {
   RECT slot = IconSlot(*window);
   window->placement = Placement::Minimized;
   window->style = (window->style & ~WS_MAXIMIZE) | WS_MINIMIZE;
-  uint64_t serial = window->serial;
+  WindowReference self(*window);
   Place(handle, slot, SIZE_MINIMIZED);
   // An icon takes no keyboard focus, even while it stays active: its keys come as system keys.
   FocusManager& focus = WindowSystem::Get().focus;
   bool focusInside = focus.Focus() == handle || Tree().IsAncestor(handle, focus.Focus());
-  if (Alive(handle, serial) && focusInside) {
+  if (self.Alive() && focusInside) {
     focus.SetFocus(Tree(), HWND());
   }
 }
@@ -225,7 +233,7 @@ MINMAXINFO WindowPositioner::AskMinMax(HWND handle) {
       MakePoint(SystemMetrics::Value(SM_CXMINTRACK), SystemMetrics::Value(SM_CYMINTRACK));
   info.ptMaxTrackSize = info.ptMaxSize;
   if (!window->IsChild()) {
-    SendMessage(handle, WM_GETMINMAXINFO, 0, PointerParameter(&info));
+    WindowReference(*window).Send(WM_GETMINMAXINFO, 0, PointerParameter(&info));
   }
   return info;
 }
@@ -235,10 +243,10 @@ void WindowPositioner::Maximize(HWND handle) {
   if (window->placement == Placement::Maximized) {
     return;
   }
-  uint64_t serial = window->serial;
+  WindowReference self(*window);
   MINMAXINFO info = AskMinMax(handle);
-  window = Tree().Find(handle);
-  if (!Alive(handle, serial)) {
+  window = self.Get();
+  if (window == nullptr) {
     return;
   }
   if (window->placement == Placement::Normal) {
@@ -263,17 +271,16 @@ void WindowPositioner::Restore(HWND handle) {
 
 void WindowPositioner::Place(HWND handle, RECT rect, WPARAM sizeKind) {
   Window* window = Tree().Find(handle);
-  uint64_t serial = window->serial;
+  WindowReference self(*window);
   RECT oldScreen = Tree().ScreenRect(*window);
   RECT oldClient = window->client;
   bool shown = Tree().IsShown(*window);
   window->rect = rect;
   RECT proposed = rect;
-  SendMessage(handle, WM_NCCALCSIZE, FALSE, PointerParameter(&proposed));
-  if (!Alive(handle, serial)) {
+  window = self.Send(WM_NCCALCSIZE, FALSE, PointerParameter(&proposed)).window;
+  if (window == nullptr) {
     return;
   }
-  window = Tree().Find(handle);
   window->client = proposed;
   if (shown) {
     WindowSystem::Get().painting->AreaUncovered(oldScreen);
@@ -297,7 +304,7 @@ void WindowPositioner::SetPosition(HWND handle, HWND insertAfter, RECT rect, UIN
   if (window == nullptr || handle == Tree().Desktop()) {
     return;
   }
-  uint64_t serial = window->serial;
+  WindowReference self(*window);
   if ((flags & SWP_NOMOVE) != 0) {
     rect = OffsetClamped(rect, window->rect.left - rect.left, window->rect.top - rect.top);
   }
@@ -321,7 +328,8 @@ void WindowPositioner::SetPosition(HWND handle, HWND insertAfter, RECT rect, UIN
     }
     Place(handle, rect, SIZE_RESTORED);
   }
-  if (!Alive(handle, serial)) {
+  window = self.Get();
+  if (window == nullptr) {
     return;
   }
   if ((flags & SWP_SHOWWINDOW) != 0) {
@@ -329,7 +337,6 @@ void WindowPositioner::SetPosition(HWND handle, HWND insertAfter, RECT rect, UIN
   } else if ((flags & SWP_HIDEWINDOW) != 0) {
     Show(handle, SW_HIDE);
   } else if ((flags & SWP_NOACTIVATE) == 0) {
-    window = Tree().Find(handle);
     if (Tree().IsShown(*window) && ActivatesOnShow(*window, SW_SHOW)) {
       WindowSystem::Get().focus.Activate(Tree(), handle, WA_ACTIVE);
     }

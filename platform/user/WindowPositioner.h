@@ -10,12 +10,13 @@
 namespace desk16 {
 
 class Window;
+class WindowReference;
 
 class WindowPositioner {
  public:
   // The last steps of creation: WM_SHOWWINDOW for a window created visible, WM_SIZE, WM_MOVE,
   // then activation of a shown top-level window.
-  static void ShowAfterCreation(HWND window, uint64_t serial, DWORD requestedStyle);
+  static void ShowAfterCreation(const WindowReference& window, DWORD requestedStyle);
   static void HideForDestruction(HWND window);
 
   // Answers whether the window was visible before.
@@ -28,6 +29,9 @@ class WindowPositioner {
  private:
   static void MakeVisible(Window& window);
   static void MakeHidden(Window& window);
+  static void Hide(const WindowReference& window);
+  static void ApplyShowCommand(HWND window, INT command);
+  static void ActivateShown(const WindowReference& window, INT command);
   static void Minimize(HWND window);
   static void Maximize(HWND window);
   static void Restore(HWND window);
