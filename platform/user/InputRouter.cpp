@@ -6,6 +6,7 @@
 #include "platform/user/SessionEnd.h"
 #include "platform/user/SystemMetrics.h"
 #include "platform/user/WindowClassRegistry.h"
+#include "platform/user/WindowReference.h"
 #include "platform/user/WindowSystem.h"
 
 namespace desk16 {
@@ -101,20 +102,20 @@ void InputRouter::SendToWindowAt(const MouseInput& input) {
   }
   // 4. Hit test of the window stack: the deepest window under the pointer says which of its
   //    parts is there; a press activates its top-level window.
-  uint64_t serial = window->serial;
-  INT hit = static_cast<INT>(SendMessage(target, WM_NCHITTEST, 0, PointParameter(input.screen)));
-  if (!system.tree->IsSame(target, serial) || hit == HTNOWHERE || hit == HTTRANSPARENT ||
-      hit == HTERROR) {
+  WindowReference self(*window);
+  WindowReference::SendResult hitTest = self.Send(WM_NCHITTEST, 0, PointParameter(input.screen));
+  auto hit = static_cast<INT>(hitTest.answer);
+  if (hitTest.window == nullptr || hit == HTNOWHERE || hit == HTTRANSPARENT || hit == HTERROR) {
     if (press && hit == HTERROR) {
       MessageBeep(MB_OK);
     }
     return;
   }
-  ShowCursorFor(*system.tree->Find(target), hit);
+  ShowCursorFor(*hitTest.window, hit);
   if (press) {
     ActivateOnClick(target);
     NotifyParentsOfPress(target, input);
-    if (!system.tree->IsSame(target, serial)) {
+    if (!self.Alive()) {
       return;
     }
   }
@@ -123,7 +124,7 @@ void InputRouter::SendToWindowAt(const MouseInput& input) {
               PointParameter(input.screen), 0);
     return;
   }
-  POINT origin = system.tree->ClientOrigin(*system.tree->Find(target));
+  POINT origin = system.tree->ClientOrigin(*self.Get());
   POINT client = MakePoint(input.screen.x - origin.x, input.screen.y - origin.y);
   PostInput(target, MouseMessage(input, target, MouseArea::Client), MouseKeys(),
             PointParameter(client), 0);
@@ -132,13 +133,15 @@ void InputRouter::SendToWindowAt(const MouseInput& input) {
 void InputRouter::NotifyParentsOfPress(HWND target, const MouseInput& input) {
   WindowTree& tree = *WindowSystem::Get().tree;
   UINT press = WM_MOUSEMOVE + ButtonOffset(input.button);
-  Window* child = tree.Find(target);
+  Window* child = WindowReference::Find(target);
   while (child != nullptr && child->IsChild() && (child->exStyle & WS_EX_NOPARENTNOTIFY) == 0) {
-    HWND parent = child->parent;
-    POINT origin = tree.ClientOrigin(*tree.Find(parent));
-    SendMessage(parent, WM_PARENTNOTIFY, press,
-                PointParameter(MakePoint(input.screen.x - origin.x, input.screen.y - origin.y)));
-    child = tree.Find(parent);
+    WindowReference parent(child->parent);
+    POINT origin = tree.ClientOrigin(*parent.Get());
+    child =
+        parent
+            .Send(WM_PARENTNOTIFY, press,
+                  PointParameter(MakePoint(input.screen.x - origin.x, input.screen.y - origin.y)))
+            .window;
   }
 }
 

@@ -48,8 +48,11 @@ RECT MoveSizeLoop::Follow(const RECT& original, WPARAM command, int dx, int dy) 
 }
 
 void MoveSizeLoop::Apply() {
+  if (!window_.Alive()) {
+    return;
+  }
   RECT rect = Follow(original_, command_, dx_, dy_);
-  SetWindowPos(window_, HWND(), rect.left, rect.top, Width(rect), Height(rect),
+  SetWindowPos(window_.Handle(), HWND(), rect.left, rect.top, Width(rect), Height(rect),
                SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -89,10 +92,9 @@ MoveSizeLoop::Outcome MoveSizeLoop::OnKey(WPARAM key) {
 }
 
 void MoveSizeLoop::Loop() {
-  WindowSystem& system = WindowSystem::Get();
   MSG message;
   Outcome outcome = Outcome::GoOn;
-  while (outcome == Outcome::GoOn && system.tree->IsSame(window_, serial_)) {
+  while (outcome == Outcome::GoOn && window_.Alive()) {
     if (!GetMessage(&message, HWND(), 0, 0)) {
       PostQuitMessage(static_cast<INT>(message.wParam));
       return;
@@ -106,10 +108,10 @@ void MoveSizeLoop::Loop() {
       DispatchMessage(&message);
     }
   }
-  if (outcome == Outcome::Cancelled && system.tree->IsSame(window_, serial_)) {
+  if (outcome == Outcome::Cancelled && window_.Alive()) {
     dx_ = 0;
     dy_ = 0;
-    SetWindowPos(window_, HWND(), original_.left, original_.top, Width(original_),
+    SetWindowPos(window_.Handle(), HWND(), original_.left, original_.top, Width(original_),
                  Height(original_), SWP_NOZORDER | SWP_NOACTIVATE);
   }
 }
@@ -121,7 +123,7 @@ void MoveSizeLoop::Run(HWND handle, WPARAM command, POINT start) {
     return;
   }
   HWND previousCapture = SetCapture(handle);
-  MoveSizeLoop loop(handle, window->serial, command, start, window->rect);
+  MoveSizeLoop loop(WindowReference(*window), command, start, window->rect);
   loop.Loop();
   if (GetCapture() == handle) {
     ReleaseCapture();

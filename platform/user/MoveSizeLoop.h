@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "platform/api/user.h"
+#include "platform/user/WindowReference.h"
 
 namespace desk16 {
 
@@ -23,8 +24,8 @@ class MoveSizeLoop {
  private:
   enum class Outcome { GoOn, Done, Cancelled };
 
-  MoveSizeLoop(HWND window, uint64_t serial, WPARAM command, POINT start, RECT original)
-      : window_(window), serial_(serial), command_(command), start_(start), original_(original) {}
+  MoveSizeLoop(WindowReference window, WPARAM command, POINT start, RECT original)
+      : window_(window), command_(command), start_(start), original_(original) {}
 
   void Loop();
   Outcome OnMouse(const MSG& message);
@@ -32,8 +33,7 @@ class MoveSizeLoop {
   void Apply();
   static RECT Follow(const RECT& original, WPARAM command, int dx, int dy);
 
-  HWND window_;
-  uint64_t serial_;
+  WindowReference window_;
   WPARAM command_;
   POINT start_;
   RECT original_;

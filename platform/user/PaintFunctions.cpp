@@ -3,6 +3,7 @@
 #include "platform/user/PaintManager.h"
 #include "platform/user/RectMath.h"
 #include "platform/user/SystemMetrics.h"
+#include "platform/user/WindowReference.h"
 #include "platform/user/WindowSystem.h"
 
 using desk16::Erase;
@@ -13,7 +14,7 @@ using desk16::WindowSystem;
 namespace {
 
 Window* Find(HWND window) {
-  return WindowSystem::Get().tree->Find(window);
+  return desk16::WindowReference::Find(window);
 }
 
 }  // namespace
@@ -49,8 +50,9 @@ BOOL GetUpdateRect(HWND window, RECT* rect, BOOL erase) {
     *rect = bounds;
   }
   if (erase != FALSE && !desk16::IsEmpty(bounds) && found->eraseBackground) {
+    desk16::WindowReference self(*found);
     bool erased = WindowSystem::Get().painting->EraseUpdate(*found);
-    if (Window* still = Find(window)) {
+    if (Window* still = self.Get()) {
       still->eraseBackground = !erased;
     }
   }

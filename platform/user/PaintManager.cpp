@@ -4,6 +4,7 @@
 #include "platform/gdi/DeviceContextTable.h"
 #include "platform/gdi/Screen.h"
 #include "platform/user/RectMath.h"
+#include "platform/user/WindowReference.h"
 #include "platform/user/WindowSystem.h"
 
 namespace desk16 {
@@ -157,8 +158,7 @@ void PaintManager::InvalidateChildrenUnder(const Window& parent, const Region& p
 }
 
 HDC PaintManager::BeginPaint(Window& window, PAINTSTRUCT& paint) {
-  HWND handle = window.handle;
-  uint64_t serial = window.serial;
+  WindowReference self(window);
   Region painted = window.update;
   painted.Intersect(VisibleRegion(window, RegionPart::WholeWindow));
   bool erase = window.eraseBackground;
@@ -170,14 +170,15 @@ HDC PaintManager::BeginPaint(Window& window, PAINTSTRUCT& paint) {
   Region client = painted;
   client.Intersect(clientScreen);
   InvalidateChildrenUnder(window, client);
+  Window* painting = &window;
   if (!frame.IsEmpty()) {
-    SendMessage(handle, WM_NCPAINT, 1, 0);
-    if (!tree_.IsSame(handle, serial)) {
+    painting = self.Send(WM_NCPAINT, 1, 0).window;
+    if (painting == nullptr) {
       paint = PAINTSTRUCT{};
       return HDC();
     }
   }
-  HDC dc = GetClippedDC(window, client);
+  HDC dc = GetClippedDC(*painting, client);
   paint = PAINTSTRUCT{};
   paint.hdc = dc;
   paint.rcPaint =
@@ -185,7 +186,7 @@ HDC PaintManager::BeginPaint(Window& window, PAINTSTRUCT& paint) {
   // fErase tells the program that the background is still to be erased: the erase was due and
   // WM_ERASEBKGND left it undone.
   if (erase && dc) {
-    paint.fErase = SendMessage(handle, WM_ERASEBKGND, dc.Value(), 0) == 0 ? TRUE : FALSE;
+    paint.fErase = self.Send(WM_ERASEBKGND, dc.Value(), 0).answer == 0 ? TRUE : FALSE;
   }
   return dc;
 }
@@ -202,9 +203,8 @@ HDC PaintManager::GetClippedDC(const Window& window, const Region& area) {
 }
 
 bool PaintManager::EraseUpdate(Window& window) {
-  HWND handle = window.handle;
   HDC dc = GetClippedDC(window, window.update);
-  bool erased = SendMessage(handle, WM_ERASEBKGND, dc.Value(), 0) != 0;
+  bool erased = WindowReference(window).Send(WM_ERASEBKGND, dc.Value(), 0).answer != 0;
   ReleaseDC(dc);
   return erased;
 }
@@ -254,7 +254,7 @@ void PaintManager::PaintFrame(HWND handle) {
   if (window->update.IsEmpty()) {
     window->eraseBackground = false;
   }
-  SendMessage(handle, WM_NCPAINT, 1, 0);
+  WindowReference(*window).Send(WM_NCPAINT, 1, 0);
 }
 
 void PaintManager::Present() {

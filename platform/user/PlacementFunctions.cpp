@@ -2,6 +2,7 @@
 #include "platform/api/user.h"
 #include "platform/user/RectMath.h"
 #include "platform/user/WindowPositioner.h"
+#include "platform/user/WindowReference.h"
 #include "platform/user/WindowSystem.h"
 
 using desk16::Placement;
@@ -12,7 +13,7 @@ using desk16::WindowSystem;
 namespace {
 
 Window* Find(HWND window) {
-  return WindowSystem::Get().tree->Find(window);
+  return desk16::WindowReference::Find(window);
 }
 
 }  // namespace
@@ -45,6 +46,7 @@ BOOL EnableWindow(HWND window, BOOL enable) {
   if ((enable != FALSE) == !wasDisabled) {
     return wasDisabled;
   }
+  desk16::WindowReference self(*found);
   if (enable != FALSE) {
     found->style &= ~WS_DISABLED;
   } else {
@@ -54,7 +56,8 @@ BOOL EnableWindow(HWND window, BOOL enable) {
       focus.SetFocus(*WindowSystem::Get().tree, HWND());
     }
   }
-  SendMessage(window, WM_ENABLE, enable != FALSE ? TRUE : FALSE, 0);
+  // Moving the focus away sent WM_KILLFOCUS, which may have destroyed the window.
+  self.Send(WM_ENABLE, enable != FALSE ? TRUE : FALSE, 0);
   return wasDisabled;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/kernel/ProcessOutput.h"
+#include "platform/user/WindowReference.h"
 #include "platform/user/WindowSystem.h"
 
 namespace desk16 {
@@ -27,23 +28,25 @@ void SessionEnd::EndProcess(int exitCode) {
 
 void SessionEnd::Run(SessionEndKind kind) {
   WindowSystem& system = WindowSystem::Get();
-  std::vector<HWND> agreed;
-  bool refused = false;
+  std::vector<WindowReference> asked;
   for (HWND window : system.tree->TopLevelWindows()) {
-    if (system.tree->Find(window) == nullptr) {
+    asked.emplace_back(window);
+  }
+  std::vector<WindowReference> agreed;
+  bool refused = false;
+  for (const WindowReference& window : asked) {
+    if (!window.Alive()) {
       continue;
     }
-    if (SendMessage(window, WM_QUERYENDSESSION, 0, 0) == 0) {
+    if (window.Send(WM_QUERYENDSESSION).answer == 0) {
       refused = true;
       break;
     }
     agreed.push_back(window);
   }
   // Once one window says no, those that said yes hear that the session goes on after all.
-  for (HWND window : agreed) {
-    if (system.tree->Find(window) != nullptr) {
-      SendMessage(window, WM_ENDSESSION, refused ? FALSE : TRUE, 0);
-    }
+  for (const WindowReference& window : agreed) {
+    window.Send(WM_ENDSESSION, refused ? FALSE : TRUE, 0);
   }
   if (refused && kind == SessionEndKind::Cancellable) {
     return;

@@ -11,6 +11,7 @@
 #include "platform/user/SystemMetrics.h"
 #include "platform/user/WindowLifecycle.h"
 #include "platform/user/WindowPositioner.h"
+#include "platform/user/WindowReference.h"
 #include "platform/user/WindowSystem.h"
 
 using desk16::Window;
@@ -18,9 +19,11 @@ using desk16::WindowSystem;
 
 namespace {
 
-Window* Find(HWND window) {
+// The windows these functions read and change: the desktop is the system's own, and they leave
+// it alone.
+Window* ProgramWindow(HWND window) {
   WindowSystem& system = WindowSystem::Get();
-  return window == system.tree->Desktop() ? nullptr : system.tree->Find(window);
+  return window == system.tree->Desktop() ? nullptr : desk16::WindowReference::Find(window);
 }
 
 std::string PropertyKey(LPCSTR name) {
@@ -73,7 +76,7 @@ BOOL GetClassInfo(HINSTANCE, LPCSTR className, WNDCLASS* windowClass) {
 }
 
 INT GetClassName(HWND window, LPSTR buffer, INT maxCount) {
-  Window* found = Find(window);
+  Window* found = ProgramWindow(window);
   if (found == nullptr || found->windowClass == nullptr) {
     return 0;
   }
@@ -119,7 +122,7 @@ BOOL DestroyWindow(HWND window) {
 
 // The desktop window is a window too, though most functions leave it alone.
 BOOL IsWindow(HWND window) {
-  return WindowSystem::Get().tree->Find(window) != nullptr ? TRUE : FALSE;
+  return desk16::WindowReference::Find(window) != nullptr ? TRUE : FALSE;
 }
 
 HWND GetDesktopWindow() {
@@ -127,7 +130,7 @@ HWND GetDesktopWindow() {
 }
 
 HWND GetParent(HWND window) {
-  Window* found = Find(window);
+  Window* found = ProgramWindow(window);
   if (found == nullptr) {
     return HWND();
   }
@@ -137,7 +140,8 @@ HWND GetParent(HWND window) {
 // Only a chain of child windows counts: a top-level window is nobody's child, the desktop's
 // neither.
 BOOL IsChild(HWND parent, HWND window) {
-  for (Window* at = Find(window); at != nullptr && at->IsChild(); at = Find(at->parent)) {
+  for (Window* at = ProgramWindow(window); at != nullptr && at->IsChild();
+       at = ProgramWindow(at->parent)) {
     if (at->parent == parent) {
       return TRUE;
     }
@@ -189,7 +193,7 @@ void ReportBadIndex(const char* function, INT index) {
 }  // namespace
 
 LONG GetWindowLong(HWND window, INT index) {
-  Window* found = Find(window);
+  Window* found = ProgramWindow(window);
   if (found == nullptr) {
     return 0;
   }
@@ -208,7 +212,7 @@ LONG GetWindowLong(HWND window, INT index) {
 }
 
 LONG SetWindowLong(HWND window, INT index, LONG value) {
-  Window* found = Find(window);
+  Window* found = ProgramWindow(window);
   if (found == nullptr) {
     return 0;
   }
@@ -232,7 +236,7 @@ LONG SetWindowLong(HWND window, INT index, LONG value) {
 }
 
 LRESULT GetWindowLongPtr(HWND window, INT index) {
-  Window* found = Find(window);
+  Window* found = ProgramWindow(window);
   if (found == nullptr || index != GWL_WNDPROC) {
     return index == GWL_WNDPROC ? 0 : GetWindowLong(window, index);
   }
@@ -240,7 +244,7 @@ LRESULT GetWindowLongPtr(HWND window, INT index) {
 }
 
 LRESULT SetWindowLongPtr(HWND window, INT index, LRESULT value) {
-  Window* found = Find(window);
+  Window* found = ProgramWindow(window);
   if (found == nullptr || index != GWL_WNDPROC) {
     return index == GWL_WNDPROC ? 0 : SetWindowLong(window, index, static_cast<LONG>(value));
   }
@@ -250,7 +254,7 @@ LRESULT SetWindowLongPtr(HWND window, INT index, LRESULT value) {
 }
 
 WORD GetWindowWord(HWND window, INT index) {
-  Window* found = Find(window);
+  Window* found = ProgramWindow(window);
   if (found == nullptr) {
     return 0;
   }
@@ -271,7 +275,7 @@ WORD GetWindowWord(HWND window, INT index) {
 }
 
 WORD SetWindowWord(HWND window, INT index, WORD value) {
-  Window* found = Find(window);
+  Window* found = ProgramWindow(window);
   if (found == nullptr) {
     return 0;
   }
@@ -288,17 +292,17 @@ WORD SetWindowWord(HWND window, INT index, WORD value) {
 }
 
 INT GetDlgCtrlID(HWND window) {
-  Window* found = Find(window);
+  Window* found = ProgramWindow(window);
   return found != nullptr && found->IsChild() ? static_cast<INT>(found->childId) : 0;
 }
 
 HWND GetDlgItem(HWND parent, INT childId) {
-  Window* found = Find(parent);
+  Window* found = ProgramWindow(parent);
   if (found == nullptr) {
     return HWND();
   }
   for (HWND child : found->children) {
-    Window* candidate = Find(child);
+    Window* candidate = ProgramWindow(child);
     if (candidate != nullptr && candidate->childId == static_cast<UINT>(childId)) {
       return child;
     }
@@ -307,7 +311,7 @@ HWND GetDlgItem(HWND parent, INT childId) {
 }
 
 BOOL SetProp(HWND window, LPCSTR name, HANDLE data) {
-  Window* found = Find(window);
+  Window* found = ProgramWindow(window);
   if (found == nullptr || name == nullptr) {
     return FALSE;
   }
@@ -316,7 +320,7 @@ BOOL SetProp(HWND window, LPCSTR name, HANDLE data) {
 }
 
 HANDLE GetProp(HWND window, LPCSTR name) {
-  Window* found = Find(window);
+  Window* found = ProgramWindow(window);
   if (found == nullptr || name == nullptr) {
     return HANDLE();
   }
@@ -325,7 +329,7 @@ HANDLE GetProp(HWND window, LPCSTR name) {
 }
 
 HANDLE RemoveProp(HWND window, LPCSTR name) {
-  Window* found = Find(window);
+  Window* found = ProgramWindow(window);
   if (found == nullptr || name == nullptr) {
     return HANDLE();
   }
@@ -339,12 +343,12 @@ HANDLE RemoveProp(HWND window, LPCSTR name) {
 }
 
 HMENU GetMenu(HWND window) {
-  Window* found = Find(window);
+  Window* found = ProgramWindow(window);
   return found != nullptr && !found->IsChild() ? found->menu : HMENU();
 }
 
 BOOL SetMenu(HWND window, HMENU menu) {
-  Window* found = Find(window);
+  Window* found = ProgramWindow(window);
   if (found == nullptr || found->IsChild()) {
     return FALSE;
   }
@@ -356,7 +360,7 @@ BOOL SetMenu(HWND window, HMENU menu) {
 }
 
 void DrawMenuBar(HWND window) {
-  Window* found = Find(window);
+  Window* found = ProgramWindow(window);
   if (found == nullptr || !found->HasMenuBar()) {
     return;
   }

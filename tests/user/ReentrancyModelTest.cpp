@@ -44,7 +44,7 @@ class ReentrancyModelTest : public WindowTest {
   }
 
   void Step(std::mt19937& random) {
-    int choice = std::uniform_int_distribution<int>(0, 9)(random);
+    int choice = std::uniform_int_distribution<int>(0, 13)(random);
     HWND target = Pick(random);
     switch (choice) {
       case 0:
@@ -89,6 +89,26 @@ class ReentrancyModelTest : public WindowTest {
         WindowSystem::Get().input.KeyChanged(
             KeyEvent{'A', 0x1E, false, KeyAction::Press, false, "a"});
         break;
+      case 9:
+        EnableWindow(target, std::uniform_int_distribution<int>(0, 1)(random));
+        break;
+      case 10: {
+        static const UINT flags[] = {SWP_SHOWWINDOW, SWP_HIDEWINDOW, SWP_NOMOVE | SWP_NOSIZE,
+                                     SWP_FRAMECHANGED | SWP_NOMOVE};
+        static const HWND places[] = {HWND_TOP, HWND_BOTTOM};
+        SetWindowPos(target, places[std::uniform_int_distribution<int>(0, 1)(random)], 15, 25, 120,
+                     90, flags[std::uniform_int_distribution<int>(0, 3)(random)]);
+        break;
+      }
+      case 11: {
+        InvalidateRect(target, nullptr, TRUE);
+        RECT update;
+        GetUpdateRect(target, &update, TRUE);
+        break;
+      }
+      case 12:
+        WindowSystem::Get().input.EndSession(SessionEndKind::Cancellable);
+        break;
       default:
         Pump();
         break;
@@ -115,11 +135,15 @@ TEST_F(ReentrancyModelTest, RandomDestructionFromInsideSendsKeepsEverythingConsi
       return DefWindowProc(window, message, wParam, lParam);
     });
   };
-  for (UINT message : {WM_USER,          WM_CREATE,  WM_SIZE,     WM_MOVE,       WM_SETFOCUS,
-                       WM_KILLFOCUS,     WM_DESTROY, WM_ACTIVATE, WM_NCACTIVATE, WM_SHOWWINDOW,
-                       WM_PARENTNOTIFY,  WM_PAINT,   WM_NCPAINT,  WM_ERASEBKGND, WM_LBUTTONDOWN,
-                       WM_NCLBUTTONDOWN, WM_KEYDOWN, WM_CHAR,     WM_NCHITTEST,  WM_NCCALCSIZE,
-                       WM_GETMINMAXINFO}) {
+  for (UINT message : {WM_USER,          WM_CREATE,          WM_SIZE,
+                       WM_MOVE,          WM_SETFOCUS,        WM_KILLFOCUS,
+                       WM_DESTROY,       WM_ACTIVATE,        WM_NCACTIVATE,
+                       WM_SHOWWINDOW,    WM_PARENTNOTIFY,    WM_PAINT,
+                       WM_NCPAINT,       WM_ERASEBKGND,      WM_LBUTTONDOWN,
+                       WM_NCLBUTTONDOWN, WM_KEYDOWN,         WM_CHAR,
+                       WM_NCHITTEST,     WM_NCCALCSIZE,      WM_GETMINMAXINFO,
+                       WM_ENABLE,        WM_QUERYENDSESSION, WM_ENDSESSION,
+                       WM_NCCREATE}) {
     destroyer(message);
   }
   for (int step = 0; step < 400; ++step) {
