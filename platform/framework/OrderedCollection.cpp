@@ -1,8 +1,10 @@
 #include "platform/framework/OrderedCollection.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
+#include <string>
+
+#include "platform/kernel/Diagnostic.h"
 
 namespace desk16 {
 namespace {
@@ -29,13 +31,11 @@ OrderedCollection::~OrderedCollection() {
 
 void OrderedCollection::Error(CollectionError code, INT info) {
   if (code == CollectionError::IndexOutOfRange) {
-    std::fprintf(stderr, "desk16: collection index out of range: index %d, count %d\n", info,
-                 Count());
-    std::fflush(stderr);
+    Diagnostic::Report("collection index out of range: index " + std::to_string(info) + ", count " +
+                       std::to_string(Count()));
     std::_Exit(kIndexOutOfRangeExit);
   }
-  std::fprintf(stderr, "desk16: collection overflow: %d items, no room for more\n", info);
-  std::fflush(stderr);
+  Diagnostic::Report("collection overflow: " + std::to_string(info) + " items, no room for more");
   std::_Exit(kOverflowExit);
 }
 

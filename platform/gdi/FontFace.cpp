@@ -6,8 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
+
+#include "platform/kernel/Diagnostic.h"
 
 namespace desk16 {
 
@@ -103,7 +104,7 @@ FontFace& FontFace::System() {
   std::string error;
   FontFace* face = TrySystem(error);
   if (face == nullptr) {
-    std::fprintf(stderr, "desk16: %s\n", error.c_str());
+    Diagnostic::Report(error);
     std::exit(1);
   }
   return *face;

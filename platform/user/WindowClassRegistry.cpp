@@ -1,6 +1,6 @@
 #include "platform/user/WindowClassRegistry.h"
 
-#include <cstdio>
+#include "platform/kernel/Diagnostic.h"
 
 namespace desk16 {
 
@@ -18,13 +18,13 @@ ATOM WindowClassRegistry::Register(const WNDCLASS& description) {
   if (description.lpszClassName == nullptr || description.lpszClassName[0] == '\0' ||
       description.lpfnWndProc == nullptr || description.cbClsExtra < 0 ||
       description.cbWndExtra < 0) {
-    std::fprintf(stderr, "desk16: RegisterClass needs a class name and a window procedure\n");
+    Diagnostic::Report("RegisterClass needs a class name and a window procedure");
     return 0;
   }
   std::string key = Key(description.lpszClassName);
   if (classes_.contains(key)) {
-    std::fprintf(stderr, "desk16: RegisterClass: class \"%s\" is already registered\n",
-                 description.lpszClassName);
+    Diagnostic::Report("RegisterClass: class " + Diagnostic::Quoted(description.lpszClassName) +
+                       " is already registered");
     return 0;
   }
   auto windowClass = std::make_unique<WindowClass>();

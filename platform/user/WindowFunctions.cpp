@@ -1,10 +1,11 @@
 // The platform's window functions: classes, creation and destruction, the tree, text, window
 // longs and words, properties and the menu bar slot.
-#include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "platform/api/menu.h"
 #include "platform/api/user.h"
+#include "platform/kernel/Diagnostic.h"
 #include "platform/kernel/OutputBuffer.h"
 #include "platform/user/DefaultWindowProcedure.h"
 #include "platform/user/NonClientFrame.h"
@@ -187,7 +188,8 @@ Value WriteExtra(Window& window, INT index, Value value) {
 }
 
 void ReportBadIndex(const char* function, INT index) {
-  std::fprintf(stderr, "desk16: %s: no window value at index %d\n", function, index);
+  desk16::Diagnostic::Report(std::string(function) + ": no window value at index " +
+                             std::to_string(index));
 }
 
 }  // namespace

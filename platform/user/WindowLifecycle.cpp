@@ -1,9 +1,9 @@
 #include "platform/user/WindowLifecycle.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "platform/api/menu.h"
+#include "platform/kernel/Diagnostic.h"
 #include "platform/user/NonClientFrame.h"
 #include "platform/user/RectMath.h"
 #include "platform/user/SystemMetrics.h"
@@ -56,14 +56,14 @@ HWND WindowLifecycle::AddWindow(const CREATESTRUCT& create) {
   WindowClass* windowClass =
       system.classes.Find(create.lpszClass != nullptr ? create.lpszClass : "");
   if (windowClass == nullptr) {
-    std::fprintf(stderr, "desk16: CreateWindow: no window class \"%s\"\n",
-                 create.lpszClass != nullptr ? create.lpszClass : "");
+    Diagnostic::Report("CreateWindow: no window class " +
+                       Diagnostic::Quoted(create.lpszClass != nullptr ? create.lpszClass : ""));
     return HWND();
   }
   bool child = (create.style & WS_CHILD) != 0;
   Window* parent = system.tree->Find(create.hwndParent);
   if (child && (parent == nullptr || create.hwndParent == system.tree->Desktop())) {
-    std::fprintf(stderr, "desk16: CreateWindow: a child window needs a parent window\n");
+    Diagnostic::Report("CreateWindow: a child window needs a parent window");
     return HWND();
   }
   auto window = std::make_unique<Window>();
@@ -87,7 +87,7 @@ HWND WindowLifecycle::AddWindow(const CREATESTRUCT& create) {
   HWND parentHandle = child ? create.hwndParent : system.tree->Desktop();
   HWND handle = system.tree->Add(std::move(window), parentHandle);
   if (!handle) {
-    std::fprintf(stderr, "desk16: CreateWindow: no window handle is left\n");
+    Diagnostic::Report("CreateWindow: no window handle is left");
     return HWND();
   }
   ++windowClass->windowCount;

@@ -128,10 +128,17 @@ TEST_F(WindowLifecycleTest, RefusesUnknownClassesAndOrphanChildren) {
   again.lpfnWndProc = RecordingProcedure;
   again.lpszClassName = "recorder";
   EXPECT_EQ(RegisterClass(&again), 0) << "class names match without regard to case";
+  // A name the program gave cannot forge a line of the platform's own.
+  EXPECT_EQ(CreateWindow("Forged\ndesk16: \"x", "", WS_OVERLAPPED, 0, 0, 10, 10, HWND(), HMENU(),
+                         HINSTANCE(), nullptr),
+            HWND());
   std::string errors = testing::internal::GetCapturedStderr();
   EXPECT_NE(errors.find("desk16: CreateWindow: no window class \"NoSuchClass\""),
             std::string::npos);
-  EXPECT_NE(errors.find("already registered"), std::string::npos);
+  EXPECT_NE(errors.find("desk16: RegisterClass: class \"recorder\" is already registered"),
+            std::string::npos);
+  EXPECT_NE(errors.find("no window class \"Forged\\x0adesk16: \\\"x\"\n"), std::string::npos)
+      << errors;
 }
 
 TEST_F(WindowLifecycleTest, ANoteDestroyedByItsParentInsideItsOwnSendIsNotTouchedAgain) {
