@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "platform/api/kernel.h"
 #include "platform/api/menu.h"
 #include "platform/api/messages.h"
 #include "platform/api/user.h"
-#include "platform/kernel/OutputBuffer.h"
 
 namespace {
 
@@ -99,7 +99,12 @@ BOOL RecentFileList::GetEntryName(UINT command, char* buffer, size_t bufferSize)
   // would wrap to negative 16-bit indexes.
   int index = command - CM_RECENTFILE;
   const char* name = index >= 0 && index < FileCount ? EntryName(static_cast<INT>(index)) : "";
-  return desk16::OutputBuffer(buffer, bufferSize).Copy(name) > 0 ? TRUE : FALSE;
+  if (buffer == nullptr || bufferSize == 0) {
+    return FALSE;
+  }
+  // The buffer's size is narrowed to what a platform length holds; no name comes near it.
+  auto capacity = static_cast<INT>(std::min<size_t>(bufferSize, std::numeric_limits<INT>::max()));
+  return lstrcpyn(buffer, name, capacity)[0] != '\0' ? TRUE : FALSE;
 }
 
 void RecentFileList::BuildMenu(HWND window) {

@@ -58,6 +58,11 @@ INT wvsprintf(char (&output)[N], LPCSTR format, std::initializer_list<PrintArgum
   return wvsprintf(output, N, format, arguments);
 }
 
+// Copies source into destination, which holds maxLength bytes: at most maxLength - 1 bytes,
+// never splitting a UTF-8 character, then the terminator. Nothing is written when maxLength is 0
+// or less; a null source copies as empty. Answers destination.
+LPSTR lstrcpyn(LPSTR destination, LPCSTR source, INT maxLength);
+
 // Profile files: sections of key=value lines, edited by people as well as programs. A file name
 // without a directory names a file in the window system's own directory. Names match without
 // regard to ASCII case. A value is cut to size - 1 bytes on a character boundary; a missing key,

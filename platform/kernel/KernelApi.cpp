@@ -57,6 +57,11 @@ INT wvsprintf(LPSTR output, size_t outputSize, LPCSTR format,
   return Count(buffer.Copy(text));
 }
 
+LPSTR lstrcpyn(LPSTR destination, LPCSTR source, INT maxLength) {
+  desk16::OutputBuffer(destination, Capacity(maxLength)).Copy(source != nullptr ? source : "");
+  return destination;
+}
+
 INT GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer, INT size,
                             LPCSTR file) {
   desk16::OutputBuffer output(buffer, Capacity(size));
