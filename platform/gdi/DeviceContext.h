@@ -7,6 +7,7 @@
 
 #include "platform/api/gdi.h"
 #include "platform/api/types.h"
+#include "platform/gdi/RectMath.h"
 #include "platform/gdi/Region.h"
 #include "platform/gdi/Surface.h"
 
@@ -36,9 +37,7 @@ class DeviceContext {
   Surface& Target() const { return *surface_; }
 
   // Where logical (0,0) lies on the surface. The window manager sets this to a window's corner.
-  void SetOrigin(int x, int y) {
-    origin_ = POINT{static_cast<int16_t>(x), static_cast<int16_t>(y)};
-  }
+  void SetOrigin(int x, int y) { origin_ = MakePoint(x, y); }
   POINT Origin() const { return origin_; }
   // The part of the surface drawing may touch, in surface coordinates; without one, all of it.
   void SetVisibleRegion(const Region& region) { visible_ = region; }

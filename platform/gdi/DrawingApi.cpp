@@ -39,7 +39,7 @@ void FrameWith(DeviceContext& context, const RECT& rect, const Brush* brush, int
   if (desk16::IsEmpty(rect)) {
     return;
   }
-  int inner = std::min(rect.bottom, static_cast<int16_t>(rect.top + thickness));
+  int inner = std::min<int>(rect.bottom, rect.top + thickness);
   int innerBottom = std::max(inner, rect.bottom - thickness);
   FillWith(context, desk16::MakeRect(rect.left, rect.top, rect.right, inner), brush);
   FillWith(context, desk16::MakeRect(rect.left, innerBottom, rect.right, rect.bottom), brush);
@@ -148,11 +148,9 @@ BOOL Rectangle(HDC hdc, INT left, INT top, INT right, INT bottom) {
     return TRUE;
   }
   desk16::LineDrawer lines(*context, *pen);
-  POINT corners[] = {
-      {outer.left, outer.top},
-      {static_cast<int16_t>(outer.right - 1), outer.top},
-      {static_cast<int16_t>(outer.right - 1), static_cast<int16_t>(outer.bottom - 1)},
-      {outer.left, static_cast<int16_t>(outer.bottom - 1)}};
+  POINT corners[] = {POINT{outer.left, outer.top}, desk16::MakePoint(outer.right - 1, outer.top),
+                     desk16::MakePoint(outer.right - 1, outer.bottom - 1),
+                     desk16::MakePoint(outer.left, outer.bottom - 1)};
   for (int i = 0; i < 4; ++i) {
     lines.Draw(corners[i], corners[(i + 1) % 4]);
   }

@@ -1,4 +1,9 @@
 // Rectangle arithmetic shared by regions, clipping and damage. Right and bottom are exclusive.
+//
+// The one overflow rule: every computed edge or coordinate is worked out in int and stored back
+// into the platform's 16-bit RECT and POINT through MakeRect, MakePoint or ClampCoordinate, which
+// clamp to what 16 bits hold. Nothing wraps round: a rectangle pushed past the far end keeps
+// covering what lies within reach.
 #pragma once
 
 #include <algorithm>
@@ -38,15 +43,22 @@ inline bool Contains(const RECT& rect, int x, int y) {
   return x >= rect.left && x < rect.right && y >= rect.top && y < rect.bottom;
 }
 
-inline RECT Offset(const RECT& rect, int dx, int dy) {
-  return RECT{static_cast<int16_t>(rect.left + dx), static_cast<int16_t>(rect.top + dy),
-              static_cast<int16_t>(rect.right + dx), static_cast<int16_t>(rect.bottom + dy)};
+inline int16_t ClampCoordinate(int value) {
+  return static_cast<int16_t>(std::clamp(value, -32768, 32767));
 }
 
 // A rectangle from 32-bit edges, clamped to what 16-bit coordinates can hold.
 inline RECT MakeRect(int left, int top, int right, int bottom) {
-  auto clamp = [](int value) { return static_cast<int16_t>(std::clamp(value, -32768, 32767)); };
-  return RECT{clamp(left), clamp(top), clamp(right), clamp(bottom)};
+  return RECT{ClampCoordinate(left), ClampCoordinate(top), ClampCoordinate(right),
+              ClampCoordinate(bottom)};
+}
+
+inline POINT MakePoint(int x, int y) {
+  return POINT{ClampCoordinate(x), ClampCoordinate(y)};
+}
+
+inline RECT Offset(const RECT& rect, int dx, int dy) {
+  return MakeRect(rect.left + dx, rect.top + dy, rect.right + dx, rect.bottom + dy);
 }
 
 // A point packed as the platform answers it: x in the low word, y in the high word.

@@ -131,10 +131,17 @@ void Region::Intersect(const Region& other) {
   rects_ = std::move(kept);
 }
 
+// Edges pushed past 16 bits stop at the end; a piece wholly beyond it is gone.
 void Region::Offset(int dx, int dy) {
-  for (RECT& rect : rects_) {
-    rect = desk16::Offset(rect, dx, dy);
+  std::vector<RECT> moved;
+  moved.reserve(rects_.size());
+  for (const RECT& rect : rects_) {
+    RECT offset = desk16::Offset(rect, dx, dy);
+    if (!desk16::IsEmpty(offset)) {
+      moved.push_back(offset);
+    }
   }
+  rects_ = std::move(moved);
 }
 
 }  // namespace desk16

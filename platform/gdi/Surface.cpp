@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/gdi/RectMath.h"
+
 namespace desk16 {
 
 Surface::Surface(int width, int height, PixelFormat format, DamageTracking tracking)
@@ -10,7 +12,7 @@ Surface::Surface(int width, int height, PixelFormat format, DamageTracking track
 }
 
 RECT Surface::Bounds() const {
-  return RECT{0, 0, static_cast<int16_t>(width_), static_cast<int16_t>(height_)};
+  return MakeRect(0, 0, width_, height_);
 }
 
 void Surface::Reset(int width, int height, PixelFormat format) {

@@ -28,23 +28,25 @@ RECT MoveSizeLoop::Follow(const RECT& original, WPARAM command, int dx, int dy) 
     return Offset(original, dx, dy);
   }
   int edge = command & 0x000F;
-  RECT rect = original;
+  int left = original.left;
+  int top = original.top;
+  int right = original.right;
+  int bottom = original.bottom;
   int minimumWidth = SystemMetrics::Value(SM_CXMINTRACK);
   int minimumHeight = SystemMetrics::Value(SM_CYMINTRACK);
   if (Moves(edge, kLeft, kTopLeft, kBottomLeft)) {
-    rect.left = static_cast<int16_t>(std::min(original.left + dx, original.right - minimumWidth));
+    left = std::min(original.left + dx, original.right - minimumWidth);
   }
   if (Moves(edge, kRight, kTopRight, kBottomRight)) {
-    rect.right = static_cast<int16_t>(std::max(original.right + dx, original.left + minimumWidth));
+    right = std::max(original.right + dx, original.left + minimumWidth);
   }
   if (Moves(edge, kTop, kTopLeft, kTopRight)) {
-    rect.top = static_cast<int16_t>(std::min(original.top + dy, original.bottom - minimumHeight));
+    top = std::min(original.top + dy, original.bottom - minimumHeight);
   }
   if (Moves(edge, kBottom, kBottomLeft, kBottomRight)) {
-    rect.bottom =
-        static_cast<int16_t>(std::max(original.bottom + dy, original.top + minimumHeight));
+    bottom = std::max(original.bottom + dy, original.top + minimumHeight);
   }
-  return rect;
+  return MakeRect(left, top, right, bottom);
 }
 
 void MoveSizeLoop::Apply() {

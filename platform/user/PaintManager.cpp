@@ -98,7 +98,7 @@ void PaintManager::Invalidate(Window& window, const RECT* rect, Erase erase) {
   RECT client = tree_.ScreenClient(window);
   RECT area = client;
   if (rect != nullptr) {
-    area = Intersection(OffsetClamped(*rect, client.left, client.top), client);
+    area = Intersection(Offset(*rect, client.left, client.top), client);
   }
   AddUpdate(window, Region(area), erase);
 }
@@ -116,7 +116,7 @@ void PaintManager::Validate(Window& window, const RECT* rect) {
     return;
   }
   RECT client = tree_.ScreenClient(window);
-  window.update.Subtract(OffsetClamped(*rect, client.left, client.top));
+  window.update.Subtract(Offset(*rect, client.left, client.top));
   if (window.update.IsEmpty()) {
     window.eraseBackground = false;
   }

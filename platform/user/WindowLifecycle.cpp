@@ -105,8 +105,8 @@ void WindowLifecycle::ApplyMinMax(HWND handle) {
                               std::max(info.ptMinTrackSize.x, info.ptMaxTrackSize.x));
   int height = std::clamp<int>(Height(window->rect), info.ptMinTrackSize.y,
                                std::max(info.ptMinTrackSize.y, info.ptMaxTrackSize.y));
-  window->rect.right = static_cast<int16_t>(window->rect.left + width);
-  window->rect.bottom = static_cast<int16_t>(window->rect.top + height);
+  window->rect = MakeRect(window->rect.left, window->rect.top, window->rect.left + width,
+                          window->rect.top + height);
   window->restoreRect = window->rect;
 }
 

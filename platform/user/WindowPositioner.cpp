@@ -306,11 +306,11 @@ void WindowPositioner::SetPosition(HWND handle, HWND insertAfter, RECT rect, UIN
   }
   WindowReference self(*window);
   if ((flags & SWP_NOMOVE) != 0) {
-    rect = OffsetClamped(rect, window->rect.left - rect.left, window->rect.top - rect.top);
+    rect = Offset(rect, window->rect.left - rect.left, window->rect.top - rect.top);
   }
   if ((flags & SWP_NOSIZE) != 0) {
-    rect.right = static_cast<int16_t>(rect.left + Width(window->rect));
-    rect.bottom = static_cast<int16_t>(rect.top + Height(window->rect));
+    rect = MakeRect(rect.left, rect.top, rect.left + Width(window->rect),
+                    rect.top + Height(window->rect));
   }
   // A negative width or height is an empty window, not one turned inside out.
   rect.right = std::max(rect.right, rect.left);

@@ -140,7 +140,7 @@ RECT WindowTree::ToScreen(const Window& window, const RECT& inParent) const {
     return inParent;
   }
   POINT origin = ClientOrigin(*parent);
-  return OffsetClamped(inParent, origin.x, origin.y);
+  return Offset(inParent, origin.x, origin.y);
 }
 
 RECT WindowTree::ScreenRect(const Window& window) const {

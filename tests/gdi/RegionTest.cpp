@@ -86,5 +86,20 @@ TEST(Region, OffsetBoundsAndSameArea) {
   EXPECT_TRUE(Region(RECT{4, 4, 4, 9}).IsEmpty());
 }
 
+// Moved past the ends of 16 bits, edges stop there instead of wrapping round to the other side.
+TEST(Region, AnOffsetPastSixteenBitsClampsTheEdges) {
+  Region region(RECT{32000, -32000, 32700, -31990});
+  region.Union(RECT{0, -32000, 10, -31990});
+  region.Offset(500, -770);
+  ASSERT_EQ(region.Rects().size(), 2u);
+  RECT bounds = region.Bounds();
+  EXPECT_EQ(bounds.left, 500);
+  EXPECT_EQ(bounds.right, 32767);
+  EXPECT_EQ(bounds.top, -32768);
+  EXPECT_EQ(bounds.bottom, -32760);
+  region.Offset(40000, 0);
+  EXPECT_TRUE(region.IsEmpty()) << "wholly beyond the end, nothing is left";
+}
+
 }  // namespace
 }  // namespace desk16

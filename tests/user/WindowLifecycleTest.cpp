@@ -258,6 +258,33 @@ TEST_F(WindowLifecycleTest, SetWindowPosMovesSizesAndRestacksAsItsFlagsSay) {
   EXPECT_EQ(order.front(), other);
 }
 
+// Conversions between client and screen coordinates of a window placed far out keep to the
+// ends of 16 bits, by the same rule as every other rectangle and point.
+TEST_F(WindowLifecycleTest, CoordinatesPastSixteenBitsStopAtTheEndsInsteadOfWrapping) {
+  HWND far = MakeTopLevel("Far", WS_POPUP | WS_VISIBLE, RECT{30000, -30000, 32000, -29000});
+  struct Conversion {
+    POINT given;
+    bool toScreen;
+    POINT expected;
+  };
+  const Conversion conversions[] = {
+      {POINT{5000, -5000}, true, POINT{32767, -32768}},
+      {POINT{10, 10}, true, POINT{30010, -29990}},
+      {POINT{-30000, 30000}, false, POINT{-32768, 32767}},
+  };
+  for (const Conversion& conversion : conversions) {
+    POINT point = conversion.given;
+    conversion.toScreen ? ClientToScreen(far, &point) : ScreenToClient(far, &point);
+    EXPECT_EQ(point.x, conversion.expected.x) << conversion.given.x;
+    EXPECT_EQ(point.y, conversion.expected.y) << conversion.given.y;
+  }
+  MoveWindow(far, 32000, 0, 2000, 100, TRUE);
+  RECT rect;
+  GetWindowRect(far, &rect);
+  EXPECT_EQ(rect.left, 32000);
+  EXPECT_EQ(rect.right, 32767);
+}
+
 TEST_F(WindowLifecycleTest, SetWindowPosActivatesATopLevelWindowUnlessToldNotTo) {
   HWND back = MakeTopLevel("Back");
   HWND front = MakeTopLevel("Front");
