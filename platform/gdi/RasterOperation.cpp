@@ -1,5 +1,6 @@
 #include "platform/gdi/RasterOperation.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -76,17 +77,47 @@ void ApplyRow(uint32_t* destination, const uint32_t* pattern, const uint32_t* so
   }
 }
 
+// The pattern is copied into a local array the destination cannot alias, and the row is worked
+// a period at a time, so the period stays in registers and the loop is one read-modify-write of
+// the destination, as fast as a transform of it.
+template <uint8_t Index>
+void ApplyPatternRow(uint32_t* destination, const uint32_t* period, int count) {
+  std::array<uint32_t, kPatternPeriod> pattern;
+  std::copy(period, period + kPatternPeriod, pattern.begin());
+  int i = 0;
+  for (; i + kPatternPeriod <= count; i += kPatternPeriod) {
+    for (int k = 0; k < kPatternPeriod; ++k) {
+      destination[i + k] = Evaluate<Index>(pattern[k], 0, destination[i + k]) & kPixelMask;
+    }
+  }
+  for (int k = 0; i < count; ++i, ++k) {
+    destination[i] = Evaluate<Index>(pattern[k], 0, destination[i]) & kPixelMask;
+  }
+}
+
 template <size_t... Indexes>
 constexpr std::array<RopRowFunction, 256> MakeRowTable(std::index_sequence<Indexes...>) {
   return {&ApplyRow<static_cast<uint8_t>(Indexes)>...};
 }
 
+template <size_t... Indexes>
+constexpr std::array<RopPatternRowFunction, 256> MakePatternRowTable(
+    std::index_sequence<Indexes...>) {
+  return {&ApplyPatternRow<static_cast<uint8_t>(Indexes)>...};
+}
+
 constexpr std::array<RopRowFunction, 256> kRowTable = MakeRowTable(std::make_index_sequence<256>());
+constexpr std::array<RopPatternRowFunction, 256> kPatternRowTable =
+    MakePatternRowTable(std::make_index_sequence<256>());
 
 }  // namespace
 
 RopRowFunction RopRowFor(uint8_t index) {
   return kRowTable[index];
+}
+
+RopPatternRowFunction RopPatternRowFor(uint8_t index) {
+  return kPatternRowTable[index];
 }
 
 }  // namespace desk16

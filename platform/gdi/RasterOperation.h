@@ -45,4 +45,13 @@ using RopRowFunction = void (*)(uint32_t* destination, const uint32_t* pattern,
                                 const uint32_t* source, int count);
 RopRowFunction RopRowFor(uint8_t index);
 
+// The number of pixels after which every pattern row repeats itself.
+inline constexpr int kPatternPeriod = 8;
+
+// Applies an operation without a source to count pixels whose pattern repeats every
+// kPatternPeriod pixels: destination[i] = f(period[i % kPatternPeriod], destination[i]) within
+// the pixel mask. period holds the kPatternPeriod pixels from the row's first.
+using RopPatternRowFunction = void (*)(uint32_t* destination, const uint32_t* period, int count);
+RopPatternRowFunction RopPatternRowFor(uint8_t index);
+
 }  // namespace desk16

@@ -26,7 +26,7 @@ class ExpandedPattern {
   ExpandedPattern(const BrushPattern& pattern, const RECT& rect)
       : rows_(std::min(pattern.RowPeriod(), std::max(1, Height(rect)))),
         chunk_(kPatternBudget / rows_ / BrushPattern::kSize * BrushPattern::kSize),
-        width_(std::min(Width(rect), chunk_)) {
+        width_(std::max(std::min(Width(rect), chunk_), kPatternPeriod)) {
     pixels_.resize(static_cast<size_t>(rows_) * width_);
     for (int r = 0; r < rows_; ++r) {
       pattern.ExpandRow(rect.left, rect.top + r, width_, pixels_.data() + r * width_);
@@ -40,6 +40,7 @@ class ExpandedPattern {
   }
 
   int Chunk() const { return chunk_; }
+  bool HasHoles() const { return !drawn_.empty(); }
   const uint32_t* Row(int offset) const { return pixels_.data() + (offset % rows_) * width_; }
   const uint8_t* Drawn(int offset) const {
     return drawn_.empty() ? nullptr : drawn_.data() + (offset % rows_) * width_;
@@ -125,13 +126,22 @@ void Rasterizer::FillClippedRect(const RECT& rect, const BrushPattern* pattern, 
     return;
   }
   Surface& surface = context_.Target();
-  RopRowFunction apply = RopRowFor(ropIndex);
   std::optional<ExpandedPattern> rows;
   if (pattern != nullptr) {
     rows.emplace(*pattern, rect);
   }
-  std::vector<uint32_t> scratch;
   int width = Width(rect);
+  if (rows && !rows->HasHoles()) {
+    // Every pixel is drawn: each row needs only one period of its pattern row.
+    RopPatternRowFunction apply = RopPatternRowFor(ropIndex);
+    for (int y = rect.top; y < rect.bottom; ++y) {
+      apply(surface.Row(y) + rect.left, rows->Row(y - rect.top), width);
+    }
+    surface.RecordDamage(rect);
+    return;
+  }
+  RopRowFunction apply = RopRowFor(ropIndex);
+  std::vector<uint32_t> scratch;
   for (int y = rect.top; y < rect.bottom; ++y) {
     int offset = y - rect.top;
     ApplyRow(apply, surface.Row(y) + rect.left, rows ? &*rows : nullptr, offset, nullptr, width,

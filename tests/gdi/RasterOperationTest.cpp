@@ -65,7 +65,8 @@ TEST_F(RasterOperation, PatBltEvaluatesEverySourceFreeOperation) {
     }
   }
   constexpr int kWidth = 300, kHeight = 13;
-  constexpr RECT kArea{3, 1, 290, 12};
+  // Wider than a chunk and ending mid-period; narrower than one period of the pattern.
+  constexpr RECT kAreas[] = {{3, 1, 290, 12}, {5, 2, 10, 9}};
   const uint32_t solid = random() & kPixelMask;
   struct BrushCase {
     HBRUSH brush;
@@ -86,19 +87,22 @@ TEST_F(RasterOperation, PatBltEvaluatesEverySourceFreeOperation) {
         EXPECT_FALSE(PatBlt(canvas.hdc, 0, 0, kWidth, kHeight, rop)) << "index " << index;
         continue;
       }
-      for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) {
-          before.Row(y)[x] = canvas.Pixels().Row(y)[x] = random() & kPixelMask;
+      for (const RECT& area : kAreas) {
+        for (int y = 0; y < kHeight; ++y) {
+          for (int x = 0; x < kWidth; ++x) {
+            before.Row(y)[x] = canvas.Pixels().Row(y)[x] = random() & kPixelMask;
+          }
         }
-      }
-      ASSERT_TRUE(PatBlt(canvas.hdc, kArea.left, kArea.top, Width(kArea), Height(kArea), rop));
-      for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) {
-          uint32_t expected = Contains(kArea, x, y) ? EvaluateRop(index, brushCase.patternAt(x, y),
-                                                                  0, before.Pixel(x, y)) &
-                                                          kPixelMask
-                                                    : before.Pixel(x, y);
-          ASSERT_EQ(canvas.At(x, y), expected) << "index " << index << " at " << x << "," << y;
+        ASSERT_TRUE(PatBlt(canvas.hdc, area.left, area.top, Width(area), Height(area), rop));
+        for (int y = 0; y < kHeight; ++y) {
+          for (int x = 0; x < kWidth; ++x) {
+            uint32_t expected = Contains(area, x, y) ? EvaluateRop(index, brushCase.patternAt(x, y),
+                                                                   0, before.Pixel(x, y)) &
+                                                           kPixelMask
+                                                     : before.Pixel(x, y);
+            ASSERT_EQ(canvas.At(x, y), expected)
+                << "index " << index << " at " << x << "," << y << " width " << Width(area);
+          }
         }
       }
     }
