@@ -50,11 +50,7 @@ BOOL GetUpdateRect(HWND window, RECT* rect, BOOL erase) {
     *rect = bounds;
   }
   if (erase != FALSE && !desk16::IsEmpty(bounds) && found->eraseBackground) {
-    desk16::WindowReference self(*found);
-    bool erased = WindowSystem::Get().painting->EraseUpdate(*found);
-    if (Window* still = self.Get()) {
-      still->eraseBackground = !erased;
-    }
+    WindowSystem::Get().painting->EraseUpdate(*found);
   }
   return desk16::IsEmpty(bounds) ? FALSE : TRUE;
 }

@@ -64,9 +64,9 @@ void PaintManager::AddUpdate(Window& window, const Region& area, Erase erase) {
   if (clipped.IsEmpty()) {
     return;
   }
-  window.update.Union(clipped);
+  window.update_.Union(clipped);
   if (erase == Erase::Yes) {
-    window.eraseBackground = true;
+    window.eraseBackground_ = true;
   }
 }
 
@@ -111,14 +111,14 @@ void PaintManager::InvalidateFrame(Window& window) {
 
 void PaintManager::Validate(Window& window, const RECT* rect) {
   if (rect == nullptr) {
-    window.update.Clear();
-    window.eraseBackground = false;
+    window.update_.Clear();
+    window.eraseBackground_ = false;
     return;
   }
   RECT client = tree_.ScreenClient(window);
-  window.update.Subtract(Offset(*rect, client.left, client.top));
+  window.update_.Subtract(Offset(*rect, client.left, client.top));
   if (window.update.IsEmpty()) {
-    window.eraseBackground = false;
+    window.eraseBackground_ = false;
   }
 }
 
@@ -162,8 +162,8 @@ HDC PaintManager::BeginPaint(Window& window, PAINTSTRUCT& paint) {
   Region painted = window.update;
   painted.Intersect(VisibleRegion(window, RegionPart::WholeWindow));
   bool erase = window.eraseBackground;
-  window.update.Clear();
-  window.eraseBackground = false;
+  window.update_.Clear();
+  window.eraseBackground_ = false;
   RECT clientScreen = tree_.ScreenClient(window);
   Region frame = painted;
   frame.Subtract(clientScreen);
@@ -202,11 +202,14 @@ HDC PaintManager::GetClippedDC(const Window& window, const Region& area) {
   return dc;
 }
 
-bool PaintManager::EraseUpdate(Window& window) {
+void PaintManager::EraseUpdate(Window& window) {
   HDC dc = GetClippedDC(window, window.update);
-  bool erased = WindowReference(window).Send(WM_ERASEBKGND, dc.Value(), 0).answer != 0;
+  WindowReference::SendResult erased = WindowReference(window).Send(WM_ERASEBKGND, dc.Value(), 0);
   ReleaseDC(dc);
-  return erased;
+  // Still due when the window left it undone, for BeginPaint to report.
+  if (erased.window != nullptr) {
+    erased.window->eraseBackground_ = erased.answer == 0;
+  }
 }
 
 void PaintManager::EndPaint(const PAINTSTRUCT& paint) {
@@ -250,9 +253,9 @@ void PaintManager::PaintFrame(HWND handle) {
   }
   Region frame(tree_.ScreenRect(*window));
   frame.Subtract(tree_.ScreenClient(*window));
-  window->update.Subtract(frame);
+  window->update_.Subtract(frame);
   if (window->update.IsEmpty()) {
-    window->eraseBackground = false;
+    window->eraseBackground_ = false;
   }
   WindowReference(*window).Send(WM_NCPAINT, 1, 0);
 }

@@ -46,9 +46,9 @@ class PaintManager {
   HDC GetDC(const Window& window, RegionPart part);
   // A client-area context that draws only within area (screen coordinates) as well.
   HDC GetClippedDC(const Window& window, const Region& area);
-  // Sends WM_ERASEBKGND with a context clipped to what waits to be painted; answers whether
-  // the window erased it.
-  bool EraseUpdate(Window& window);
+  // Sends WM_ERASEBKGND with a context clipped to what waits to be painted; the erase stays due
+  // when the window left it undone.
+  void EraseUpdate(Window& window);
   // The whole screen, drawn on over every window, as GetDC of no window gives.
   HDC GetScreenDC();
   bool ReleaseDC(HDC dc);

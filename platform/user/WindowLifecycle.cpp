@@ -73,9 +73,7 @@ HWND WindowLifecycle::AddWindow(const CREATESTRUCT& create) {
   window->exStyle = create.dwExStyle;
   window->text = create.lpszName != nullptr ? create.lpszName : "";
   window->instance = create.hInstance;
-  window->rect = InitialRect(create, IsOverlapped(create.style));
-  window->client = window->rect;
-  window->restoreRect = window->rect;
+  WindowPositioner::PlaceUnshown(*window, InitialRect(create, IsOverlapped(create.style)));
   window->extraBytes.assign(static_cast<size_t>(windowClass->windowExtraBytes), 0);
   if (child) {
     window->childId = ChildIdFromMenu(create.hMenu);
@@ -94,25 +92,9 @@ HWND WindowLifecycle::AddWindow(const CREATESTRUCT& create) {
   return handle;
 }
 
-void WindowLifecycle::ApplyMinMax(HWND handle) {
-  WindowReference self(handle);
-  MINMAXINFO info = WindowPositioner::AskMinMax(handle);
-  Window* window = self.Get();
-  if (window == nullptr) {
-    return;
-  }
-  int width = std::clamp<int>(Width(window->rect), info.ptMinTrackSize.x,
-                              std::max(info.ptMinTrackSize.x, info.ptMaxTrackSize.x));
-  int height = std::clamp<int>(Height(window->rect), info.ptMinTrackSize.y,
-                               std::max(info.ptMinTrackSize.y, info.ptMaxTrackSize.y));
-  window->rect = MakeRect(window->rect.left, window->rect.top, window->rect.left + width,
-                          window->rect.top + height);
-  window->restoreRect = window->rect;
-}
-
 bool WindowLifecycle::SendCreationMessages(const WindowReference& self, CREATESTRUCT create) {
   if (IsOverlapped(create.style)) {
-    ApplyMinMax(self.Handle());
+    WindowPositioner::LimitToMinMax(self);
   }
   Window* window = self.Get();
   if (window == nullptr) {
@@ -132,12 +114,9 @@ bool WindowLifecycle::SendCreationMessages(const WindowReference& self, CREATEST
   if (created.window == nullptr) {
     return false;
   }
-  RECT proposed = created.window->rect;
-  window = self.Send(WM_NCCALCSIZE, FALSE, PointerParameter(&proposed)).window;
-  if (window == nullptr) {
+  if (!WindowPositioner::CalculateClient(self, created.window->rect)) {
     return false;
   }
-  window->client = proposed;
   if (self.Send(WM_CREATE, 0, PointerParameter(&create)).answer == -1) {
     Destroy(self.Handle());
     return false;
@@ -167,7 +146,7 @@ HWND WindowLifecycle::Create(const CREATESTRUCT& create) {
   if (!SendCreationMessages(self, create)) {
     return HWND();
   }
-  self.Get()->state = WindowState::Alive;
+  self.Get()->state_ = WindowState::Alive;
   ShowCreated(self, static_cast<DWORD>(create.style));
   return self.Alive() ? handle : HWND();
 }
@@ -228,7 +207,7 @@ bool WindowLifecycle::Destroy(HWND handle) {
   if (window->state == WindowState::Destroying) {
     return true;
   }
-  window->state = WindowState::Destroying;
+  window->state_ = WindowState::Destroying;
   WindowReference self(*window);
   WindowPositioner::HideForDestruction(handle);
   DestroyOwnedWindows(handle);

@@ -41,7 +41,6 @@ class WindowLifecycle {
   static HWND AddWindow(const CREATESTRUCT& create);
   static RECT InitialRect(const CREATESTRUCT& create, bool overlapped);
   static bool SendCreationMessages(const WindowReference& window, CREATESTRUCT create);
-  static void ApplyMinMax(HWND window);
   static void ShowCreated(const WindowReference& window, DWORD requestedStyle);
   static void DestroyOwnedWindows(HWND owner);
   static void DestroyChildren(HWND window);

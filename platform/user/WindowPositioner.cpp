@@ -205,10 +205,10 @@ void WindowPositioner::Minimize(HWND handle) {
     return;
   }
   if (window->placement == Placement::Normal) {
-    window->restoreRect = window->rect;
+    window->restoreRect_ = window->rect;
   }
   RECT slot = IconSlot(*window);
-  window->placement = Placement::Minimized;
+  window->placement_ = Placement::Minimized;
   window->style = (window->style & ~WS_MAXIMIZE) | WS_MINIMIZE;
   WindowReference self(*window);
   Place(handle, slot, SIZE_MINIMIZED);
@@ -250,9 +250,9 @@ void WindowPositioner::Maximize(HWND handle) {
     return;
   }
   if (window->placement == Placement::Normal) {
-    window->restoreRect = window->rect;
+    window->restoreRect_ = window->rect;
   }
-  window->placement = Placement::Maximized;
+  window->placement_ = Placement::Maximized;
   window->style = (window->style & ~WS_MINIMIZE) | WS_MAXIMIZE;
   POINT at = info.ptMaxPosition;
   Place(handle, MakeRect(at.x, at.y, at.x + info.ptMaxSize.x, at.y + info.ptMaxSize.y),
@@ -264,7 +264,7 @@ void WindowPositioner::Restore(HWND handle) {
   if (window->placement == Placement::Normal) {
     return;
   }
-  window->placement = Placement::Normal;
+  window->placement_ = Placement::Normal;
   window->style &= ~(WS_MINIMIZE | WS_MAXIMIZE);
   Place(handle, window->restoreRect, SIZE_RESTORED);
 }
@@ -275,18 +275,52 @@ void WindowPositioner::Place(HWND handle, RECT rect, WPARAM sizeKind) {
   RECT oldScreen = Tree().ScreenRect(*window);
   RECT oldClient = window->client;
   bool shown = Tree().IsShown(*window);
-  window->rect = rect;
-  RECT proposed = rect;
-  window = self.Send(WM_NCCALCSIZE, FALSE, PointerParameter(&proposed)).window;
-  if (window == nullptr) {
+  if (!CalculateClient(self, rect)) {
     return;
   }
-  window->client = proposed;
+  window = self.Get();
   if (shown) {
     WindowSystem::Get().painting->AreaUncovered(oldScreen);
     WindowSystem::Get().painting->WindowShown(*window);
   }
   SendSizeAndMove(handle, sizeKind, oldClient);
+}
+
+void WindowPositioner::PlaceUnshown(Window& window, RECT rect) {
+  window.rect_ = rect;
+  window.client_ = rect;
+  window.restoreRect_ = rect;
+}
+
+bool WindowPositioner::CalculateClient(const WindowReference& self, RECT rect) {
+  Window* window = self.Get();
+  if (window == nullptr) {
+    return false;
+  }
+  window->rect_ = rect;
+  RECT proposed = rect;
+  window = self.Send(WM_NCCALCSIZE, FALSE, PointerParameter(&proposed)).window;
+  if (window == nullptr) {
+    return false;
+  }
+  window->client_ = proposed;
+  return true;
+}
+
+void WindowPositioner::LimitToMinMax(const WindowReference& self) {
+  MINMAXINFO info = AskMinMax(self.Handle());
+  Window* window = self.Get();
+  if (window == nullptr) {
+    return;
+  }
+  int width = std::clamp<int>(Width(window->rect), info.ptMinTrackSize.x,
+                              std::max(info.ptMinTrackSize.x, info.ptMaxTrackSize.x));
+  int height = std::clamp<int>(Height(window->rect), info.ptMinTrackSize.y,
+                               std::max(info.ptMinTrackSize.y, info.ptMaxTrackSize.y));
+  RECT limited = MakeRect(window->rect.left, window->rect.top, window->rect.left + width,
+                          window->rect.top + height);
+  window->rect_ = limited;
+  window->restoreRect_ = limited;
 }
 
 void WindowPositioner::Restack(Window& window, HWND insertAfter) {
@@ -324,7 +358,7 @@ void WindowPositioner::SetPosition(HWND handle, HWND insertAfter, RECT rect, UIN
   bool moved = !SameRect(rect, window->rect) || (flags & SWP_FRAMECHANGED) != 0;
   if (moved) {
     if (window->placement == Placement::Normal) {
-      window->restoreRect = rect;
+      window->restoreRect_ = rect;
     }
     Place(handle, rect, SIZE_RESTORED);
   }

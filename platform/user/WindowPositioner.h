@@ -18,6 +18,14 @@ class WindowPositioner {
   // then activation of a shown top-level window.
   static void ShowAfterCreation(const WindowReference& window, DWORD requestedStyle);
   static void HideForDestruction(HWND window);
+  // A window not yet shown takes rect as its place, its client area and the place it restores
+  // to; nothing is repainted, as nothing of it was ever on the screen.
+  static void PlaceUnshown(Window& window, RECT rect);
+  // Keeps a new overlapped window's size within what WM_GETMINMAXINFO allows.
+  static void LimitToMinMax(const WindowReference& window);
+  // Gives the window rect and the client area WM_NCCALCSIZE makes of it; false when the send
+  // destroyed the window.
+  static bool CalculateClient(const WindowReference& window, RECT rect);
 
   // Answers whether the window was visible before.
   static bool Show(HWND window, INT command);

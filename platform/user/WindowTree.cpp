@@ -4,19 +4,20 @@
 
 #include "platform/user/RectMath.h"
 #include "platform/user/SystemMetrics.h"
+#include "platform/user/WindowPositioner.h"
 
 namespace desk16 {
 
 WindowTree::WindowTree() {
   auto desktop = std::make_unique<Window>();
   desktop->style = WS_VISIBLE | WS_CLIPCHILDREN;
-  desktop->state = WindowState::Alive;
-  desktop->rect = MakeRect(0, 0, SystemMetrics::ScreenWidth(), SystemMetrics::ScreenHeight());
-  desktop->client = desktop->rect;
+  desktop->state_ = WindowState::Alive;
+  WindowPositioner::PlaceUnshown(
+      *desktop, MakeRect(0, 0, SystemMetrics::ScreenWidth(), SystemMetrics::ScreenHeight()));
   desktop_ = HWND(windows_.Add(std::move(desktop)));
   Window& added = DesktopWindow();
-  added.handle = desktop_;
-  added.serial = windows_.Serial(desktop_.Value());
+  added.handle_ = desktop_;
+  added.serial_ = windows_.Serial(desktop_.Value());
 }
 
 HWND WindowTree::Add(std::unique_ptr<Window> window, HWND parent) {
@@ -25,11 +26,11 @@ HWND WindowTree::Add(std::unique_ptr<Window> window, HWND parent) {
     return HWND();
   }
   Window& added = *windows_.Find(value);
-  added.handle = HWND(value);
-  added.serial = windows_.Serial(value);
-  added.parent = parent;
+  added.handle_ = HWND(value);
+  added.serial_ = windows_.Serial(value);
+  added.parent_ = parent;
   Window* parentWindow = Find(parent);
-  parentWindow->children.insert(parentWindow->children.begin(), added.handle);
+  parentWindow->children_.insert(parentWindow->children_.begin(), added.handle);
   return added.handle;
 }
 
@@ -55,7 +56,7 @@ void WindowTree::Unlink(Window& window) {
   if (parent == nullptr) {
     return;
   }
-  std::erase(parent->children, window.handle);
+  std::erase(parent->children_, window.handle);
 }
 
 void WindowTree::Restack(Window& window, ZPosition position) {
@@ -63,9 +64,9 @@ void WindowTree::Restack(Window& window, ZPosition position) {
   if (parent == nullptr) {
     return;
   }
-  std::erase(parent->children, window.handle);
-  auto where = position == ZPosition::Front ? parent->children.begin() : parent->children.end();
-  parent->children.insert(where, window.handle);
+  std::erase(parent->children_, window.handle);
+  auto where = position == ZPosition::Front ? parent->children_.begin() : parent->children_.end();
+  parent->children_.insert(where, window.handle);
 }
 
 void WindowTree::RestackAfter(Window& window, HWND sibling) {
@@ -73,7 +74,7 @@ void WindowTree::RestackAfter(Window& window, HWND sibling) {
   if (parent == nullptr || sibling == window.handle) {
     return;
   }
-  auto& children = parent->children;
+  auto& children = parent->children_;
   auto found = std::find(children.begin(), children.end(), sibling);
   if (found == children.end()) {
     return;
