@@ -7,6 +7,7 @@
 #include "platform/user/MoveSizeLoop.h"
 #include "platform/user/NonClientFrame.h"
 #include "platform/user/RectMath.h"
+#include "platform/user/WindowReference.h"
 #include "platform/user/WindowSystem.h"
 
 namespace desk16 {
@@ -98,10 +99,7 @@ LRESULT DefaultWindowProcedure::SystemCommand(HWND window, WPARAM command, LPARA
       ShowWindow(window, SW_SHOWMAXIMIZED);
       return 0;
     case SC_RESTORE:
-      // An icon may refuse to be opened.
-      if (!IsIconic(window) || SendMessage(window, WM_QUERYOPEN, 0, 0) != 0) {
-        ShowWindow(window, SW_RESTORE);
-      }
+      RestoreUnlessRefused(window);
       return 0;
     case SC_KEYMENU:
     case SC_MOUSEMENU:
@@ -113,6 +111,16 @@ LRESULT DefaultWindowProcedure::SystemCommand(HWND window, WPARAM command, LPARA
       return 0;
     default:
       return 0;
+  }
+}
+
+// An icon may refuse to be opened, and may destroy itself while it is asked.
+void DefaultWindowProcedure::RestoreUnlessRefused(HWND window) {
+  WindowReference self(window);
+  if (!IsIconic(window) || self.Send(WM_QUERYOPEN).answer != 0) {
+    if (self.Alive()) {
+      ShowWindow(window, SW_RESTORE);
+    }
   }
 }
 

@@ -13,13 +13,14 @@ HWND FocusManager::SetFocus(WindowTree& tree, HWND window) {
       (target == nullptr || window == tree.Desktop() || target->state == WindowState::Destroying)) {
     return HWND();
   }
+  WindowReference gaining(window);
   if (window) {
     Window* topLevel = tree.TopLevelOf(window);
     if (topLevel != nullptr && topLevel->handle != active_) {
       Activate(tree, topLevel->handle, WA_ACTIVE);
       // Activation gave the focus to the top-level window; moving it on is the caller's wish.
       previous = focus_;
-      if (tree.Find(window) == nullptr) {
+      if (!gaining.Alive()) {
         return previous;  // activating destroyed it
       }
     }
@@ -27,7 +28,6 @@ HWND FocusManager::SetFocus(WindowTree& tree, HWND window) {
   if (window == focus_) {
     return previous;
   }
-  WindowReference gaining(window);
   focus_ = window;
   WindowReference(previous).Send(WM_KILLFOCUS, window.Value(), 0);
   // The old window may have moved the focus on while it was told; then that move stands.

@@ -113,7 +113,11 @@ void InputRouter::SendToWindowAt(const MouseInput& input) {
   }
   ShowCursorFor(*hitTest.window, hit);
   if (press) {
+    // Activation sends, and may destroy the window clicked or give its handle to another.
     ActivateOnClick(target);
+    if (!self.Alive()) {
+      return;
+    }
     NotifyParentsOfPress(target, input);
     if (!self.Alive()) {
       return;
