@@ -122,25 +122,31 @@ bool WindowTree::IsEnabledForInput(const Window& window) const {
   return true;
 }
 
-POINT WindowTree::ClientOrigin(const Window& window) const {
-  int x = 0;
-  int y = 0;
+Point WindowTree::ClientOffset(const Window& window) const {
+  Point origin;
   for (const Window* current = &window; current != nullptr; current = Find(current->parent)) {
-    x += current->client.left;
-    y += current->client.top;
+    origin.x += current->client.left;
+    origin.y += current->client.top;
     if (current->handle == desktop_) {
       break;
     }
   }
-  return MakePoint(x, y);
+  return origin;
 }
 
+POINT WindowTree::ClientOrigin(const Window& window) const {
+  Point origin = ClientOffset(window);
+  return MakePoint(origin.x, origin.y);
+}
+
+// The parent's origin is added in 32 bits and the sum clamped once: a child may lie back within
+// reach though its parent's client area begins beyond it.
 RECT WindowTree::ToScreen(const Window& window, const RECT& inParent) const {
   Window* parent = Find(window.parent);
   if (parent == nullptr) {
     return inParent;
   }
-  POINT origin = ClientOrigin(*parent);
+  Point origin = ClientOffset(*parent);
   return Offset(inParent, origin.x, origin.y);
 }
 

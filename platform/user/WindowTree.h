@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/gdi/Point.h"
 #include "platform/kernel/HandleTable.h"
 #include "platform/user/Window.h"
 
@@ -58,6 +59,8 @@ class WindowTree {
   size_t Count() const { return windows_.Count(); }
 
  private:
+  // The client area's origin on the screen before it is held to 16 bits.
+  Point ClientOffset(const Window& window) const;
   HWND ChildAt(const Window& parent, POINT screen) const;
   RECT ToScreen(const Window& window, const RECT& inParent) const;
   void Unlink(Window& window);

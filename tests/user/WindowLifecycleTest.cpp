@@ -283,6 +283,12 @@ TEST_F(WindowLifecycleTest, CoordinatesPastSixteenBitsStopAtTheEndsInsteadOfWrap
   GetWindowRect(far, &rect);
   EXPECT_EQ(rect.left, 32000);
   EXPECT_EQ(rect.right, 32767);
+  // A grandchild back within reach, though its parent's client area begins beyond it.
+  HWND beyond = MakeChild(far, 1, RECT{30000, 0, 30100, 50});
+  HWND back = MakeChild(beyond, 2, RECT{-30000, 0, -29990, 10});
+  GetWindowRect(back, &rect);
+  EXPECT_EQ(rect.left, 32000);
+  EXPECT_EQ(rect.right, 32010);
 }
 
 TEST_F(WindowLifecycleTest, SetWindowPosActivatesATopLevelWindowUnlessToldNotTo) {
