@@ -5,10 +5,11 @@
 
 namespace desk16 {
 
-WindowSystem::WindowSystem(DisplayBackend* display) : display(display) {
-  tree = std::make_unique<WindowTree>();
+WindowSystem::WindowSystem(DisplayBackend* display)
+    : display(display),
+      tree(std::make_unique<WindowTree>()),
+      painting(std::make_unique<PaintManager>(*tree)) {
   tree->DesktopWindow().procedure = DesktopWindow::Procedure;
-  painting = std::make_unique<PaintManager>(*tree);
 }
 
 WindowSystem::~WindowSystem() = default;

@@ -35,17 +35,19 @@ class WindowSystem {
   // Without a display time stands still unless a caller moves it on (tests do).
   void AdvanceClock(uint32_t milliseconds) { ownClock_ += milliseconds; }
 
-  DisplayBackend* display = nullptr;
+  // The parts, each keeping its own state behind its interface; none is replaced while the
+  // system runs.
+  DisplayBackend* const display;
   WindowClassRegistry classes;
-  std::unique_ptr<WindowTree> tree;
+  const std::unique_ptr<WindowTree> tree;
   MessageQueue queue;
   TimerList timers;
   FocusManager focus;
   InputRouter input;
   MenuActivation menus;
-  std::unique_ptr<PaintManager> painting;
-  MSG lastMessage;  // for GetMessagePos and GetMessageTime
-  int cascadeIndex = 0;
+  const std::unique_ptr<PaintManager> painting;
+  MSG lastMessage;       // the message pump's, for GetMessagePos and GetMessageTime
+  int cascadeIndex = 0;  // the lifecycle's: where the next CW_USEDEFAULT window goes
   SessionEnd::ProcessEnder processEnder = SessionEnd::EndByExit;
 
  private:
