@@ -11,8 +11,4 @@ GdiPlatform::~GdiPlatform() {
   Reached(PlatformLayer::Kernel);
 }
 
-GdiPlatform& GdiPlatform::Current() {
-  return static_cast<GdiPlatform&>(CurrentAt(PlatformLayer::Gdi, "graphics layer"));
-}
-
 }  // namespace desk16

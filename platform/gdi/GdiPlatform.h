@@ -17,7 +17,9 @@ class GdiPlatform : public KernelPlatform {
   ~GdiPlatform() override;
 
   // The running platform's graphics; fails loudly when none runs or it was built without them.
-  static GdiPlatform& Current();
+  static GdiPlatform& Current() {
+    return static_cast<GdiPlatform&>(CurrentAt(PlatformLayer::Gdi, "graphics layer"));
+  }
 
   Surface& Screen() { return screen_; }
   ObjectTable& Objects() { return objects_; }

@@ -5,27 +5,16 @@
 #include "platform/kernel/Diagnostic.h"
 
 namespace desk16 {
-namespace {
-
-// The one process-wide pointer: everything else the platform keeps lives in the object.
-KernelPlatform* running = nullptr;
-
-[[noreturn]] void FailLoudly(std::string_view problem) {
-  Diagnostic::Report(problem);
-  std::abort();
-}
-
-}  // namespace
-
 KernelPlatform::KernelPlatform() {
-  if (running != nullptr) {
-    FailLoudly("a second platform was started while one runs");
+  if (running_ != nullptr) {
+    Diagnostic::Report("a second platform was started while one runs");
+    std::abort();
   }
-  running = this;
+  running_ = this;
 }
 
 KernelPlatform::~KernelPlatform() {
-  running = nullptr;
+  running_ = nullptr;
 }
 
 KernelPlatform& KernelPlatform::Current() {
@@ -33,19 +22,14 @@ KernelPlatform& KernelPlatform::Current() {
 }
 
 bool KernelPlatform::Running() {
-  return running != nullptr;
+  return running_ != nullptr;
 }
 
-KernelPlatform& KernelPlatform::CurrentAt(PlatformLayer layer, std::string_view layerName) {
-  if (running == nullptr) {
-    FailLoudly(std::string("the ") + std::string(layerName) +
-               " was used before the platform started");
-  }
-  if (running->layer_ < layer) {
-    FailLoudly(std::string("the ") + std::string(layerName) +
-               " was used on a platform started without it");
-  }
-  return *running;
+void KernelPlatform::FailLoudly(std::string_view layerName) {
+  std::string problem = running_ == nullptr ? " was used before the platform started"
+                                            : " was used on a platform started without it";
+  Diagnostic::Report("the " + std::string(layerName) + problem);
+  std::abort();
 }
 
 }  // namespace desk16

@@ -32,11 +32,21 @@ class KernelPlatform {
   void ChooseSystemDirectory(std::string directory) { systemDirectory_ = std::move(directory); }
 
  protected:
-  // The layer a lookup from layer needs; fails loudly when the platform was not built that far.
-  static KernelPlatform& CurrentAt(PlatformLayer layer, std::string_view layerName);
+  // The running platform for a lookup from layer; fails loudly when the platform was not built
+  // that far. Inline: every call into the platform comes through here.
+  static KernelPlatform& CurrentAt(PlatformLayer layer, std::string_view layerName) {
+    if (running_ == nullptr || running_->layer_ < layer) [[unlikely]] {
+      FailLoudly(layerName);
+    }
+    return *running_;
+  }
   void Reached(PlatformLayer layer) { layer_ = layer; }
 
  private:
+  [[noreturn]] static void FailLoudly(std::string_view layerName);
+
+  // The one process-wide pointer: everything else the platform keeps lives in the object.
+  static inline KernelPlatform* running_ = nullptr;
   PlatformLayer layer_ = PlatformLayer::Kernel;
   std::string systemDirectory_;
   ProfileStore profiles_;

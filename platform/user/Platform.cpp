@@ -24,10 +24,6 @@ Platform::~Platform() {
   Reached(PlatformLayer::Gdi);
 }
 
-Platform& Platform::Current() {
-  return static_cast<Platform&>(CurrentAt(PlatformLayer::User, "window system"));
-}
-
 int Platform::MeasureSystemFont() {
   TEXTMETRIC metrics;
   HDC dc = CreateScreenDC();

@@ -26,7 +26,9 @@ class Platform : public GdiPlatform {
   ~Platform() override;
 
   // The running platform; fails loudly when none runs or it was built without windows.
-  static Platform& Current();
+  static Platform& Current() {
+    return static_cast<Platform&>(CurrentAt(PlatformLayer::User, "window system"));
+  }
 
   WindowSystem& Windows() { return *windows_; }
   HandleTable<Menu>& Menus() { return menus_; }
