@@ -21,10 +21,6 @@ KernelPlatform& KernelPlatform::Current() {
   return CurrentAt(PlatformLayer::Kernel, "kernel");
 }
 
-bool KernelPlatform::Running() {
-  return running_ != nullptr;
-}
-
 void KernelPlatform::FailLoudly(std::string_view layerName) {
   std::string problem = running_ == nullptr ? " was used before the platform started"
                                             : " was used on a platform started without it";

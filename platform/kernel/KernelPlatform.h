@@ -24,7 +24,6 @@ class KernelPlatform {
 
   // The running platform; fails loudly (a diagnostic, then abort) when none runs.
   static KernelPlatform& Current();
-  static bool Running();
 
   ProfileStore& Profiles() { return profiles_; }
   // Empty until set: the default directory then applies.
