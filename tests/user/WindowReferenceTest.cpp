@@ -1,0 +1,59 @@
+// A window reference against the one case a bare handle cannot tell apart: a window destroyed
+// and its handle value given to a new one.
+#include "platform/user/WindowReference.h"
+
+#include "UserTestSupport.h"
+
+namespace desk16 {
+namespace {
+
+using WindowReferenceTest = WindowTest;
+
+// Every other handle value is taken, so the new window gets the value the old one freed.
+HWND TakeEveryFreeHandle() {
+  WindowTree& tree = *WindowSystem::Get().tree;
+  HWND last;
+  while (HWND added = tree.Add(std::make_unique<Window>(), tree.Desktop())) {
+    last = added;
+  }
+  return last;
+}
+
+TEST_F(WindowReferenceTest, AReferenceToADestroyedWindowFindsNothingThoughItsHandleLivesOn) {
+  HWND first = MakeTopLevel("First");
+  WindowReference reference(first);
+  ASSERT_EQ(reference.Get(), WindowReference::Find(first));
+  ASSERT_TRUE(TakeEveryFreeHandle());
+  DestroyWindow(first);
+  HWND second = MakeTopLevel("Second");
+  ASSERT_EQ(second, first) << "the freed value is the only one left";
+  log.Clear();
+
+  EXPECT_EQ(reference.Get(), nullptr);
+  EXPECT_FALSE(reference.Alive());
+  WindowReference::SendResult sent = reference.Send(WM_USER, 1, 2);
+  EXPECT_EQ(sent.window, nullptr);
+  EXPECT_TRUE(log.For(second).empty()) << "the new window hears nothing meant for the old one";
+  EXPECT_EQ(WindowReference(second).Get(), WindowReference::Find(second));
+}
+
+// The send helper answers the window as it is afterwards: gone when the send destroyed it, or
+// its parent, whichever the caller goes on with.
+TEST_F(WindowReferenceTest, SendAnswersTheWindowAsItIsAfterTheSend) {
+  HWND parent = MakeTopLevel();
+  HWND child = MakeChild(parent, 1, RECT{0, 0, 20, 20});
+  WindowReference self(child);
+  WindowReference::SendResult kept = self.SendTo(parent, WM_USER, 0, 0);
+  EXPECT_EQ(kept.window, WindowReference::Find(child));
+  log.OnMessage(WM_USER, [&](HWND, WPARAM, LPARAM) -> LRESULT {
+    DestroyWindow(parent);
+    return 7;
+  });
+  WindowReference::SendResult gone = self.SendTo(parent, WM_USER, 0, 0);
+  EXPECT_EQ(gone.answer, 7);
+  EXPECT_EQ(gone.window, nullptr) << "destroying the parent took the child with it";
+  EXPECT_EQ(self.Send(WM_USER).window, nullptr);
+}
+
+}  // namespace
+}  // namespace desk16
