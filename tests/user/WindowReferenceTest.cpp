@@ -55,5 +55,44 @@ TEST_F(WindowReferenceTest, SendAnswersTheWindowAsItIsAfterTheSend) {
   EXPECT_EQ(self.Send(WM_USER).window, nullptr);
 }
 
+// Where a procedure destroys its window during a send and a new window takes the freed handle
+// value before the send returns, what the system does next is not done to the new window.
+TEST_F(WindowReferenceTest, WhatFollowsASendNeverReachesTheWindowThatTookTheHandle) {
+  ASSERT_TRUE(TakeEveryFreeHandle());
+  HWND victim;
+  HWND replacement;
+  auto replace = [&](HWND window) {
+    if (window == victim && !replacement) {
+      DestroyWindow(victim);
+      replacement = MakeTopLevel("Replacement", WS_POPUP);  // hidden
+      EXPECT_EQ(replacement, victim) << "the freed value is the only one left";
+    }
+  };
+  log.OnMessage(WM_KILLFOCUS, [&](HWND window, WPARAM, LPARAM) -> LRESULT {
+    replace(window);
+    return 0;
+  });
+  log.OnMessage(WM_QUERYOPEN, [&](HWND window, WPARAM, LPARAM) -> LRESULT {
+    replace(window);
+    return TRUE;
+  });
+
+  // EnableWindow takes the focus away (WM_KILLFOCUS), then says WM_ENABLE.
+  DestroyWindow(HWND(uint16_t{2}));  // room for the window the case makes
+  victim = MakeTopLevel("Focused");
+  replacement = HWND();
+  SetFocus(victim);
+  EnableWindow(victim, FALSE);
+  EXPECT_TRUE(log.For(replacement, {WM_ENABLE}).empty());
+
+  // Restoring an icon asks WM_QUERYOPEN, then shows the window restored.
+  DestroyWindow(HWND(uint16_t{3}));
+  victim = MakeTopLevel("Icon");
+  ShowWindow(victim, SW_MINIMIZE);
+  replacement = HWND();
+  SendMessage(victim, WM_SYSCOMMAND, SC_RESTORE, 0);
+  EXPECT_FALSE(IsWindowVisible(replacement)) << "the new window stays hidden";
+}
+
 }  // namespace
 }  // namespace desk16
