@@ -23,8 +23,9 @@ class WindowPositioner {
   static void PlaceUnshown(Window& window, RECT rect);
   // Keeps a new overlapped window's size within what WM_GETMINMAXINFO allows.
   static void LimitToMinMax(const WindowReference& window);
-  // Gives the window rect and the client area WM_NCCALCSIZE makes of it; false when the send
-  // destroyed the window.
+  // Gives the window rect and the client area WM_NCCALCSIZE makes of it, repainting nothing:
+  // for a window being created, which is not shown yet, and for Place, which repaints around
+  // it. False when the send destroyed the window.
   static bool CalculateClient(const WindowReference& window, RECT rect);
 
   // Answers whether the window was visible before.
