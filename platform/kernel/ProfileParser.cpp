@@ -32,10 +32,14 @@ ProfileIndex ProfileParser::Parse(std::string_view text) {
   index.keys_.reserve(std::min<size_t>(text.size() / 32, kMaxReservedKeys));
   size_t position =
       text.starts_with(ProfileText::kByteOrderMark) ? ProfileText::kByteOrderMark.size() : 0;
+  ProfileLine line;
   while (position < text.size()) {
-    ProfileLine line = NextLine(text, position);
+    line = NextLine(text, position);
     ParseLine(text, line, index);
     position = line.next;
+  }
+  if (line.next > 0) {
+    index.lastLine_ = line;
   }
   if (!index.sections_.empty()) {
     index.sections_.back().end = static_cast<uint32_t>(text.size());
