@@ -211,6 +211,29 @@ TEST_F(ScriptEndToEndTest, TheScriptMayComeFromStandardInput) {
       << bad.errors;
 }
 
+TEST_F(ScriptEndToEndTest, ScriptsWithAMarkOrBeyondTheLimits) {
+  Outcome marked = RunScript(
+      "\xEF\xBB\xBF"
+      "echo marked\n");
+  EXPECT_EQ(marked.exitCode, 0) << marked.errors;
+  EXPECT_NE(marked.output.find("marked\n"), std::string::npos);
+
+  Outcome endless = Run({"--display=headless", "--script=/dev/zero"});
+  EXPECT_EQ(endless.exitCode, 2);
+  EXPECT_EQ(endless.errors.rfind("desk16: cannot read script /dev/zero: a script may hold at most "
+                                 "4 MiB\nusage: ",
+                                 0),
+            0u)
+      << endless.errors.substr(0, 200);
+
+  Outcome hostile = RunScript("\x1b]0;owned\x07" + std::string(4000, 'x') + "\n");
+  EXPECT_EQ(hostile.exitCode, 2);
+  std::string complaint = hostile.errors.substr(0, hostile.errors.find('\n'));
+  EXPECT_LT(complaint.size(), 200u) << complaint;
+  EXPECT_NE(complaint.find("unknown command \"\\x1b]0;owned\\x07xxx"), std::string::npos)
+      << complaint;
+}
+
 TEST_F(ScriptEndToEndTest, OptionsAndTheirMistakes) {
   Outcome version = Run({"--version"});
   EXPECT_EQ(version.exitCode, 0);
