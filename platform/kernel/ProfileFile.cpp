@@ -101,8 +101,10 @@ std::optional<std::string> FlushDirectory(const std::string& directory) {
 
 }  // namespace
 
-ProfileFile::Contents ProfileFile::Read(const std::string& path) {
+ProfileFile::Contents ProfileFile::Read(const std::string& path, std::string buffer) {
   Contents contents;
+  buffer.clear();
+  contents.bytes = std::move(buffer);
   contents.readStartNanoseconds = FileIdentity::Now();
   int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (descriptor < 0) {

@@ -31,9 +31,11 @@ class ProfileFile {
   // Profiles larger than this are refused rather than read into memory.
   static constexpr int64_t kMaxSize = 256 << 20;
 
-  // Reads the whole file. Only a regular file is read: a directory, device or pipe reads as
-  // Failed, and opening never blocks.
-  static Contents Read(const std::string& path);
+  // Reads the whole file into one buffer sized from the file's size. Only a regular file is
+  // read: a directory, device or pipe reads as Failed, and opening never blocks. The bytes go
+  // into buffer's memory when it is large enough, so that a caller that reads the same large
+  // file again and again does not fault fresh pages in each time.
+  static Contents Read(const std::string& path, std::string buffer = {});
 
   // The identity of the file path names now (following symbolic links), or nothing when it
   // cannot be examined.

@@ -23,8 +23,11 @@ std::string_view Span(std::string_view text, size_t start, size_t end) {
 
 }  // namespace
 
-ProfileIndex ProfileParser::Parse(std::string_view text) {
-  ProfileIndex index;
+ProfileIndex ProfileParser::Parse(std::string_view text, ProfileIndex spare) {
+  ProfileIndex index = std::move(spare);
+  index.sections_.clear();
+  index.keys_.clear();
+  index.lastLine_.reset();
   index.ending_ = DetectEnding(text);
   // Growing the key list step by step costs more than the scan itself on large files; typical
   // key lines are longer than this guess, so it rarely needs to grow. The cap keeps a huge file
