@@ -81,9 +81,13 @@ std::optional<std::string> ProfileStore::WriteTo(const std::string& path, std::s
   }
   // 3. The read, the change and the replace, under the lock.
   std::optional<std::string> outcome = ReplaceLocked(*target, change);
-  // 4. A file the lock created for a write that then failed goes again: it stood for nothing.
-  if (outcome && lock->FileOrigin() == ProfileLock::Origin::Created) {
-    unlink(target->c_str());
+  // 4. A file the lock created goes again when the write failed or had nothing to write (a
+  //    delete from a file removed meanwhile): it stood for nothing.
+  if (lock->FileOrigin() == ProfileLock::Origin::Created) {
+    std::optional<FileIdentity> now = ProfileFile::Examine(*target);
+    if (outcome || (now && now->size == 0)) {
+      unlink(target->c_str());
+    }
   }
   return outcome;
 }

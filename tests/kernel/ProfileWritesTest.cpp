@@ -142,8 +142,10 @@ TEST_F(ProfileWrites, LeaveTheOldFileWhenTheDiskIsFull) {
     std::string value(8000, 'n');
     testing::internal::CaptureStderr();
     BOOL written = WritePrivateProfileString("s", "k", value.c_str(), file.c_str());
+    // A profile that did not exist does not come into being empty.
+    BOOL created = WritePrivateProfileString("s", "k", value.c_str(), Path("new.ini").c_str());
     std::string diagnostics = testing::internal::GetCapturedStderr();
-    if (written != FALSE) {
+    if (written != FALSE || created != FALSE) {
       return 1;
     }
     return diagnostics.find("File too large") != std::string::npos ? 0 : 2;
