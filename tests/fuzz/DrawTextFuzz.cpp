@@ -8,6 +8,7 @@
 
 #include "platform/api/gdi.h"
 #include "platform/gdi/ObjectTable.h"
+#include "platform/gdi/TextLayout.h"
 
 namespace {
 
@@ -63,7 +64,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   std::vector<uint32_t> before = canvas.Copy();
   INT height = DrawText(canvas.hdc, text.data(), static_cast<INT>(text.size()), &rect, format);
-  if (height < 0 || ((format & DT_CALCRECT) != 0 && canvas.Copy() != before)) {
+  // With DT_TABSTOP the high byte counts characters per tab stop and holds no flags.
+  bool measures = (desk16::TextLayout::EffectiveFormat(format) & DT_CALCRECT) != 0;
+  if (height < 0 || (measures && canvas.Copy() != before)) {
     std::abort();
   }
   return 0;
