@@ -161,7 +161,7 @@ void TokenStream::Define(const std::vector<Token>& line) {
     throw ScriptError(line[1].location, "#define " + line[1].text + " needs a value");
   }
   TokenList value({line.begin() + 2, line.end()},
-                  Token{TokenKind::End, "", 0, line.back().location});
+                  Token{TokenKind::End, "the end of the line", 0, line.back().location});
   int64_t number =
       ExpressionParser(value, symbols_).Number(-kLargestDefine, kLargestDefine, "value");
   if (value.Peek().kind != TokenKind::End) {
