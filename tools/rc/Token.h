@@ -27,4 +27,15 @@ struct Token {
   std::string Describe() const;
 };
 
+// The entry of a keyword table (entries with a member keyword) that token names, or null.
+template <typename Entry, size_t count>
+const Entry* FindKeyword(const Entry (&table)[count], const Token& token) {
+  for (const Entry& entry : table) {
+    if (token.IsKeyword(entry.keyword)) {
+      return &entry;
+    }
+  }
+  return nullptr;
+}
+
 }  // namespace desk16::rc
