@@ -87,6 +87,9 @@ TEST(ResourceCompiler, MenuScriptsGiveTheirTemplates) {
          "// menu\nM menu /* a\n block */ begin\n"
          "  menuitem \"a\\tb\\\\c\\\"d\\x41\\xc3\\xA9\", 0x10 // id\nend\n"}},
        MenuTemplate({Item(MF_END, 16, "a\tb\\c\"dA\xC3\xA9")})},
+      {"a byte order mark before the first line",
+       {{"main.rc", "\xEF\xBB\xBFM MENU BEGIN MENUITEM \"a\", 1 END"}},
+       MenuTemplate({Item(MF_END, 1, "a")})},
       {"defines and expressions",
        {{"main.rc",
          "#define BASE 100\n#define NEXT (BASE + 2) | 1\n#define NEG -1\n"

@@ -37,8 +37,12 @@ std::string Shown(char character) {
 
 }  // namespace
 
+// Editors that save UTF-8 with a byte order mark put it before the first line; it is no token.
 ScriptLexer::ScriptLexer(std::string_view text, std::string fileName) : text_(text) {
   location_.file = std::move(fileName);
+  if (text_.starts_with("\xEF\xBB\xBF")) {
+    offset_ = 3;
+  }
 }
 
 void ScriptLexer::Advance() {

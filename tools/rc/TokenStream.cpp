@@ -33,8 +33,9 @@ TokenStream::TokenStream(const std::filesystem::path& script,
   if (!text) {
     throw ScriptError(SourceLocation{script.string(), 1, 1}, "cannot read the script");
   }
-  filesRead_.push_back(script);
-  open_.push_back(std::make_unique<OpenFile>(std::move(*text), script));
+  // Normal, as included files are, so that #pragma once knows the script by either name.
+  filesRead_.push_back(script.lexically_normal());
+  open_.push_back(std::make_unique<OpenFile>(std::move(*text), filesRead_.back()));
 }
 
 TokenStream::~TokenStream() = default;
