@@ -225,6 +225,13 @@ TEST_F(ScriptEndToEndTest, ScriptsWithAMarkOrBeyondTheLimits) {
                                  0),
             0u)
       << endless.errors.substr(0, 200);
+  Outcome flood = Run({"--script=-"}, std::string((4 << 20) + 1, '\n'));
+  EXPECT_EQ(flood.exitCode, 2);
+  EXPECT_EQ(flood.errors.rfind("desk16: cannot read the script from standard input: a script may "
+                               "hold at most 4 MiB",
+                               0),
+            0u)
+      << flood.errors.substr(0, 200);
 
   Outcome hostile = RunScript("\x1b]0;owned\x07" + std::string(4000, 'x') + "\n");
   EXPECT_EQ(hostile.exitCode, 2);

@@ -9,7 +9,7 @@
 namespace {
 
 // The source name and line number, the longest problem and two quoted excerpts with escapes.
-constexpr size_t kLongestMessage = 400;
+constexpr size_t kLongestMessage = 512;
 
 bool IsControl(unsigned char byte) {
   return byte < 0x20 || byte == 0x7F;
