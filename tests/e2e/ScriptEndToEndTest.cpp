@@ -218,20 +218,25 @@ TEST_F(ScriptEndToEndTest, ScriptsWithAMarkOrBeyondTheLimits) {
   EXPECT_EQ(marked.exitCode, 0) << marked.errors;
   EXPECT_NE(marked.output.find("marked\n"), std::string::npos);
 
-  Outcome endless = Run({"--display=headless", "--script=/dev/zero"});
-  EXPECT_EQ(endless.exitCode, 2);
-  EXPECT_EQ(endless.errors.rfind("desk16: cannot read script /dev/zero: a script may hold at most "
-                                 "4 MiB\nusage: ",
-                                 0),
-            0u)
-      << endless.errors.substr(0, 200);
-  Outcome flood = Run({"--script=-"}, std::string((4 << 20) + 1, '\n'));
-  EXPECT_EQ(flood.exitCode, 2);
-  EXPECT_EQ(flood.errors.rfind("desk16: cannot read the script from standard input: a script may "
-                               "hold at most 4 MiB",
-                               0),
-            0u)
-      << flood.errors.substr(0, 200);
+  // An endless device and a flood on standard input stop at the size limit.
+  struct Oversized {
+    std::string script;
+    std::string input;
+    std::string source;
+  };
+  const Oversized oversized[] = {
+      {"/dev/zero", "", "script /dev/zero"},
+      {"-", std::string((4 << 20) + 1, '\n'), "the script from standard input"},
+  };
+  for (const Oversized& test : oversized) {
+    Outcome outcome = Run({"--display=headless", "--script=" + test.script}, test.input);
+    EXPECT_EQ(outcome.exitCode, 2) << test.script;
+    EXPECT_EQ(
+        outcome.errors.rfind(
+            "desk16: cannot read " + test.source + ": a script may hold at most 4 MiB\nusage: ", 0),
+        0u)
+        << outcome.errors.substr(0, 200);
+  }
 
   Outcome hostile = RunScript("\x1b]0;owned\x07" + std::string(4000, 'x') + "\n");
   EXPECT_EQ(hostile.exitCode, 2);
