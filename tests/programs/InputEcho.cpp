@@ -142,8 +142,8 @@ void ReactToCharacter(HWND window, char character) {
 void ReportCharacter(HWND window, UINT message, WPARAM wParam) {
   unsigned char character = static_cast<unsigned char>(wParam);
   std::string shown = character >= 0x20 && character < 0x7F
-                          ? std::string("'") + static_cast<char>(character) + "' "
-                          : std::string();
+                          ? "'" + std::string(1, static_cast<char>(character)) + "' "
+                          : "";
   Report(window,
          std::string(message == WM_CHAR ? "WM_CHAR " : "WM_SYSCHAR ") + shown + Hex(character, 2));
   if (message == WM_CHAR) {

@@ -145,10 +145,9 @@ TEST_F(RecentListTest, AmpersandsInNamesShowThemselvesAndTheNumberKeepsItsMnemon
 
 TEST_F(RecentListTest, TheLongestNamesGetTheirWholeLabel) {
   RecentFileList list(nullptr, 9);
+  std::string ampersands(RecentFileList::kMaxNameLength, '&');
   for (int i = 0; i < 9; ++i) {
-    std::string name(RecentFileList::kMaxNameLength, '&');
-    name[0] = static_cast<char>('0' + i);
-    list.AddFile(window, name.c_str());
+    list.AddFile(window, (std::to_string(i) + ampersands.substr(1)).c_str());
   }
   char label[400];
   EXPECT_EQ(GetMenuString(file, 5000, label, sizeof label, MF_BYCOMMAND),

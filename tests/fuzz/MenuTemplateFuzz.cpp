@@ -1,0 +1,20 @@
+// Random bytes as a menu template: LoadMenuIndirect builds a menu or fails, reading nothing
+// past the end.
+#include <cstdint>
+#include <vector>
+
+#include "platform/api/menu.h"
+#include "platform/api/resource.h"
+#include "platform/user/Platform.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  // A copy of exactly size bytes, so that the sanitizer sees any read past the end.
+  std::vector<BYTE> bytes(data, data + size);
+  // A platform of its own for each input, so that none leaves menus behind for the next.
+  desk16::Platform platform;
+  HMENU menu = LoadMenuIndirect(bytes.data(), bytes.size());
+  if (menu) {
+    DestroyMenu(menu);
+  }
+  return 0;
+}
