@@ -10,10 +10,10 @@ namespace {
 
 UINT VirtualKeyNamed(const std::string& name) {
   static const std::pair<const char*, UINT> named[] = {
-      {"shift", VK_SHIFT}, {"ctrl", VK_CONTROL},   {"left", VK_LEFT},     {"right", VK_RIGHT},
-      {"up", VK_UP},       {"down", VK_DOWN},      {"home", VK_HOME},     {"end", VK_END},
-      {"pageup", VK_PRIOR}, {"pagedown", VK_NEXT}, {"backspace", VK_BACK}, {"delete", VK_DELETE},
-      {"insert", VK_INSERT}, {"enter", VK_RETURN}, {"space", VK_SPACE}};
+      {"shift", VK_SHIFT},   {"ctrl", VK_CONTROL},  {"left", VK_LEFT},      {"right", VK_RIGHT},
+      {"up", VK_UP},         {"down", VK_DOWN},     {"home", VK_HOME},      {"end", VK_END},
+      {"pageup", VK_PRIOR},  {"pagedown", VK_NEXT}, {"backspace", VK_BACK}, {"delete", VK_DELETE},
+      {"insert", VK_INSERT}, {"enter", VK_RETURN},  {"space", VK_SPACE}};
   for (const auto& [each, key] : named) {
     if (name == each) {
       return key;
@@ -34,10 +34,9 @@ void ControlTest::SetUp() {
 
 HWND ControlTest::MakeControl(const char* className, DWORD style, RECT rect, UINT id,
                               const char* text) {
-  HWND control =
-      CreateWindow(className, text, WS_CHILD | WS_VISIBLE | style, rect.left, rect.top,
-                   rect.right - rect.left, rect.bottom - rect.top, parent, ChildIdMenu(id),
-                   HINSTANCE(), nullptr);
+  HWND control = CreateWindow(className, text, WS_CHILD | WS_VISIBLE | style, rect.left, rect.top,
+                              rect.right - rect.left, rect.bottom - rect.top, parent,
+                              ChildIdMenu(id), HINSTANCE(), nullptr);
   Pump();
   return control;
 }
@@ -102,7 +101,8 @@ void ControlTest::Drag(POINT from, POINT to, HWND window) {
 
 std::string ControlTest::TextOf(HWND window) {
   std::string text(static_cast<size_t>(GetWindowTextLength(window)) + 1, '\0');
-  text.resize(static_cast<size_t>(GetWindowText(window, text.data(), static_cast<INT>(text.size()))));
+  text.resize(
+      static_cast<size_t>(GetWindowText(window, text.data(), static_cast<INT>(text.size()))));
   return text;
 }
 

@@ -50,29 +50,60 @@ TEST_F(EditControlTest, KeySequencesLeaveTheTextAndSelectionExpected) {
       {"home and end", "", {"bc", "key:home", "a", "key:end", "d"}, "abcd", 4, 4},
       {"backspace removes one character", "", {"abc", "key:backspace"}, "ab", 2, 2},
       {"delete removes the one after", "", {"abc", "key:home", "key:delete"}, "bc", 0, 0},
-      {"shift+left selects, typing replaces", "", {"abcd", "key:shift+left", "key:shift+left",
-                                                  "X"}, "abX", 3, 3},
+      {"shift+left selects, typing replaces",
+       "",
+       {"abcd", "key:shift+left", "key:shift+left", "X"},
+       "abX",
+       3,
+       3},
       {"shift+home selects to the start", "", {"abc", "key:shift+home"}, "abc", 0, 3},
       {"shift+end from home", "", {"abc", "key:home", "key:shift+end"}, "abc", 0, 3},
-      {"right collapses a selection at its end", "", {"abc", "key:shift+home", "key:right"},
-       "abc", 3, 3},
-      {"left collapses a selection at its start", "", {"abc", "key:shift+left", "key:left"},
-       "abc", 2, 2},
-      {"backspace removes the selection", "", {"abcd", "key:shift+left", "key:shift+left",
-                                              "key:backspace"}, "ab", 2, 2},
+      {"right collapses a selection at its end",
+       "",
+       {"abc", "key:shift+home", "key:right"},
+       "abc",
+       3,
+       3},
+      {"left collapses a selection at its start",
+       "",
+       {"abc", "key:shift+left", "key:left"},
+       "abc",
+       2,
+       2},
+      {"backspace removes the selection",
+       "",
+       {"abcd", "key:shift+left", "key:shift+left", "key:backspace"},
+       "ab",
+       2,
+       2},
       {"ctrl+left to the word start", "", {"one two", "key:ctrl+left"}, "one two", 4, 4},
       {"ctrl+left twice", "", {"one two", "key:ctrl+left", "key:ctrl+left"}, "one two", 0, 0},
-      {"ctrl+right past the spaces", "", {"one  two", "key:home", "key:ctrl+right"}, "one  two",
-       5, 5},
-      {"ctrl+shift+right selects a word", "", {"one two", "key:home", "key:ctrl+shift+right"},
-       "one two", 0, 4},
-      {"a multi-byte character is one step", "", {"a" + kEuro + "b", "key:left", "key:left"},
-       "a" + kEuro + "b", 1, 1},
+      {"ctrl+right past the spaces",
+       "",
+       {"one  two", "key:home", "key:ctrl+right"},
+       "one  two",
+       5,
+       5},
+      {"ctrl+shift+right selects a word",
+       "",
+       {"one two", "key:home", "key:ctrl+shift+right"},
+       "one two",
+       0,
+       4},
+      {"a multi-byte character is one step",
+       "",
+       {"a" + kEuro + "b", "key:left", "key:left"},
+       "a" + kEuro + "b",
+       1,
+       1},
       {"backspace takes the whole character", "", {"a" + kEuro, "key:backspace"}, "a", 1, 1},
-      {"delete takes the whole character", "", {kEuro + "b", "key:home", "key:delete"}, "b", 0,
-       0},
-      {"invalid bytes are kept and one step each", "", {"a\xFF\x80", "key:left"},
-       "a\xFF\x80", 2, 2},
+      {"delete takes the whole character", "", {kEuro + "b", "key:home", "key:delete"}, "b", 0, 0},
+      {"invalid bytes are kept and one step each",
+       "",
+       {"a\xFF\x80", "key:left"},
+       "a\xFF\x80",
+       2,
+       2},
       {"a broken sequence is kept as its bytes", "", {"\xE2\x82z"}, "\xE2\x82z", 3, 3},
       {"control characters are not text", "", {"a\x01\x1B"}, "a", 1, 1},
   };
@@ -182,8 +213,8 @@ TEST_F(EditControlTest, MouseSelectsByDragAndAWordByDoubleClick) {
   HWND edit = MakeEdit("alpha beta gamma");
   HDC dc = GetDC(edit);
   auto xOf = [&](int length) {
-    return static_cast<int16_t>(EditControl::kMargin + LOWORD(GetTextExtent(dc, "alpha beta gamma",
-                                                                            length)));
+    return static_cast<int16_t>(EditControl::kMargin +
+                                LOWORD(GetTextExtent(dc, "alpha beta gamma", length)));
   };
   Drag(POINT{xOf(6), 8}, POINT{xOf(10), 8}, edit);
   EXPECT_EQ(Selection(edit), std::make_pair(6, 10));
@@ -205,6 +236,7 @@ TEST_F(EditControlTest, LongTextScrollsToKeepTheCaretInView) {
   };
   // With the caret at the end the start is scrolled out of view at the left.
   EXPECT_GT(positionAt(EditControl::kMargin), 20);
+  Press("end");
   EXPECT_EQ(positionAt(client.right - EditControl::kMargin), 40);
   Press("home");
   EXPECT_EQ(positionAt(EditControl::kMargin), 0);
@@ -243,9 +275,9 @@ TEST_F(EditControlTest, CaretBlinksOnlyWhileFocusedAndSelectionIsHighlighted) {
   POINT inside{static_cast<int16_t>(EditControl::kMargin + 1), 2};
   uint32_t highlight = GetSysColor(COLOR_HIGHLIGHT);
   uint32_t shown = PixelAt(edit, inside);
-  EXPECT_EQ(RGB(static_cast<BYTE>(shown >> 16), static_cast<BYTE>(shown >> 8),
-                static_cast<BYTE>(shown)),
-            highlight);
+  EXPECT_EQ(
+      RGB(static_cast<BYTE>(shown >> 16), static_cast<BYTE>(shown >> 8), static_cast<BYTE>(shown)),
+      highlight);
 }
 
 }  // namespace
