@@ -2,6 +2,8 @@
 
 #include "platform/api/gdi.h"
 #include "platform/user/EditControl.h"
+#include "platform/user/ListBoxControl.h"
+#include "platform/user/ScrollBarControl.h"
 
 namespace desk16 {
 namespace {
@@ -19,6 +21,8 @@ void RegisterOne(WindowClassRegistry& registry, const char* name, WNDPROC proced
 
 void ControlClasses::Register(WindowClassRegistry& registry) {
   RegisterOne(registry, EditControl::kClassName, EditControl::Procedure, CS_DBLCLKS);
+  RegisterOne(registry, ListBoxControl::kClassName, ListBoxControl::Procedure, CS_DBLCLKS);
+  RegisterOne(registry, ScrollBarControl::kClassName, ScrollBarControl::Procedure, 0);
 }
 
 }  // namespace desk16
