@@ -60,6 +60,13 @@ bool Wanted(DIR* directory, const dirent& entry, NameKind kind, UINT attributes)
   return (attributes & (DDL_ARCHIVE | (hidden ? DDL_HIDDEN : 0))) != 0;
 }
 
+std::string Bracketed(std::string_view name) {
+  std::string text;
+  text.reserve(name.size() + 2);
+  text.append(1, '[').append(name).append(1, ']');
+  return text;
+}
+
 bool IsRoot(const std::string& directory) {
   struct stat self;
   struct stat root;
@@ -86,7 +93,7 @@ DirectorySpecification DirectorySpecification::Split(const std::string& specific
     }
   }
   if (split.pattern.empty()) {
-    split.pattern = "*";
+    split.pattern.assign(1, '*');
   }
   return split;
 }
@@ -122,7 +129,7 @@ std::optional<std::vector<ListBoxItem>> DirectoryListing::Read(const std::string
       continue;
     }
     if (kind == NameKind::Directory) {
-      items.push_back(ListBoxItem{"[" + std::string(name) + "]", EntryKind::Directory});
+      items.push_back(ListBoxItem{Bracketed(name), EntryKind::Directory});
     } else {
       items.push_back(ListBoxItem{std::string(name), EntryKind::File});
     }
