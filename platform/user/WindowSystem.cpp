@@ -4,8 +4,8 @@
 #include "platform/gdi/DeviceContextTable.h"
 #include "platform/gdi/Screen.h"
 
-#include "platform/user/ControlClasses.h"
 #include "platform/user/DesktopWindow.h"
+#include "platform/user/SystemClasses.h"
 #include "platform/user/SystemMetrics.h"
 
 namespace desk16 {
@@ -23,7 +23,7 @@ WindowSystem::WindowSystem(DisplayBackend* display, int width, int height) : dis
   tree = std::make_unique<WindowTree>();
   tree->DesktopWindow().procedure = DesktopWindow::Procedure;
   painting = std::make_unique<PaintManager>(*tree);
-  ControlClasses::Register(classes);
+  SystemClasses::Register(classes);
 }
 
 WindowSystem::~WindowSystem() = default;
