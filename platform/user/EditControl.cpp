@@ -13,11 +13,6 @@
 namespace desk16 {
 namespace {
 
-ControlInstances<EditControl>& Instances() {
-  static ControlInstances<EditControl> instances;
-  return instances;
-}
-
 Extend ExtendWhen(bool shift) {
   return shift ? Extend::Select : Extend::Move;
 }
@@ -29,17 +24,8 @@ bool KeyIsDown(INT virtualKey) {
 }  // namespace
 
 LRESULT EditControl::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    Instances().Make(window);
-  }
-  std::shared_ptr<EditControl> control = Instances().Find(window);
-  if (control == nullptr) {
-    return DefWindowProc(window, message, wParam, lParam);
-  }
-  if (message == WM_NCDESTROY) {
-    Instances().Remove(window);
-  }
-  return control->Handle(message, wParam, lParam);
+  static ControlInstances<EditControl> instances;
+  return instances.Dispatch(window, message, wParam, lParam);
 }
 
 LRESULT EditControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -15,11 +15,6 @@
 namespace desk16 {
 namespace {
 
-ControlInstances<ListBoxControl>& Instances() {
-  static ControlInstances<ListBoxControl> instances;
-  return instances;
-}
-
 // Index arguments are 16-bit; -1 means "none" or "the end".
 size_t IndexArgument(WPARAM wParam) {
   return wParam == 0xFFFF ? ListBoxItems::kEnd : static_cast<size_t>(wParam);
@@ -33,17 +28,8 @@ RECT Rect(int left, int top, int right, int bottom) {
 }  // namespace
 
 LRESULT ListBoxControl::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    Instances().Make(window);
-  }
-  std::shared_ptr<ListBoxControl> control = Instances().Find(window);
-  if (control == nullptr) {
-    return DefWindowProc(window, message, wParam, lParam);
-  }
-  if (message == WM_NCDESTROY) {
-    Instances().Remove(window);
-  }
-  return control->Handle(message, wParam, lParam);
+  static ControlInstances<ListBoxControl> instances;
+  return instances.Dispatch(window, message, wParam, lParam);
 }
 
 LRESULT ListBoxControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -190,27 +176,23 @@ LRESULT ListBoxControl::AddString(LPCSTR text) {
   if (text == nullptr) {
     return LB_ERR;
   }
-  size_t index = items_.Add(ListBoxItem{text}, IsSorted() ? Ordering::Sorted : Ordering::AsGiven);
+  return Inserted(items_.Add(ListBoxItem{text}, IsSorted() ? Ordering::Sorted : Ordering::AsGiven));
+}
+
+LRESULT ListBoxControl::InsertString(WPARAM index, LPCSTR text) {
+  std::optional<size_t> at;
+  if (text != nullptr) {
+    at = items_.Insert(IndexArgument(index), ListBoxItem{text});
+  }
+  return at ? Inserted(*at) : LB_ERR;
+}
+
+LRESULT ListBoxControl::Inserted(size_t index) {
   if (selection_ && index <= *selection_) {
     ++*selection_;
   }
   ContentChanged();
   return static_cast<LRESULT>(index);
-}
-
-LRESULT ListBoxControl::InsertString(WPARAM index, LPCSTR text) {
-  if (text == nullptr) {
-    return LB_ERR;
-  }
-  std::optional<size_t> at = items_.Insert(IndexArgument(index), ListBoxItem{text});
-  if (!at) {
-    return LB_ERR;
-  }
-  if (selection_ && *at <= *selection_) {
-    ++*selection_;
-  }
-  ContentChanged();
-  return static_cast<LRESULT>(*at);
 }
 
 LRESULT ListBoxControl::DeleteString(WPARAM index) {

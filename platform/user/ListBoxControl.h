@@ -30,14 +30,16 @@ class ListBoxControl {
   static LRESULT Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
   explicit ListBoxControl(HWND window) : window_(window) {}
+  LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
 
  private:
-  LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT HandleContentMessage(UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT HandleQueryMessage(UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT HandleInput(UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT AddString(LPCSTR text);
   LRESULT InsertString(WPARAM index, LPCSTR text);
+  // The selection follows its item past one that came in at index.
+  LRESULT Inserted(size_t index);
   LRESULT DeleteString(WPARAM index);
   LRESULT Directory(UINT attributes, LPCSTR specification);
   LRESULT AddItems(std::vector<ListBoxItem> items);

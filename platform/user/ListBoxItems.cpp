@@ -1,15 +1,12 @@
 #include "platform/user/ListBoxItems.h"
 
 #include <algorithm>
+
 #include <iterator>
+#include "platform/user/AsciiCase.h"
 
 namespace desk16 {
 namespace {
-
-unsigned char Folded(char character) {
-  auto byte = static_cast<unsigned char>(character);
-  return byte >= 'A' && byte <= 'Z' ? static_cast<unsigned char>(byte - 'A' + 'a') : byte;
-}
 
 bool ItemLess(const ListBoxItem& left, const ListBoxItem& right) {
   return ListBoxItems::Compare(left.text, right.text) < 0;
@@ -19,8 +16,9 @@ bool StartsWith(std::string_view text, std::string_view prefix) {
   if (prefix.size() > text.size()) {
     return false;
   }
-  return std::equal(prefix.begin(), prefix.end(), text.begin(),
-                    [](char left, char right) { return Folded(left) == Folded(right); });
+  return std::equal(prefix.begin(), prefix.end(), text.begin(), [](char left, char right) {
+    return AsciiCase::Folded(left) == AsciiCase::Folded(right);
+  });
 }
 
 }  // namespace
@@ -28,8 +26,8 @@ bool StartsWith(std::string_view text, std::string_view prefix) {
 int ListBoxItems::Compare(std::string_view left, std::string_view right) {
   size_t common = std::min(left.size(), right.size());
   for (size_t index = 0; index < common; ++index) {
-    unsigned char a = Folded(left[index]);
-    unsigned char b = Folded(right[index]);
+    unsigned char a = AsciiCase::Folded(left[index]);
+    unsigned char b = AsciiCase::Folded(right[index]);
     if (a != b) {
       return a < b ? -1 : 1;
     }

@@ -37,17 +37,6 @@ class ListBoxControlTest : public ControlTest {
       Add(list, {text});
     }
   }
-  static std::vector<std::string> Texts(HWND list) {
-    std::vector<std::string> texts;
-    auto count = static_cast<INT>(SendMessage(list, LB_GETCOUNT, 0, 0));
-    for (INT index = 0; index < count; ++index) {
-      std::string text(static_cast<size_t>(SendMessage(list, LB_GETTEXTLEN, index, 0)) + 1, '\0');
-      SendMessage(list, LB_GETTEXT, index, PointerParameter(text.data()));
-      text.pop_back();
-      texts.push_back(text);
-    }
-    return texts;
-  }
   static LRESULT Selection(HWND list) { return SendMessage(list, LB_GETCURSEL, 0, 0); }
   static LRESULT Top(HWND list) { return SendMessage(list, LB_GETTOPINDEX, 0, 0); }
   POINT Row(int row) const {
@@ -59,7 +48,7 @@ class ListBoxControlTest : public ControlTest {
 TEST_F(ListBoxControlTest, SortedAddsAndEditingMessagesKeepTheSelectionOnItsItem) {
   HWND list = MakeList();
   Add(list, {"pear", "Apple", "apple", "fig"});
-  EXPECT_EQ(Texts(list), (std::vector<std::string>{"Apple", "apple", "fig", "pear"}));
+  EXPECT_EQ(ListTexts(list), (std::vector<std::string>{"Apple", "apple", "fig", "pear"}));
   EXPECT_EQ(SendMessage(list, LB_SETCURSEL, 2, 0), 2);
   Add(list, {"banana"});
   EXPECT_EQ(Selection(list), 3);  // still "fig"
@@ -73,7 +62,7 @@ TEST_F(ListBoxControlTest, SortedAddsAndEditingMessagesKeepTheSelectionOnItsItem
   EXPECT_EQ(SendMessage(list, LB_SETCURSEL, 0xFFFF, 0), LB_ERR);
   EXPECT_EQ(Selection(list), LB_ERR);
   EXPECT_EQ(SendMessage(list, LB_INSERTSTRING, 0, PointerParameter(const_cast<char*>("zz"))), 0);
-  EXPECT_EQ(Texts(list).front(), "zz");  // inserting does not sort
+  EXPECT_EQ(ListTexts(list).front(), "zz");  // inserting does not sort
   SendMessage(list, LB_RESETCONTENT, 0, 0);
   EXPECT_EQ(SendMessage(list, LB_GETCOUNT, 0, 0), 0);
   EXPECT_EQ(SendMessage(list, LB_GETTEXTLEN, 0, 0), LB_ERR);
@@ -123,7 +112,7 @@ TEST_F(ListBoxControlTest, ClickDragAndDoubleClickSelect) {
 TEST_F(ListBoxControlTest, WithoutNotifyTheParentHearsNoSelectionChanges) {
   HWND list = MakeList(WS_BORDER | WS_VSCROLL);
   Add(list, {"b", "a"});
-  EXPECT_EQ(Texts(list), (std::vector<std::string>{"b", "a"}));  // unsorted
+  EXPECT_EQ(ListTexts(list), (std::vector<std::string>{"b", "a"}));  // unsorted
   log.Clear();
   Press("down");
   DoubleClick(Row(1), list);
