@@ -106,6 +106,12 @@ TEST_F(EditControlTest, KeySequencesLeaveTheTextAndSelectionExpected) {
        2},
       {"a broken sequence is kept as its bytes", "", {"\xE2\x82z"}, "\xE2\x82z", 3, 3},
       {"control characters are not text", "", {"a\x01\x1B"}, "a", 1, 1},
+      {"bytes joined by a delete are one character",
+       "\xC5x\xB2",
+       {"key:right", "key:delete"},
+       "\xC5\xB2",
+       2,
+       2},
   };
   for (const KeyCase& keyCase : cases) {
     SCOPED_TRACE(keyCase.name);
