@@ -374,7 +374,7 @@ void ListBoxControl::Scroll(UINT code, int position) {
       break;
     case SB_THUMBTRACK:
     case SB_THUMBPOSITION:
-      SetTop(static_cast<size_t>(std::max(position, 0)));
+      SetTop(TopForBarPosition(position));
       break;
     case SB_TOP:
       SetTop(0);
@@ -426,7 +426,7 @@ void ListBoxControl::SetTop(size_t top) {
   top_ = top;
   InvalidateRect(window_, nullptr, TRUE);
   if (barShown_) {
-    SetScrollPos(window_, SB_VERT, static_cast<INT>(top_), TRUE);
+    SetScrollPos(window_, SB_VERT, BarPosition(), TRUE);
   }
 }
 
@@ -444,11 +444,25 @@ void ListBoxControl::UpdateScrollBar() {
     ShowWindow(bar_, needed ? SW_SHOWNA : SW_HIDE);
   }
   if (needed) {
-    // Scroll positions are 16-bit.
-    INT last = static_cast<INT>(std::min<size_t>(LastTop(), 0x7FFF));
-    SetScrollRange(window_, SB_VERT, 0, last, FALSE);
-    SetScrollPos(window_, SB_VERT, static_cast<INT>(std::min<size_t>(top_, 0x7FFF)), TRUE);
+    SetScrollRange(window_, SB_VERT, 0, static_cast<INT>(BarRange()), FALSE);
+    SetScrollPos(window_, SB_VERT, BarPosition(), TRUE);
   }
+}
+
+size_t ListBoxControl::BarRange() const {
+  return std::min(LastTop(), kLargestBarPosition);
+}
+
+INT ListBoxControl::BarPosition() const {
+  size_t range = BarRange();
+  size_t last = LastTop();
+  return static_cast<INT>(last == range ? top_ : top_ * range / last);
+}
+
+size_t ListBoxControl::TopForBarPosition(int position) const {
+  size_t range = BarRange();
+  size_t clamped = static_cast<size_t>(std::clamp<int>(position, 0, static_cast<int>(range)));
+  return range == LastTop() ? clamped : clamped * LastTop() / range;
 }
 
 void ListBoxControl::NotifyParent(UINT code) {

@@ -60,6 +60,11 @@ class ListBoxControl {
   void ContentChanged();
   void SetTop(size_t top);
   void UpdateScrollBar();
+  // Bar positions are 16-bit: beyond that many tops a position stands for a share of them.
+  static constexpr size_t kLargestBarPosition = 0x7FFF;
+  size_t BarRange() const;
+  INT BarPosition() const;
+  size_t TopForBarPosition(int position) const;
   void NotifyParent(UINT code);
   bool IsSorted() const;
   bool WantsScrollBar() const;

@@ -156,6 +156,24 @@ TEST_F(ListBoxControlTest, ScrollBarAppearsOnOverflowAndScrollsByArrowPageAndThu
   EXPECT_FALSE(IsWindowVisible(bar));
 }
 
+TEST_F(ListBoxControlTest, MoreItemsThanBarPositionsStillScrollToTheEnd) {
+  HWND list = MakeList(WS_BORDER | WS_VSCROLL);
+  std::vector<ListBoxItem> items(40000, ListBoxItem{"name"});
+  SendMessage(list, ListBoxControl::kAddItems, 0, PointerParameter(&items));
+  INT maximum = 0;
+  GetScrollRange(list, SB_VERT, nullptr, &maximum);
+  EXPECT_EQ(maximum, 0x7FFF);
+  HWND bar = GetDlgItem(list, ScrollBarControl::kVerticalBarId);
+  RECT barRect;
+  GetClientRect(bar, &barRect);
+  int16_t middle = static_cast<int16_t>(barRect.right / 2);
+  int16_t thumb = static_cast<int16_t>(barRect.right + barRect.right / 2);
+  Drag(POINT{middle, thumb}, POINT{middle, barRect.bottom}, bar);
+  EXPECT_EQ(Top(list), 40000 - 8);
+  Drag(POINT{middle, static_cast<int16_t>(barRect.bottom - thumb)}, POINT{middle, 0}, bar);
+  EXPECT_EQ(Top(list), 0);
+}
+
 TEST_F(ListBoxControlTest, TheSelectedRowIsHighlightedAndOnlyRowsInViewPaint) {
   HWND list = MakeList();
   AddNumbered(list, 3);
