@@ -59,6 +59,9 @@ LRESULT EditControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SIZE:
       KeepCaretVisible();
       return 0;
+    case WM_ENABLE:
+      InvalidateRect(window_, nullptr, TRUE);
+      return 0;
     case WM_SETFONT:
       font_ = HFONT(wParam);
       if (LOWORD(PackedValue(lParam)) != 0) {
@@ -340,7 +343,7 @@ void EditControl::Paint() {
   FillRect(dc, &client, GetSysColorBrush(COLOR_WINDOW));
   int top = TextTop(dc);
   SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+  SetTextColor(dc, GetSysColor(IsWindowEnabled(window_) ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
   const std::string& text = text_.Text();
   TextOut(dc, kMargin - scroll_, top, text.c_str(), static_cast<INT>(text.size()));
   if (text_.HasSelection() && focused_) {

@@ -53,6 +53,9 @@ LRESULT ListBoxControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       }
       NotifyParent(focused_ ? LBN_SETFOCUS : LBN_KILLFOCUS);
       return 0;
+    case WM_ENABLE:
+      InvalidateRect(window_, nullptr, TRUE);
+      return 0;
     case WM_SETFONT:
       font_ = HFONT(wParam);
       Create();
@@ -522,7 +525,8 @@ void ListBoxControl::PaintRow(HDC dc, size_t index, int y, int width) const {
   RECT row = Rect(0, y, width, y + rowHeight_);
   FillRect(dc, &row, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
   SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+  INT ink = selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT;
+  SetTextColor(dc, GetSysColor(IsWindowEnabled(window_) ? ink : COLOR_GRAYTEXT));
   RECT text = row;
   text.left = static_cast<int16_t>(text.left + kTextIndent);
   const std::string& label = items_.At(index).text;

@@ -1,3 +1,4 @@
+#include <set>
 #include <string>
 #include <vector>
 
@@ -284,6 +285,29 @@ TEST_F(EditControlTest, CaretBlinksOnlyWhileFocusedAndSelectionIsHighlighted) {
   EXPECT_EQ(
       RGB(static_cast<BYTE>(shown >> 16), static_cast<BYTE>(shown >> 8), static_cast<BYTE>(shown)),
       highlight);
+}
+
+TEST_F(EditControlTest, ADisabledEditShowsItsTextGrey) {
+  HWND edit = MakeEdit("WWWW");
+  RECT client;
+  GetClientRect(edit, &client);
+  auto inks = [&] {
+    std::set<COLORREF> seen;
+    for (int16_t y = 0; y < client.bottom; ++y) {
+      for (int16_t x = 0; x < client.right; ++x) {
+        uint32_t value = PixelAt(edit, POINT{x, y});
+        seen.insert(RGB(static_cast<BYTE>(value >> 16), static_cast<BYTE>(value >> 8),
+                        static_cast<BYTE>(value)));
+      }
+    }
+    return seen;
+  };
+  EXPECT_TRUE(inks().count(GetSysColor(COLOR_WINDOWTEXT)));
+  EnableWindow(edit, FALSE);
+  Pump();
+  std::set<COLORREF> disabled = inks();
+  EXPECT_TRUE(disabled.count(GetSysColor(COLOR_GRAYTEXT)));
+  EXPECT_FALSE(disabled.count(GetSysColor(COLOR_WINDOWTEXT)));
 }
 
 }  // namespace
