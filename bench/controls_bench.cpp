@@ -105,6 +105,30 @@ void BM_ListBoxFilledByLbDir(benchmark::State& state) {
 }
 BENCHMARK(BM_ListBoxFilledByLbDir)->Unit(benchmark::kMillisecond);
 
+// What a dialog that reads and sorts the directory itself does: one LB_ADDSTRING a name, in
+// order, between WM_SETREDRAW off and on.
+void BM_ListBoxFilledByAddString(benchmark::State& state) {
+  SilentDisplay display;
+  HWND list = StartWithList(display, LBS_STANDARD);
+  std::vector<std::string> names;
+  for (int index = 0; index < kNames; ++index) {
+    names.push_back("name" + std::to_string((index * 7919) % kNames));
+  }
+  std::sort(names.begin(), names.end(), [](const std::string& left, const std::string& right) {
+    return ListBoxItems::Compare(left, right) < 0;
+  });
+  for (auto _ : state) {
+    SendMessage(list, WM_SETREDRAW, FALSE, 0);
+    SendMessage(list, LB_RESETCONTENT, 0, 0);
+    for (const std::string& name : names) {
+      SendMessage(list, LB_ADDSTRING, 0, PointerParameter(const_cast<char*>(name.c_str())));
+    }
+    SendMessage(list, WM_SETREDRAW, TRUE, 0);
+    UpdateWindow(list);
+  }
+}
+BENCHMARK(BM_ListBoxFilledByAddString)->Unit(benchmark::kMillisecond);
+
 void BM_ListBoxOfTenThousandPageDown(benchmark::State& state) {
   SilentDisplay display;
   HWND list = StartWithFilledList(display);

@@ -8,7 +8,7 @@
 #include "platform/api/gdi.h"
 #include "platform/user/ControlInstances.h"
 #include "platform/user/ControlParent.h"
-#include "platform/user/DirectoryListing.h"
+#include "platform/user/DirectoryListReader.h"
 #include "platform/user/ScrollBarControl.h"
 #include "platform/user/SystemMetrics.h"
 
@@ -55,6 +55,12 @@ LRESULT ListBoxControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_ENABLE:
       InvalidateRect(window_, nullptr, TRUE);
+      return 0;
+    case WM_SETREDRAW:
+      redraw_ = wParam != 0;
+      if (redraw_) {
+        ContentChanged();
+      }
       return 0;
     case WM_SETFONT:
       font_ = HFONT(wParam);
@@ -217,7 +223,8 @@ LRESULT ListBoxControl::Directory(UINT attributes, LPCSTR specification) {
     return LB_ERR;
   }
   DirectorySpecification split = DirectorySpecification::Split(specification);
-  auto listed = DirectoryListing::Read(split.directory, WildcardPattern(split.pattern), attributes);
+  auto listed =
+      DirectoryListReader::Read(split.directory, WildcardPattern(split.pattern), attributes);
   if (!listed) {
     return LB_ERR;
   }
@@ -417,6 +424,10 @@ void ListBoxControl::Select(std::optional<size_t> index, Notification notificati
 
 void ListBoxControl::ContentChanged() {
   top_ = std::min(top_, LastTop());
+  // A fill between WM_SETREDRAW off and on updates the bar and the rows once, at the end.
+  if (!redraw_) {
+    return;
+  }
   UpdateScrollBar();
   InvalidateRect(window_, nullptr, TRUE);
 }

@@ -87,6 +87,7 @@ class ListBoxControl {
   HFONT font_;
   HWND bar_;
   bool barShown_ = false;
+  bool redraw_ = true;  // WM_SETREDRAW
   bool focused_ = false;
   bool dragging_ = false;
   int dragY_ = 0;  // where the pointer was last seen while dragging

@@ -156,6 +156,20 @@ TEST_F(ListBoxControlTest, ScrollBarAppearsOnOverflowAndScrollsByArrowPageAndThu
   EXPECT_FALSE(IsWindowVisible(bar));
 }
 
+TEST_F(ListBoxControlTest, AFillWithRedrawOffShowsOnceRedrawIsOn) {
+  HWND list = MakeList();
+  HWND bar = GetDlgItem(list, ScrollBarControl::kVerticalBarId);
+  SendMessage(list, WM_SETREDRAW, FALSE, 0);
+  AddNumbered(list, 20);
+  EXPECT_FALSE(IsWindowVisible(bar));
+  EXPECT_EQ(SendMessage(list, LB_GETCOUNT, 0, 0), 20);  // the items are there all the same
+  SendMessage(list, WM_SETREDRAW, TRUE, 0);
+  EXPECT_TRUE(IsWindowVisible(bar));
+  INT maximum = 0;
+  GetScrollRange(list, SB_VERT, nullptr, &maximum);
+  EXPECT_EQ(maximum, 12);
+}
+
 TEST_F(ListBoxControlTest, MoreItemsThanBarPositionsStillScrollToTheEnd) {
   HWND list = MakeList(WS_BORDER | WS_VSCROLL);
   std::vector<ListBoxItem> items(40000, ListBoxItem{"name"});

@@ -1,4 +1,4 @@
-#include "platform/user/DirectoryListing.h"
+#include "platform/user/DirectoryListReader.h"
 
 #include <dirent.h>
 #include <errno.h>
@@ -98,9 +98,9 @@ DirectorySpecification DirectorySpecification::Split(const std::string& specific
   return split;
 }
 
-std::optional<std::vector<ListBoxItem>> DirectoryListing::Read(const std::string& directory,
-                                                               const WildcardPattern& pattern,
-                                                               UINT attributes) {
+std::optional<std::vector<ListBoxItem>> DirectoryListReader::Read(const std::string& directory,
+                                                                  const WildcardPattern& pattern,
+                                                                  UINT attributes) {
   std::string path = directory.empty() ? "." : directory;
   std::unique_ptr<DIR, DirectoryCloser> open(opendir(path.c_str()));
   if (open == nullptr) {

@@ -24,7 +24,7 @@ struct DirectorySpecification {
   static DirectorySpecification Split(const std::string& specification);
 };
 
-class DirectoryListing {
+class DirectoryListReader {
  public:
   // Nothing when the directory cannot be read. Subdirectories and hidden names (those starting
   // with '.') match the pattern as files do; the parent is listed whenever directories are,
