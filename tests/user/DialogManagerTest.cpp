@@ -234,6 +234,11 @@ TEST_F(DialogTest, AMalformedTemplateOrAControlThatCannotBeMadeMakesNoDialog) {
                               SampleProcedure),
             -1);
   EXPECT_TRUE(WindowSystem::Get().tree->TopLevelWindows().empty());
+  bytes = SampleTemplate();
+  EXPECT_EQ(DialogBoxIndirect(HINSTANCE(), bytes.data(), bytes.size(), HWND(uint16_t{0x7777}),
+                              SampleProcedure),
+            -1)
+      << "an owner that is no window";
 }
 
 TEST_F(DialogTest, ANamedTemplateIsFoundInTheModuleWithItsMenu) {
