@@ -222,6 +222,28 @@ TEST_F(DialogTest, ControlsArePlacedInDialogUnits) {
   EXPECT_EQ(client.right, 200 * baseX / 4);
 }
 
+TEST_F(DialogTest, ADialogIsPlacedFromItsOwnersClientAreaUnlessAbsolute) {
+  HWND owner = MakeTopLevel("Owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{30, 40, 600, 460});
+  RECT expected = RECT{20, 20, 0, 0};
+  MapDialogRect(HWND(), &expected);
+  POINT ownerOrigin{0, 0};
+  ClientToScreen(owner, &ownerOrigin);
+  for (DWORD style : {DWORD{0}, DS_ABSALIGN}) {
+    HWND dialog = CreateSample(owner, WS_VISIBLE | style);
+    POINT origin{0, 0};
+    ClientToScreen(dialog, &origin);
+    POINT base = style == DS_ABSALIGN ? POINT{0, 0} : ownerOrigin;
+    EXPECT_EQ(origin.x, base.x + expected.left) << style;
+    EXPECT_EQ(origin.y, base.y + expected.top) << style;
+    EXPECT_EQ(GetParent(dialog), owner);
+    DestroyWindow(dialog);
+  }
+  MSG forOwner = WindowSystem::Get().NewMessage(owner, WM_KEYDOWN, VK_TAB, 0);
+  HWND dialog = CreateSample(owner);
+  EXPECT_FALSE(IsDialogMessage(dialog, &forOwner))
+      << "another window's message is not the dialog's";
+}
+
 TEST_F(DialogTest, AMalformedTemplateOrAControlThatCannotBeMadeMakesNoDialog) {
   std::vector<BYTE> bytes = SampleTemplate(WS_VISIBLE);
   bytes.resize(bytes.size() - 3);
