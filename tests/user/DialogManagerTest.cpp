@@ -201,6 +201,18 @@ TEST_F(DialogTest, EndDialogDuringInitDialogEndsBeforeTheDialogShows) {
   EXPECT_TRUE(WindowSystem::Get().tree->TopLevelWindows().empty());
 }
 
+TEST_F(DialogTest, AModalDialogDestroyedWithoutEndDialogGivesItsOwnerBack) {
+  HWND owner = MakeTopLevel("Owner");
+  Reactions()[WM_COMMAND] = [](HWND dialog, WPARAM, LPARAM) {
+    DestroyWindow(dialog);
+    return std::optional<BOOL>(TRUE);
+  };
+  FeedKey(VK_RETURN);
+  EXPECT_EQ(RunSample(owner), -1);
+  EXPECT_TRUE(IsWindowEnabled(owner));
+  EXPECT_EQ(GetActiveWindow(), owner);
+}
+
 TEST_F(DialogTest, ControlsArePlacedInDialogUnits) {
   HWND dialog = CreateSample(HWND());
   LONG units = GetDialogBaseUnits();
