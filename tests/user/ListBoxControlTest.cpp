@@ -109,6 +109,31 @@ TEST_F(ListBoxControlTest, ClickDragAndDoubleClickSelect) {
   EXPECT_EQ(Selection(list), 1);
 }
 
+TEST_F(ListBoxControlTest, DraggedBelowTheRowsTheSelectionWalksOnAndScrolls) {
+  HWND list = MakeList();
+  AddNumbered(list, 20);
+  POINT first = Row(0);
+  ClientToScreen(list, &first);
+  POINT below{first.x, static_cast<int16_t>(first.y + 12 * rowHeight)};
+  InputRouter& input = WindowSystem::Get().input;
+  input.MouseMoved(first);
+  input.MouseButtonChanged(MouseButton::Left, KeyAction::Press, first);
+  Pump();
+  input.MouseMoved(below);
+  Pump();
+  EXPECT_EQ(Selection(list), 1);
+  for (int tick = 0; tick < 9; ++tick) {
+    display.Advance(ListBoxControl::kAutoScrollMilliseconds);
+    Pump();
+  }
+  EXPECT_EQ(Selection(list), 10);
+  EXPECT_EQ(Top(list), 3);
+  input.MouseButtonChanged(MouseButton::Left, KeyAction::Release, below);
+  display.Advance(10 * ListBoxControl::kAutoScrollMilliseconds);
+  Pump();
+  EXPECT_EQ(Selection(list), 10);  // released, it stops
+}
+
 TEST_F(ListBoxControlTest, WithoutNotifyTheParentHearsNoSelectionChanges) {
   HWND list = MakeList(WS_BORDER | WS_VSCROLL);
   Add(list, {"b", "a"});
