@@ -1,5 +1,6 @@
 // Input Echo driven headless by scripts, as a user of desk16 runs it: every script command, the
-// exit codes, the session end, and pictures that come out the same on every run.
+// exit codes, the session end, and pictures that come out the same on every run; and Control
+// Sample, whose edit and directory list a script operates by keyboard and mouse.
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
