@@ -10,6 +10,7 @@
 #include "platform/api/controls.h"
 #include "platform/kernel/OutputBuffer.h"
 #include "platform/user/DirectoryListReader.h"
+#include "platform/user/DirectorySpecification.h"
 #include "platform/user/ListBoxControl.h"
 
 using desk16::DirectoryListReader;

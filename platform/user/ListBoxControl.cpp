@@ -9,6 +9,7 @@
 #include "platform/user/ControlInstances.h"
 #include "platform/user/ControlParent.h"
 #include "platform/user/DirectoryListReader.h"
+#include "platform/user/DirectorySpecification.h"
 #include "platform/user/ScrollBarControl.h"
 #include "platform/user/SystemMetrics.h"
 
