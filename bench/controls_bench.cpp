@@ -105,8 +105,9 @@ void BM_ListBoxFilledByLbDir(benchmark::State& state) {
 }
 BENCHMARK(BM_ListBoxFilledByLbDir)->Unit(benchmark::kMillisecond);
 
-// What a dialog that reads and sorts the directory itself does: one LB_ADDSTRING a name, in
-// order, between WM_SETREDRAW off and on.
+// What a dialog that reads the directory itself does: one LB_ADDSTRING a name, between
+// WM_SETREDRAW off and on; the names already sorted (argument 1) or in the directory's own
+// order (argument 0).
 void BM_ListBoxFilledByAddString(benchmark::State& state) {
   SilentDisplay display;
   HWND list = StartWithList(display, LBS_STANDARD);
@@ -114,9 +115,11 @@ void BM_ListBoxFilledByAddString(benchmark::State& state) {
   for (int index = 0; index < kNames; ++index) {
     names.push_back("name" + std::to_string((index * 7919) % kNames));
   }
-  std::sort(names.begin(), names.end(), [](const std::string& left, const std::string& right) {
-    return ListBoxItems::Compare(left, right) < 0;
-  });
+  if (state.range(0) != 0) {
+    std::sort(names.begin(), names.end(), [](const std::string& left, const std::string& right) {
+      return ListBoxItems::Compare(left, right) < 0;
+    });
+  }
   for (auto _ : state) {
     SendMessage(list, WM_SETREDRAW, FALSE, 0);
     SendMessage(list, LB_RESETCONTENT, 0, 0);
@@ -127,7 +130,7 @@ void BM_ListBoxFilledByAddString(benchmark::State& state) {
     UpdateWindow(list);
   }
 }
-BENCHMARK(BM_ListBoxFilledByAddString)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListBoxFilledByAddString)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_ListBoxOfTenThousandPageDown(benchmark::State& state) {
   SilentDisplay display;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <iterator>
 #include "platform/user/AsciiCase.h"
 
 namespace desk16 {
@@ -38,15 +37,20 @@ int ListBoxItems::Compare(std::string_view left, std::string_view right) {
   return left.size() < right.size() ? -1 : 1;
 }
 
+bool ListBoxItems::SlotLess(const Slot& left, const Slot& right) {
+  return ItemLess(*left, *right);
+}
+
 size_t ListBoxItems::Add(ListBoxItem item, Ordering ordering) {
+  Slot slot = std::make_unique<ListBoxItem>(std::move(item));
   if (ordering == Ordering::AsGiven) {
-    items_.push_back(std::move(item));
+    items_.push_back(std::move(slot));
     return items_.size() - 1;
   }
   // After the equal items already there: the sort is stable.
-  auto place = std::upper_bound(items_.begin(), items_.end(), item, ItemLess);
+  auto place = std::upper_bound(items_.begin(), items_.end(), slot, SlotLess);
   size_t index = static_cast<size_t>(place - items_.begin());
-  items_.insert(place, std::move(item));
+  items_.insert(place, std::move(slot));
   return index;
 }
 
@@ -57,7 +61,8 @@ std::optional<size_t> ListBoxItems::Insert(size_t index, ListBoxItem item) {
   if (index > items_.size()) {
     return std::nullopt;
   }
-  items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(index), std::move(item));
+  items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(index),
+                std::make_unique<ListBoxItem>(std::move(item)));
   return index;
 }
 
@@ -66,17 +71,18 @@ std::optional<size_t> ListBoxItems::AddMany(std::vector<ListBoxItem> items, Orde
     return std::nullopt;
   }
   size_t before = items_.size();
+  // The item given last is, after a stable sort and merge, the last of all items equal to it.
+  Slot lastGiven = std::make_unique<ListBoxItem>(ListBoxItem{items.back().text});
+  for (ListBoxItem& item : items) {
+    items_.push_back(std::make_unique<ListBoxItem>(std::move(item)));
+  }
   if (ordering == Ordering::AsGiven) {
-    std::move(items.begin(), items.end(), std::back_inserter(items_));
     return items_.size() - 1;
   }
-  // The item given last is, after a stable sort and merge, the last of all items equal to it.
-  const std::string lastText = items.back().text;
-  std::stable_sort(items.begin(), items.end(), ItemLess);
-  std::move(items.begin(), items.end(), std::back_inserter(items_));
   auto middle = items_.begin() + static_cast<std::ptrdiff_t>(before);
-  std::inplace_merge(items_.begin(), middle, items_.end(), ItemLess);
-  auto last = std::upper_bound(items_.begin(), items_.end(), ListBoxItem{lastText}, ItemLess);
+  std::stable_sort(middle, items_.end(), SlotLess);
+  std::inplace_merge(items_.begin(), middle, items_.end(), SlotLess);
+  auto last = std::upper_bound(items_.begin(), items_.end(), lastGiven, SlotLess);
   return static_cast<size_t>(last - items_.begin()) - 1;
 }
 
@@ -93,7 +99,7 @@ std::optional<size_t> ListBoxItems::FindPrefix(std::string_view prefix, size_t a
   size_t start = after == kEnd || after >= count ? 0 : after + 1;
   for (size_t step = 0; step < count; ++step) {
     size_t index = (start + step) % count;
-    if (StartsWith(items_[index].text, prefix)) {
+    if (StartsWith(items_[index]->text, prefix)) {
       return index;
     }
   }
