@@ -2,6 +2,7 @@
 
 #include "platform/user/DesktopWindow.h"
 #include "platform/user/Platform.h"
+#include "platform/user/SystemClasses.h"
 
 namespace desk16 {
 
@@ -10,6 +11,7 @@ WindowSystem::WindowSystem(DisplayBackend* display)
       tree(std::make_unique<WindowTree>()),
       painting(std::make_unique<PaintManager>(*tree)) {
   tree->DesktopWindow().procedure = DesktopWindow::Procedure;
+  SystemClasses::Register(classes);
 }
 
 WindowSystem::~WindowSystem() = default;

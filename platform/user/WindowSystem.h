@@ -1,10 +1,14 @@
 // The window system's state, one per platform: classes, the window tree, the queue and the
-// timers, focus and capture, the input router, painting and the display it runs on.
+// timers, focus and capture, the input router, painting, the clipboard and the display it runs
+// on.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <typeindex>
+#include <unordered_map>
 
+#include "platform/user/Clipboard.h"
 #include "platform/user/DisplayBackend.h"
 #include "platform/user/FocusManager.h"
 #include "platform/user/InputRouter.h"
@@ -45,10 +49,13 @@ class WindowSystem {
   FocusManager focus;
   InputRouter input;
   MenuActivation menus;
+  Clipboard clipboard;
   const std::unique_ptr<PaintManager> painting;
   MSG lastMessage;       // the message pump's, for GetMessagePos and GetMessageTime
   int cascadeIndex = 0;  // the lifecycle's: where the next CW_USEDEFAULT window goes
   SessionEnd::ProcessEnder processEnder = SessionEnd::EndByExit;
+  // Each control class's table of its windows' state, by the class's type (ControlInstances).
+  std::unordered_map<std::type_index, std::shared_ptr<void>> controlStates;
 
  private:
   uint32_t ownClock_ = 0;
