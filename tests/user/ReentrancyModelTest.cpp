@@ -119,9 +119,7 @@ class ReentrancyModelTest : public WindowTest {
 };
 
 TEST_F(ReentrancyModelTest, RandomDestructionFromInsideSendsKeepsEverythingConsistent) {
-  const char* chosen = std::getenv("DESK16_SEED");
-  unsigned seed =
-      chosen != nullptr ? static_cast<unsigned>(std::stoul(chosen)) : std::random_device{}();
+  unsigned seed = ModelSeed();
   SCOPED_TRACE("seed " + std::to_string(seed));
   std::mt19937 random(seed);
   // Messages that arrive during sends destroy a random window now and then: the receiver, its

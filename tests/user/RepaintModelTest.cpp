@@ -77,9 +77,7 @@ class RepaintModelTest : public WindowTest {
 };
 
 TEST_F(RepaintModelTest, EveryChangeLeavesTheScreenAsAFullRepaintWould) {
-  const char* chosen = std::getenv("DESK16_SEED");
-  unsigned seed =
-      chosen != nullptr ? static_cast<unsigned>(std::stoul(chosen)) : std::random_device{}();
+  unsigned seed = ModelSeed();
   SCOPED_TRACE("seed " + std::to_string(seed));
   std::mt19937 random(seed);
   UseDisplay();

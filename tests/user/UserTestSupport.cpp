@@ -1,6 +1,9 @@
 #include "UserTestSupport.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <random>
+#include <string>
 
 #include "platform/user/SessionEnd.h"
 
@@ -60,6 +63,11 @@ LRESULT RecordingProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     return (*handler)(window, wParam, lParam);
   }
   return DefWindowProc(window, message, wParam, lParam);
+}
+
+unsigned ModelSeed() {
+  const char* chosen = std::getenv("DESK16_SEED");
+  return chosen != nullptr ? static_cast<unsigned>(std::stoul(chosen)) : std::random_device{}();
 }
 
 void MemoryDisplay::WaitForInput(InputSink& sink, std::optional<uint32_t> deadline) {

@@ -51,6 +51,9 @@ class MessageLog {
 
 LRESULT RecordingProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
+// The seed of a randomized model test: the one DESK16_SEED names, to repeat a run, else a new one.
+unsigned ModelSeed();
+
 // A display that keeps its pixels in the graphics layer's screen and feeds queued input.
 class MemoryDisplay : public DisplayBackend {
  public:
