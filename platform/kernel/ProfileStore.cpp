@@ -106,6 +106,10 @@ std::optional<std::string> ProfileStore::ReplaceLocked(const std::string& target
   if (!edited) {
     return std::nullopt;
   }
+  // A file no read would accept would make this write the last one that ever succeeds.
+  if (edited->size() > static_cast<size_t>(ProfileFile::kMaxSize)) {
+    return "the file would be larger than 256 MiB";
+  }
   return ProfileFile::Replace(target, *edited, current);
 }
 
