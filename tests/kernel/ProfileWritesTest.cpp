@@ -280,6 +280,9 @@ TEST_F(ProfileWrites, TwoProcessesWritingAtOnceLoseNeitherUpdate) {
 TEST_F(ProfileWrites, PutBareNamesInTheSystemDirectoryMadeOnFirstWrite) {
   EXPECT_EQ(Get("MyFiles", "File1", "test.ini"), "(default)");
   EXPECT_FALSE(std::filesystem::exists(SystemPath())) << "a read must not create it";
+  EXPECT_EQ(WritePrivateProfileString("MyFiles", "File1", nullptr, "test.ini"), TRUE);
+  EXPECT_EQ(WritePrivateProfileString("MyFiles", nullptr, nullptr, "test.ini"), TRUE);
+  EXPECT_FALSE(std::filesystem::exists(SystemPath())) << "nor a delete that finds no file";
   ASSERT_EQ(WritePrivateProfileString("MyFiles", "File1", "a", "test.ini"), TRUE);
   EXPECT_EQ(Examine(SystemPath()).st_mode & 07777, 0700u);
   EXPECT_EQ(ReadFile(SystemPath() + "/test.ini"), "[MyFiles]\nFile1=a\n");
