@@ -107,6 +107,13 @@ TEST_F(DialogTest, TheHeavyBorderFollowsTheFocusedPushButton) {
       (std::vector<std::vector<LONG>>{
           {push, push, heavy}, {push, heavy, push}, {heavy, push, push}, {heavy, push, push}}));
   EXPECT_EQ(SendMessage(dialog, DM_GETDEFID, 0, 0), MAKELRESULT(IDOK, DC_HASDEFID));
+
+  SendMessage(dialog, DM_SETDEFID, kApply, 0);
+  EXPECT_EQ((std::vector<LONG>{kind(IDOK), kind(IDCANCEL), kind(kApply)}),
+            (std::vector<LONG>{push, push, heavy}));
+  Key(VK_RETURN);
+  PumpDialog(dialog);
+  EXPECT_EQ(Commands().back(), static_cast<UINT>(kApply)) << "Enter presses the new default";
 }
 
 TEST_F(DialogTest, AMnemonicMovesToItsControlOrToTheControlAfterItsLabel) {
@@ -152,6 +159,28 @@ TEST_F(DialogTest, AModalDialogDisablesItsOwnerAndGivesItTheActivationBack) {
   EXPECT_EQ(log.Matching(owner, WM_LBUTTONDOWN).size(), 0u);
   EXPECT_EQ(WindowSystem::Get().tree->TopLevelWindows().size(), 1u) << "the dialog is gone";
 }
+
+class DialogIdleTest : public DialogTest, public ::testing::WithParamInterface<DWORD> {};
+
+TEST_P(DialogIdleTest, TheOwnerHearsWhenTheModalLoopRunsOutOfWorkUnlessTheDialogSaysNot) {
+  HWND owner = MakeTopLevel("Owner");
+  HWND dialog;
+  FeedCheck([&dialog] { dialog = GetActiveWindow(); });
+  FeedKey(VK_TAB);
+  FeedKey(VK_ESCAPE);
+  EXPECT_EQ(RunSample(owner, GetParam()), IDCANCEL);
+  std::vector<RecordedMessage> idle = log.Matching(owner, WM_ENTERIDLE);
+  if (GetParam() == DS_NOIDLEMSG) {
+    EXPECT_TRUE(idle.empty());
+    return;
+  }
+  // Once when the dialog first waits and once after the Tab's messages; the check made none.
+  ASSERT_EQ(idle.size(), 2u);
+  EXPECT_EQ(idle[0].wParam, MSGF_DIALOGBOX);
+  EXPECT_EQ(LOWORD(PackedValue(idle[0].lParam)), dialog.Value());
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, DialogIdleTest, ::testing::Values(DWORD{0}, DS_NOIDLEMSG));
 
 TEST_F(DialogTest, AMessageBoxOverAModalDialogNestsAndGivesTheDialogBackItsFocus) {
   HWND owner = MakeTopLevel("Owner");
