@@ -12,6 +12,13 @@ HWND ModalLoop::TopLevelOwner(HWND owner) {
   return owner;
 }
 
+// Whether anything waits besides timers: a look at a due timer would use it up.
+bool ModalLoop::HasWork() {
+  MSG waiting;
+  return PeekMessage(&waiting, HWND(), 0, WM_TIMER - 1, PM_NOREMOVE) ||
+         PeekMessage(&waiting, HWND(), WM_TIMER + 1, 0xFFFF, PM_NOREMOVE);
+}
+
 INT ModalLoop::Loop(HWND dialog, HWND owner) {
   WindowTree& tree = *WindowSystem::Get().tree;
   uint64_t serial = tree.Serial(dialog);
@@ -20,7 +27,7 @@ INT ModalLoop::Loop(HWND dialog, HWND owner) {
   while (tree.IsSame(dialog, serial) && !DialogState::IsEnded(dialog)) {
     MSG message;
     // The owner hears once each time the loop runs out of work, before it waits.
-    if (tellsIdle && busySinceIdle && !PeekMessage(&message, HWND(), 0, 0, PM_NOREMOVE)) {
+    if (tellsIdle && busySinceIdle && !HasWork()) {
       busySinceIdle = false;
       SendMessage(owner, WM_ENTERIDLE, MSGF_DIALOGBOX, MAKELPARAM(dialog.Value(), 0));
       continue;

@@ -17,6 +17,7 @@ class ModalLoop {
  private:
   static INT Loop(HWND dialog, HWND owner);
   static HWND TopLevelOwner(HWND owner);
+  static bool HasWork();
 };
 
 }  // namespace desk16

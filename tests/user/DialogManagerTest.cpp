@@ -180,6 +180,17 @@ TEST_P(DialogIdleTest, TheOwnerHearsWhenTheModalLoopRunsOutOfWorkUnlessTheDialog
   EXPECT_EQ(LOWORD(PackedValue(idle[0].lParam)), dialog.Value());
 }
 
+TEST_F(DialogTest, ATimerDueWhileTheModalLoopIdlesStillArrives) {
+  HWND owner = MakeTopLevel("Owner");
+  SetTimer(owner, 7, 100, nullptr);
+  // Each input moves the clock on by a second: the timer falls due with the Tab, while the
+  // loop still has the Tab's messages to work through before it idles.
+  FeedKey(VK_TAB);
+  FeedKey(VK_ESCAPE);
+  EXPECT_EQ(RunSample(owner), IDCANCEL);
+  EXPECT_FALSE(log.Matching(owner, WM_TIMER).empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Styles, DialogIdleTest, ::testing::Values(DWORD{0}, DS_NOIDLEMSG));
 
 TEST_F(DialogTest, AMessageBoxOverAModalDialogNestsAndGivesTheDialogBackItsFocus) {
