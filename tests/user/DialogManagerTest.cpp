@@ -55,6 +55,22 @@ TEST_F(DialogTest, ArrowsStayWithinTheGroupAndChooseTheRadioButtonMovedTo) {
             GetDlgItem(dialog, kRadioC));
 }
 
+TEST_F(DialogTest, APlainWindowsKeysThroughIsDialogMessageWalkItsControls) {
+  HWND window = MakeTopLevel("Plain");
+  for (UINT id : {1, 2}) {
+    CreateWindow("BUTTON", id == 1 ? "One" : "Two",
+                 WS_CHILD | WS_VISIBLE | WS_TABSTOP | (id == 1 ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON),
+                 10, static_cast<INT>(10 + id * 30), 80, 24, window, ChildIdMenu(id), HINSTANCE(),
+                 nullptr);
+  }
+  SetFocus(GetDlgItem(window, 1));
+  Key(VK_TAB);
+  PumpDialog(window);
+  EXPECT_EQ(FocusId(), 2);
+  EXPECT_EQ(GetWindowLong(GetDlgItem(window, 1), GWL_STYLE) & BS_TYPEMASK, BS_DEFPUSHBUTTON)
+      << "only a dialog moves the heavy border";
+}
+
 struct EndingCase {
   const char* name;
   std::vector<std::pair<UINT, std::vector<UINT>>> keys;
