@@ -11,16 +11,34 @@ namespace {
 
 constexpr milliseconds kPatience(10000);
 
-TEST(DialogEndToEndTest, AScriptRunsTheDialogsByKeyboardAndMouse) {
-  ChildProcess::Options options;
-  options.arguments = {DIALOG_DEMO_PROGRAM, "--display=headless",
-                       "--script=" + std::string(E2E_SCRIPT_DIRECTORY) + "/dialogs.script"};
-  options.unsetEnvironment = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+struct Outcome {
+  std::optional<int> exitCode;
   std::string output;
   std::string errors;
-  std::optional<int> exitCode = ChildProcess::Run(options, kPatience, &output, &errors);
-  EXPECT_EQ(exitCode, 0) << errors;
-  EXPECT_EQ(errors, "");
+};
+
+// Runs Dialog Demo headless with the script, from standard input when it is not a file.
+Outcome RunDemo(const std::string& scriptPath, const std::string& input = "") {
+  ChildProcess::Options options;
+  options.arguments = {DIALOG_DEMO_PROGRAM, "--display=headless", "--script=" + scriptPath};
+  options.unsetEnvironment = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+  options.standardInput = input;
+  Outcome outcome;
+  outcome.exitCode = ChildProcess::Run(options, kPatience, &outcome.output, &outcome.errors);
+  return outcome;
+}
+
+TEST(DialogEndToEndTest, TheScriptEndingWhileDialogsAreOpenEndsTheSessionAsEver) {
+  Outcome outcome = RunDemo("-", "type d\nkey alt+r\n");
+  EXPECT_EQ(outcome.exitCode, 0) << outcome.errors;
+  EXPECT_EQ(outcome.output, "") << "neither the box nor the dialog ended, the session did";
+}
+
+TEST(DialogEndToEndTest, AScriptRunsTheDialogsByKeyboardAndMouse) {
+  Outcome outcome = RunDemo(std::string(E2E_SCRIPT_DIRECTORY) + "/dialogs.script");
+  const std::string& output = outcome.output;
+  EXPECT_EQ(outcome.exitCode, 0) << outcome.errors;
+  EXPECT_EQ(outcome.errors, "");
   // Shift+Tab went back from the last radio button to the group's Tab stop, which took the
   // focus without choosing it: the dump shows where the focus is.
   EXPECT_NE(output.find("class=BUTTON rect=77,136,235,161 client=77,136,235,161 visible focus "
