@@ -1,5 +1,6 @@
 #include "DialogTestSupport.h"
 
+#include "platform/api/controls.h"
 #include "platform/kernel/ResourceTable.h"
 #include "platform/user/DialogTemplate.h"
 
@@ -105,6 +106,38 @@ INSTANTIATE_TEST_SUITE_P(
                                  IDCANCEL,
                                  {kApply, IDCANCEL}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DialogTest, AnEditKeepsItsLettersAndAltMakesThemMnemonics) {
+  DialogTemplateWriter writer(WS_POPUP | WS_CAPTION | WS_VISIBLE, RECT{0, 0, 160, 60}, "Edit");
+  writer.Add(DIALOG_CLASS_STATIC, 1, WS_VISIBLE, RECT{4, 4, 40, 14}, "&Name:");
+  writer.Add(DIALOG_CLASS_EDIT, 2, WS_VISIBLE | WS_BORDER | WS_TABSTOP, RECT{44, 4, 150, 16}, "");
+  writer.Add(DIALOG_CLASS_BUTTON, IDOK, WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
+             RECT{44, 24, 94, 38}, "&OK");
+  HWND dialog = CreateDialogIndirect(HINSTANCE(), writer.Bytes().data(), writer.Bytes().size(),
+                                     HWND(), SampleProcedure);
+  ASSERT_EQ(FocusId(), 2);
+  for (UINT key : {'N', 'O'}) {
+    Key(key);
+  }
+  PumpDialog(dialog);
+  char text[16];
+  GetDlgItemText(dialog, 2, text, sizeof text);
+  EXPECT_STREQ(text, "no") << "the letters are the edit's, not mnemonics";
+  Key(VK_TAB);
+  PumpDialog(dialog);
+  EXPECT_EQ(FocusId(), IDOK);
+  Key('N', {VK_MENU});
+  PumpDialog(dialog);
+  EXPECT_EQ(FocusId(), 2) << "the label's mnemonic leads into the edit";
+  EXPECT_EQ(SendDlgItemMessage(dialog, 2, EM_GETSEL, 0, 0), MAKELRESULT(0, 2))
+      << "its whole text selected";
+  EXPECT_EQ(GetWindowLong(GetDlgItem(dialog, IDOK), GWL_STYLE) & BS_TYPEMASK, BS_DEFPUSHBUTTON);
+  Key(VK_RETURN);
+  PumpDialog(dialog);
+  // The edit's own notifications come as commands of its id too.
+  ASSERT_FALSE(Commands().empty());
+  EXPECT_EQ(Commands().back(), static_cast<UINT>(IDOK)) << "Enter in the edit presses the default";
+}
 
 TEST_F(DialogTest, TheHeavyBorderFollowsTheFocusedPushButton) {
   HWND dialog = CreateSample(HWND());
