@@ -1,6 +1,7 @@
 // Input Echo driven headless by scripts, as a user of desk16 runs it: every script command, the
 // exit codes, the session end, and pictures that come out the same on every run; and Control
-// Sample, whose edit and directory list a script operates by keyboard and mouse.
+// Sample, whose edit and directory list a script operates by keyboard and mouse; and Dialog Demo,
+// whose dialogs and message boxes it runs.
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -306,6 +307,43 @@ TEST_F(ScriptEndToEndTest, ControlsAreOperatedByKeysAndMouseFromAScript) {
       {"directory: " + start + "\n", "edit: d\n", "edit: demo.pas\n", "edit: demo.pasdemo.pas\n",
        "selected: ../ (directory)\n", "selected: sub/ (directory)\n", "selected: beta.pas\n",
        "class=EDIT", "text=\"demo.pasdemo.pas\"", "directory: " + up + "\n"});
+}
+
+TEST_F(ScriptEndToEndTest, TheScriptEndingWhileDialogsAreOpenEndsTheSessionAsEver) {
+  Outcome outcome =
+      Run({"--display=headless", "--script=-"}, "type d\nkey alt+r\n", DIALOG_DEMO_PROGRAM);
+  EXPECT_EQ(outcome.exitCode, 0) << outcome.errors;
+  EXPECT_EQ(outcome.output, "") << "neither the box nor the dialog ended, the session did";
+}
+
+// Dialog Demo: its modal dialog from the resource script by keyboard and by mouse, a message box
+// over it, a message box of its own and a modeless dialog.
+TEST_F(ScriptEndToEndTest, AScriptRunsTheDialogsByKeyboardAndMouse) {
+  Outcome outcome = Run(
+      {"--display=headless", "--script=" + std::string(E2E_SCRIPT_DIRECTORY) + "/dialogs.script"},
+      "", DIALOG_DEMO_PROGRAM);
+  const std::string& output = outcome.output;
+  EXPECT_EQ(outcome.exitCode, 0) << outcome.errors;
+  EXPECT_EQ(outcome.errors, "");
+  // Shift+Tab went back from the last radio button to the group's Tab stop, which took the
+  // focus without choosing it: the dump shows where the focus is.
+  EXPECT_NE(output.find("class=BUTTON rect=77,136,235,161 client=77,136,235,161 visible focus "
+                        "text=\"S&mall\""),
+            std::string::npos)
+      << output;
+  size_t dumpEnd = output.find("settings:");
+  ASSERT_NE(dumpEnd, std::string::npos) << output;
+  EXPECT_EQ(output.substr(dumpEnd),
+            "settings: sound=1 size=204 status=ready\n"
+            "settings ended 1\n"
+            "reset answer 7\n"
+            "settings ended 2\n"
+            "settings: sound=1 size=204 status=ready\n"
+            "settings ended 1\n"
+            "box answer 2\n"
+            "find opened\n"
+            "find next\n"
+            "find closed\n");
 }
 
 }  // namespace
