@@ -220,15 +220,14 @@ void MenuTracker::OnKeyDown(UINT key, LPARAM lParam) {
     Leave();
     return;
   }
-  if (key == VK_MENU) {
-    altDown_ = altDown_ || (PackedValue(lParam) & (1u << 30)) == 0;
+  // Alt and F10 leave when they come up, as they opened the bar when they came up.
+  bool repeat = (PackedValue(lParam) & (1u << 30)) != 0;
+  if (key == VK_MENU || key == VK_F10) {
+    leavingKey_ = leavingKey_ == key || !repeat ? std::optional<UINT>(key) : std::nullopt;
     return;
   }
-  altDown_ = false;
+  leavingKey_.reset();
   switch (key) {
-    case VK_F10:
-      Leave();
-      break;
     case VK_LEFT:
     case VK_RIGHT:
       OnLeftRight(key == VK_LEFT ? -1 : 1);
@@ -253,10 +252,10 @@ void MenuTracker::OnKeyDown(UINT key, LPARAM lParam) {
 }
 
 void MenuTracker::OnKeyUp(UINT key) {
-  if (key == VK_MENU && altDown_) {
+  if (leavingKey_ == key) {
     Leave();
   }
-  altDown_ = false;
+  leavingKey_.reset();
 }
 
 void MenuTracker::OnCharacter(char character) {
@@ -418,7 +417,7 @@ void MenuTracker::OnMouse(const MSG& message) {
 
 void MenuTracker::OnPress(POINT screen, DWORD time, bool left) {
   source_ = Source::Mouse;
-  altDown_ = false;
+  leavingKey_.reset();
   DropDownHit hit = dropDowns_.HitTest(screen);
   int index = TitleAt(screen);
   if (hit.depth < 0 && index < 0) {

@@ -4,32 +4,34 @@
 //
 // The states and what each input does in them:
 //
-//   input              | BarSelected (a title lit)      | DropDownOpen (keyboard)         |
-//   ButtonDown (mouse held)
-//   -------------------+--------------------------------+---------------------------------+-------------------------
-//   Left / Right       | previous / next title, the     | Left closes a nested drop-down, | -
-//                      | system menu in the cycle       | else opens the neighbour title; |
-//                      |                                | Right opens a nested one, else  |
-//                      |                                | the neighbour title             |
-//   Up / Down          | open the drop-down, first item | previous / next item            | -
-//   Enter              | open the drop-down (a title    | open a nested drop-down, or     | -
-//                      | without one is chosen)         | choose an enabled item          |
-//   Esc                | leave                          | close the deepest drop-down;    | -
-//                      |                                | the last one leaves BarSelected |
-//   Alt alone, F10     | leave                          | leave                           | leave
-//   letter             | the title with that mnemonic,  | the item with that mnemonic:    | -
-//                      | else WM_MENUCHAR, then a beep  | open it or choose it; else      |
-//                      |                                | WM_MENUCHAR, then a beep        |
-//   press on a title   | open it -> ButtonDown          | the open title: leave; another: | -
-//                      |                                | open it -> ButtonDown           |
-//   press on an item   | -                              | select it -> ButtonDown         | -
-//   press elsewhere    | leave; the press goes nowhere  | leave; the press goes nowhere   | -
-//   move               | -                              | over a title or an item: follow | follow
-//   the pointer release            | -                              | - | over an enabled item:
-//                      |                                |                                 | choose;
-//                      over the |                                | | title, a grey item or a | | |
-//                      nested one's item: |                                | | DropDownOpen; else
-//                      leave
+//   state         input                      what happens
+//   BarSelected   Left, Right                previous, next title (the system menu is in the cycle)
+//                 Up, Down, Enter            open the title's drop-down with its first item
+//                                            selected; a title without one is chosen
+//                 letter                     the same for the title with that mnemonic; none has
+//                                            it: WM_MENUCHAR, then a beep
+//                 Esc, Alt alone, F10        leave
+//                 press on a title           open it -> ButtonDown
+//   DropDownOpen  Up, Down                   previous, next item (separators skipped)
+//                 Left                       close a nested drop-down, else open the previous
+//                                            title's
+//                 Right                      open the selected item's drop-down, else the next
+//                                            title's
+//                 Enter, letter              the selected item, or the first with that mnemonic:
+//                                            open its drop-down or choose it (a grey one is not
+//                                            chosen); a letter no item has: WM_MENUCHAR, a beep
+//                 Esc                        close the deepest drop-down; the last -> BarSelected
+//                 Alt alone, F10             leave
+//                 move over a title, item    follow the pointer
+//                 press on an item           select it -> ButtonDown
+//                 press on the open title    leave (a double-click on the system box: Close)
+//   ButtonDown    move                       follow the pointer across titles and items
+//                 release over an item       choose it when enabled, else -> DropDownOpen
+//                 release over the title     -> DropDownOpen, the drop-down stays for later
+//                 release elsewhere          leave
+//                 keys                       as in DropDownOpen
+//   any           press outside every menu   close them -> Dismissing, which swallows the
+//                                            release too, then leaves
 //
 // Messages to the owner, in the platform's order: WM_INITMENU once, WM_INITMENUPOPUP before each
 // drop-down opens, WM_MENUSELECT as the selection moves and (0xFFFF, 0) at the end; the choice
@@ -137,7 +139,8 @@ class MenuTracker {
   std::vector<Title> titles_;  // the system menu first, then the bar's titles
   int title_ = -1;
   DropDownStack dropDowns_;
-  bool altDown_ = false;
+  // Alt or F10 gone down in the loop with nothing pressed since: its release leaves.
+  std::optional<UINT> leavingKey_;
   // The press that opened the system menu, for a double-click on its box.
   std::optional<DWORD> systemPressTime_;
   std::optional<Choice> choice_;

@@ -55,6 +55,7 @@ class MemoryDisplay : public DisplayBackend {
  public:
   using Input = std::function<void(InputSink&)>;
   void Feed(Input input) { inputs_.push_back(std::move(input)); }
+  bool HasInput() const { return !inputs_.empty(); }
 
   uint32_t Milliseconds() override { return clock_; }
   void WaitForInput(InputSink& sink, std::optional<uint32_t> deadline) override;

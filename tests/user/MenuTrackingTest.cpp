@@ -1,0 +1,247 @@
+#include "MenuFixture.h"
+
+#include <functional>
+
+#include "platform/api/menu.h"
+#include "platform/user/MenuTracker.h"
+
+namespace desk16 {
+namespace {
+
+constexpr UINT kAlt = VK_MENU;
+
+struct KeyRow {
+  const char* name;
+  std::vector<std::vector<UINT>> chords;
+  const char* look;  // the lit title and the dump lines after the chords
+  ChosenCommand chosen;
+};
+
+const ChosenCommand kNothing{};
+ChosenCommand Command(WPARAM id) {
+  return ChosenCommand{WM_COMMAND, id};
+}
+
+TEST_F(MenuTest, KeySequencesOpenFollowAndChoose) {
+  const KeyRow rows[] = {
+      {"Alt alone lights the first title", {{kAlt}}, "lit 0\n", kNothing},
+      {"Alt again leaves", {{kAlt}, {kAlt}}, "lit none\n", kNothing},
+      {"F10 is Alt", {{VK_F10}}, "lit 0\n", kNothing},
+      {"F10 leaves an open menu", {{kAlt, 'F'}, {VK_F10}}, "lit none\n", kNothing},
+      {"Alt leaves an open menu", {{kAlt, 'F'}, {kAlt}}, "lit none\n", kNothing},
+      {"Alt+letter opens with the first item",
+       {{kAlt, 'F'}},
+       "lit 0\nopen 0\nselected 101\n",
+       kNothing},
+      {"a letter on the bar opens its title",
+       {{kAlt}, {'E'}},
+       "lit 1\nopen 1\nselected 301\n",
+       kNothing},
+      {"Down skips the separator",
+       {{kAlt, 'F'}, {VK_DOWN}, {VK_DOWN}},
+       "lit 0\nopen 0\nselected popup\n",
+       kNothing},
+      {"Up wraps round", {{kAlt, 'F'}, {VK_UP}}, "lit 0\nopen 0\nselected 108\n", kNothing},
+      {"Down on a title opens it", {{kAlt}, {VK_DOWN}}, "lit 0\nopen 0\nselected 101\n", kNothing},
+      {"Enter on a title opens it",
+       {{kAlt}, {VK_RETURN}},
+       "lit 0\nopen 0\nselected 101\n",
+       kNothing},
+      {"Enter chooses", {{kAlt, 'F'}, {VK_DOWN}, {VK_RETURN}}, "lit none\n", Command(102)},
+      {"a letter chooses its item", {{kAlt, 'F'}, {'X'}}, "lit none\n", Command(108)},
+      {"a letter opens a nested drop-down",
+       {{kAlt, 'F'}, {'R'}},
+       "lit 0\nopen 0 3\nselected 5000\n",
+       kNothing},
+      {"the nested drop-down's digit chooses",
+       {{kAlt, 'F'}, {'R'}, {'1'}},
+       "lit none\n",
+       Command(5000)},
+      {"Right opens a nested drop-down",
+       {{kAlt, 'F'}, {VK_UP}, {VK_UP}, {VK_UP}, {VK_UP}, {VK_RIGHT}},
+       "lit 0\nopen 0 3\nselected 5000\n",
+       kNothing},
+      {"Left closes it",
+       {{kAlt, 'F'}, {'R'}, {VK_LEFT}},
+       "lit 0\nopen 0\nselected popup\n",
+       kNothing},
+      {"a grey item is not chosen",
+       {{kAlt, 'F'}, {'P'}},
+       "lit 0\nopen 0\nselected 103\n",
+       kNothing},
+      {"nor by Enter",
+       {{kAlt, 'F'}, {'P'}, {VK_RETURN}},
+       "lit 0\nopen 0\nselected 103\n",
+       kNothing},
+      {"Right goes to the next drop-down",
+       {{kAlt, 'F'}, {VK_RIGHT}},
+       "lit 1\nopen 1\nselected 301\n",
+       kNothing},
+      {"Left goes round to the system menu",
+       {{kAlt, 'F'}, {VK_LEFT}},
+       "lit system\nopen system\nselected 61728\n",
+       kNothing},
+      {"the system menu is in the bar's cycle",
+       {{kAlt}, {VK_RIGHT}, {VK_RIGHT}, {VK_RIGHT}},
+       "lit system\n",
+       kNothing},
+      {"Esc closes the drop-down and keeps the title",
+       {{kAlt, 'F'}, {VK_ESCAPE}},
+       "lit 0\n",
+       kNothing},
+      {"a second Esc leaves", {{kAlt, 'F'}, {VK_ESCAPE}, {VK_ESCAPE}}, "lit none\n", kNothing},
+      {"Esc leaves a nested drop-down first",
+       {{kAlt, 'F'}, {'R'}, {VK_ESCAPE}},
+       "lit 0\nopen 0\nselected popup\n",
+       kNothing},
+      {"a title without a drop-down is a command", {{kAlt, 'H'}}, "lit none\n", Command(901)},
+      {"Alt+Space opens the system menu",
+       {{kAlt, VK_SPACE}},
+       "lit system\nopen system\nselected 61728\n",
+       kNothing},
+      {"its Close closes",
+       {{kAlt, VK_SPACE}, {'C'}},
+       "lit none\n",
+       ChosenCommand{WM_SYSCOMMAND, SC_CLOSE}},
+      {"a letter no item has changes nothing",
+       {{kAlt, 'F'}, {'Z'}},
+       "lit 0\nopen 0\nselected 101\n",
+       kNothing},
+  };
+  for (const KeyRow& row : rows) {
+    SCOPED_TRACE(row.name);
+    HWND window = MakeMenuWindow();
+    log.Clear();
+    looks.clear();
+    FeedKeys(row.chords);
+    FeedLook(window);
+    FeedKeys({{VK_ESCAPE}, {VK_ESCAPE}, {VK_ESCAPE}});
+    Run();
+    ASSERT_EQ(looks.size(), 1u);
+    EXPECT_EQ(looks[0], row.look);
+    std::vector<ChosenCommand> chosen = Commands(window);
+    EXPECT_EQ(chosen, row.chosen.message == 0 ? std::vector<ChosenCommand>{}
+                                              : std::vector<ChosenCommand>{row.chosen});
+    DestroyWindow(window);
+  }
+}
+
+TEST_F(MenuTest, AltWithALetterNoTitleHasAsksTheOwnerThenBeeps) {
+  HWND window = MakeMenuWindow();
+  log.Clear();
+  FeedKeys({{kAlt, 'Q'}});
+  FeedLook(window);
+  Run();
+  EXPECT_EQ(looks, (std::vector<std::string>{"lit none\n"}));
+  std::vector<RecordedMessage> asked = log.Matching(window, WM_MENUCHAR);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].wParam, 'q');
+  EXPECT_EQ(display.Beeps(), 1);
+}
+
+struct MouseRow {
+  const char* name;
+  // Builds the gestures for the row on the window with the fixture's menu.
+  std::function<void(MenuTest&, HWND, HMENU file)> gestures;
+  const char* look;
+  ChosenCommand chosen;
+};
+
+TEST_F(MenuTest, MouseGesturesOpenFollowAndChoose) {
+  const POINT outside{300, 250};
+  const MouseRow rows[] = {
+      {"press, drag to an item, release chooses",
+       [](MenuTest& test, HWND window, HMENU file) {
+         test.FeedMouse(KeyAction::Press, test.Title(window, 0));
+         test.FeedMove(test.Item(file, 0, 1));
+         test.FeedMouse(KeyAction::Release, test.Item(file, 0, 1));
+       },
+       "lit none\n", Command(102)},
+      {"a click on a title keeps its drop-down open",
+       [](MenuTest& test, HWND window, HMENU) { test.FeedClick(test.Title(window, 0)); },
+       "lit 0\nopen 0\nselected none\n", kNothing},
+      {"a later click on an item chooses it",
+       [](MenuTest& test, HWND window, HMENU file) {
+         test.FeedClick(test.Title(window, 0));
+         test.FeedClick(test.Item(file, 0, 7));
+       },
+       "lit none\n", Command(108)},
+      {"a release over a grey item chooses nothing",
+       [](MenuTest& test, HWND window, HMENU file) {
+         test.FeedMouse(KeyAction::Press, test.Title(window, 0));
+         test.FeedMouse(KeyAction::Release, test.Item(file, 0, 4));
+       },
+       "lit 0\nopen 0\nselected 103\n", kNothing},
+      {"dragging across titles follows the pointer",
+       [](MenuTest& test, HWND window, HMENU) {
+         test.FeedMouse(KeyAction::Press, test.Title(window, 0));
+         test.FeedMove(test.Title(window, 1));
+       },
+       "lit 1\nopen 1\nselected none\n", kNothing},
+      {"dragging onto a nested drop-down's item opens it",
+       [](MenuTest& test, HWND window, HMENU file) {
+         test.FeedMouse(KeyAction::Press, test.Title(window, 0));
+         test.FeedMove(test.Item(file, 0, 3));
+       },
+       "lit 0\nopen 0 3\nselected none\n", kNothing},
+      {"and its item is chosen on release",
+       [](MenuTest& test, HWND window, HMENU file) {
+         test.FeedMouse(KeyAction::Press, test.Title(window, 0));
+         test.FeedMove(test.Item(file, 0, 3));
+         test.FeedMove(test.Item(GetSubMenu(file, 3), 1, 1));
+         test.FeedMouse(KeyAction::Release, test.Item(GetSubMenu(file, 3), 1, 1));
+       },
+       "lit none\n", Command(5001)},
+      {"a click outside closes",
+       [outside](MenuTest& test, HWND window, HMENU) {
+         test.FeedClick(test.Title(window, 0));
+         test.FeedClick(MenuTest::At(outside));
+       },
+       "lit none\n", kNothing},
+      {"a click on the open title closes",
+       [](MenuTest& test, HWND window, HMENU) {
+         test.FeedClick(test.Title(window, 0));
+         test.FeedClick(test.Title(window, 0));
+       },
+       "lit none\n", kNothing},
+      {"a click on the system-menu box opens the system menu",
+       [](MenuTest& test, HWND, HMENU) {
+         test.FeedClick(MenuTest::At(POINT{30, 30}));
+       },
+       "lit system\nopen system\nselected none\n", kNothing},
+  };
+  for (const MouseRow& row : rows) {
+    SCOPED_TRACE(row.name);
+    HWND window = MakeMenuWindow();
+    HMENU file = GetSubMenu(GetMenu(window), 0);
+    log.Clear();
+    looks.clear();
+    row.gestures(*this, window, file);
+    FeedLook(window);
+    FeedKeys({{VK_ESCAPE}, {VK_ESCAPE}, {VK_ESCAPE}});
+    Run();
+    ASSERT_EQ(looks.size(), 1u);
+    EXPECT_EQ(looks[0], row.look);
+    EXPECT_EQ(Commands(window), row.chosen.message == 0 ? std::vector<ChosenCommand>{}
+                                                        : std::vector<ChosenCommand>{row.chosen});
+    EXPECT_TRUE(log.Matching(window, WM_LBUTTONDOWN).empty()) << "no press reaches the window";
+    EXPECT_TRUE(log.Matching(window, WM_LBUTTONUP).empty());
+    DestroyWindow(window);
+  }
+}
+
+TEST_F(MenuTest, ADoubleClickOnTheSystemMenuBoxClosesTheWindow) {
+  HWND window = MakeMenuWindow();
+  display.Feed([](InputSink& sink) {
+    for (int click = 0; click < 2; ++click) {
+      sink.MouseButtonChanged(MouseButton::Left, KeyAction::Press, POINT{30, 30});
+      sink.MouseButtonChanged(MouseButton::Left, KeyAction::Release, POINT{30, 30});
+    }
+  });
+  Run();
+  EXPECT_FALSE(IsWindow(window));
+  EXPECT_EQ(Commands(window), (std::vector<ChosenCommand>{{WM_SYSCOMMAND, SC_CLOSE}}));
+}
+
+}  // namespace
+}  // namespace desk16
