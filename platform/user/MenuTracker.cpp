@@ -576,11 +576,12 @@ const MenuItem* MenuTracker::SelectedItem(const OpenDropDown& dropDown) {
 
 void MenuTracker::SelectTitle(int index) {
   int previous = title_;
-  title_ = index;
-  if (previous != index) {
-    RepaintTitle(previous);
-    RepaintTitle(index);
+  if (previous == index) {
+    return;
   }
+  title_ = index;
+  RepaintTitle(previous);
+  RepaintTitle(index);
   if (index < 0) {
     return;
   }
@@ -674,6 +675,9 @@ int MenuTracker::FirstSelectable(const Menu& menu, int from, int step) const {
 
 void MenuTracker::SelectItem(size_t depth, int item) {
   dropDowns_.CloseFrom(depth + 1);
+  if (dropDowns_.At(depth).selected == item) {
+    return;
+  }
   dropDowns_.Select(depth, item);
   const OpenDropDown& dropDown = dropDowns_.At(depth);
   const MenuItem* selected = SelectedItem(dropDown);

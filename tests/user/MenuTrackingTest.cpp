@@ -243,5 +243,143 @@ TEST_F(MenuTest, ADoubleClickOnTheSystemMenuBoxClosesTheWindow) {
   EXPECT_EQ(Commands(window), (std::vector<ChosenCommand>{{WM_SYSCOMMAND, SC_CLOSE}}));
 }
 
+TEST_F(MenuTest, OneChoiceSendsTheMenuMessagesInThePlatformsOrder) {
+  HWND window = MakeMenuWindow();
+  HMENU bar = GetMenu(window);
+  HMENU file = GetSubMenu(bar, 0);
+  log.Clear();
+  bool screenClean = false;
+  POINT underDropDown{};
+  FeedKeys({{kAlt, 'F'}, {VK_DOWN}});
+  FeedAction([&] { underDropDown = Item(file, 0, 1)(); });
+  FeedKeys({{VK_RETURN}});
+  log.OnMessage(WM_COMMAND, [&](HWND, WPARAM, LPARAM) {
+    // The drop-down is gone, and what it covered painted again, before the command runs.
+    HDC screen = GetDC(HWND());
+    screenClean = DropDownOrigin(0).x == 0 &&
+                  GetPixel(screen, underDropDown.x, underDropDown.y) == GetSysColor(COLOR_WINDOW);
+    ReleaseDC(HWND(), screen);
+    return 0;
+  });
+  Run();
+  struct Seen {
+    UINT message;
+    WPARAM wParam;
+    DWORD lParam;
+    bool operator==(const Seen&) const = default;
+  };
+  std::vector<Seen> seen;
+  for (const RecordedMessage& message :
+       log.Sequence(window, {WM_INITMENU, WM_INITMENUPOPUP, WM_MENUSELECT, WM_COMMAND})) {
+    seen.push_back(Seen{message.message, message.wParam, PackedValue(message.lParam)});
+  }
+  std::vector<Seen> expected = {
+      {WM_INITMENU, bar.Value(), 0},
+      {WM_MENUSELECT, file.Value(), MAKELONG(MF_POPUP | MF_HILITE, bar.Value())},
+      {WM_INITMENUPOPUP, file.Value(), MAKELONG(0, 0)},
+      {WM_MENUSELECT, 101, MAKELONG(MF_HILITE, file.Value())},
+      {WM_MENUSELECT, 102, MAKELONG(MF_HILITE, file.Value())},
+      {WM_MENUSELECT, 0, MAKELONG(0xFFFF, 0)},
+      {WM_COMMAND, 102, 0},
+  };
+  EXPECT_EQ(seen, expected);
+  EXPECT_TRUE(screenClean);
+}
+
+TEST_F(MenuTest, TheSystemMenusMessagesSayItIsTheSystemMenu) {
+  HWND window = MakeMenuWindow();
+  HMENU system = GetSystemMenu(window, FALSE);
+  log.Clear();
+  FeedKeys({{kAlt, VK_SPACE}, {VK_ESCAPE}, {VK_ESCAPE}});
+  Run();
+  std::vector<RecordedMessage> popups = log.Matching(window, WM_INITMENUPOPUP);
+  ASSERT_EQ(popups.size(), 1u);
+  EXPECT_EQ(popups[0].wParam, system.Value());
+  EXPECT_EQ(HIWORD(PackedValue(popups[0].lParam)), 1) << "the system-menu flag";
+  std::vector<RecordedMessage> selected = log.Matching(window, WM_MENUSELECT);
+  ASSERT_GE(selected.size(), 2u);
+  EXPECT_EQ(selected[1].wParam, SC_RESTORE);
+  EXPECT_EQ(LOWORD(PackedValue(selected[1].lParam)) & MF_SYSMENU, MF_SYSMENU);
+}
+
+TEST_F(MenuTest, AnOwnerMayChangeTheMenuWhenItsDropDownOpens) {
+  HWND window = MakeMenuWindow();
+  HMENU file = GetSubMenu(GetMenu(window), 0);
+  log.OnMessage(WM_INITMENUPOPUP, [&](HWND, WPARAM popup, LPARAM) {
+    if (HMENU(popup) == file && GetMenuItemCount(file) == 8) {
+      EnableMenuItem(file, 101, MF_BYCOMMAND | MF_GRAYED);
+      AppendMenu(file, MF_STRING, 150, "&Added");
+    }
+    return 0;
+  });
+  FeedKeys({{kAlt, 'F'}, {'N'}});
+  FeedLook(window);
+  FeedKeys({{VK_UP}});
+  FeedLook(window);
+  FeedKeys({{'A'}});
+  Run();
+  EXPECT_EQ(looks, (std::vector<std::string>{"lit 0\nopen 0\nselected 101\n",
+                                             "lit 0\nopen 0\nselected 150\n"}))
+      << "the greyed item is not chosen; the added one is the last row shown";
+  EXPECT_EQ(Commands(window), (std::vector<ChosenCommand>{Command(150)}));
+}
+
+TEST_F(MenuTest, AltReleasedOpensNothingWhenAWindowTookItsPressAndWentAway) {
+  HWND window = MakeMenuWindow();
+  HWND note = MakeChild(window, 7, RECT{10, 10, 60, 40});
+  SetFocus(note);
+  Pump();
+  log.Clear();
+  log.OnMessage(WM_SYSKEYDOWN, [&](HWND target, WPARAM key, LPARAM lParam) -> LRESULT {
+    if (target == note) {
+      DestroyWindow(note);  // as the note does: dismissed by the key, gone before Alt is up
+      return 0;
+    }
+    if (key == 'X') {
+      return 0;  // a key the window takes itself still comes between Alt's press and release
+    }
+    return DefWindowProc(target, WM_SYSKEYDOWN, key, lParam);
+  });
+  FeedKeys({{kAlt}});
+  FeedLook(window);
+  FeedKeys({{kAlt}});
+  FeedLook(window);
+  FeedKeys({{VK_ESCAPE}, {kAlt, 'X'}});
+  FeedLook(window);
+  FeedKeys({{VK_ESCAPE}});
+  Run();
+  EXPECT_FALSE(IsWindow(note));
+  EXPECT_EQ(GetFocus(), window);
+  EXPECT_EQ(looks, (std::vector<std::string>{"lit none\n", "lit 0\n", "lit none\n"}))
+      << "the first Alt was the note's; the next one, alone, lights the bar; Alt+X does not";
+}
+
+TEST_F(MenuTest, WhileAWindowHoldsTheCaptureAPressOnTheBarGoesToItAndOpensNothing) {
+  HWND window = MakeMenuWindow();
+  HWND note = MakeChild(window, 7, RECT{10, 10, 60, 40});
+  SetCapture(note);
+  log.Clear();
+  FeedClick(Title(window, 0));
+  FeedLook(window);
+  Run();
+  EXPECT_EQ(looks, (std::vector<std::string>{"lit none\n"}));
+  EXPECT_EQ(log.Matching(note, WM_LBUTTONDOWN).size(), 1u);
+  EXPECT_TRUE(log.Matching(window, WM_INITMENU).empty());
+  EXPECT_TRUE(log.Matching(window, WM_NCLBUTTONDOWN).empty());
+}
+
+TEST_F(MenuTest, AWindowWithoutABarStillHasItsSystemMenu) {
+  HWND window = MakeTopLevel("Plain", WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{20, 20, 220, 220});
+  Pump();
+  FeedKeys({{kAlt}});
+  FeedLook(window);
+  FeedKeys({{VK_ESCAPE}, {kAlt, VK_SPACE}});
+  FeedLook(window);
+  FeedKeys({{VK_ESCAPE}, {VK_ESCAPE}});
+  Run();
+  EXPECT_EQ(looks, (std::vector<std::string>{"lit system\n",
+                                             "lit system\nopen system\nselected 61728\n"}));
+}
+
 }  // namespace
 }  // namespace desk16
