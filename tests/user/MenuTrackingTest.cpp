@@ -335,23 +335,26 @@ TEST_F(MenuTest, AltReleasedOpensNothingWhenAWindowTookItsPressAndWentAway) {
       DestroyWindow(note);  // as the note does: dismissed by the key, gone before Alt is up
       return 0;
     }
-    if (key == 'X') {
+    if (key == VK_F2) {
       return 0;  // a key the window takes itself still comes between Alt's press and release
     }
     return DefWindowProc(target, WM_SYSKEYDOWN, key, lParam);
+  });
+  log.OnMessage(WM_SYSKEYUP, [&](HWND target, WPARAM key, LPARAM lParam) -> LRESULT {
+    return key == VK_F2 ? 0 : DefWindowProc(target, WM_SYSKEYUP, key, lParam);
   });
   FeedKeys({{kAlt}});
   FeedLook(window);
   FeedKeys({{kAlt}});
   FeedLook(window);
-  FeedKeys({{VK_ESCAPE}, {kAlt, 'X'}});
+  FeedKeys({{VK_ESCAPE}, {kAlt, VK_F2}});
   FeedLook(window);
   FeedKeys({{VK_ESCAPE}});
   Run();
   EXPECT_FALSE(IsWindow(note));
   EXPECT_EQ(GetFocus(), window);
   EXPECT_EQ(looks, (std::vector<std::string>{"lit none\n", "lit 0\n", "lit none\n"}))
-      << "the first Alt was the note's; the next one, alone, lights the bar; Alt+X does not";
+      << "the first Alt was the note's; the next one, alone, lights the bar; Alt+F2 does not";
 }
 
 TEST_F(MenuTest, WhileAWindowHoldsTheCaptureAPressOnTheBarGoesToItAndOpensNothing) {
