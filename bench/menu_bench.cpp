@@ -11,6 +11,7 @@
 #include "platform/api/desk16.h"
 #include "platform/display/ScriptInput.h"
 #include "platform/display/ScriptParser.h"
+#include "platform/user/DropDownWindow.h"
 #include "platform/user/WindowSystem.h"
 
 namespace desk16 {
@@ -93,7 +94,7 @@ int64_t DropDownArea() {
   for (HWND window : WindowSystem::Get().tree->TopLevelWindows()) {
     char name[32] = {};
     GetClassName(window, name, sizeof name);
-    if (std::string(name) == "Desk16Menu") {
+    if (std::string(name) == DropDownWindow::kClassName) {
       RECT rect;
       GetWindowRect(window, &rect);
       return int64_t{rect.right - rect.left} * (rect.bottom - rect.top);
