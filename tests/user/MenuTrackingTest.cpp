@@ -324,6 +324,21 @@ TEST_F(MenuTest, AnOwnerMayChangeTheMenuWhenItsDropDownOpens) {
   EXPECT_EQ(Commands(window), (std::vector<ChosenCommand>{Command(150)}));
 }
 
+TEST_F(MenuTest, AnOwnerThatDestroysItselfWhileItsMenuOpensEndsTheTracking) {
+  HWND window = MakeMenuWindow();
+  log.OnMessage(WM_INITMENUPOPUP, [&](HWND target, WPARAM, LPARAM) {
+    DestroyWindow(target);
+    return 0;
+  });
+  FeedKeys({{kAlt, 'F'}});
+  FeedAction([&] { looks.push_back(MenuTracker::Describe(window)); });
+  FeedKeys({{VK_ESCAPE}});
+  Run();
+  EXPECT_FALSE(IsWindow(window));
+  EXPECT_EQ(looks, (std::vector<std::string>{""}));
+  EXPECT_EQ(DropDownOrigin(0).x, 0) << "no drop-down is left on the screen";
+}
+
 TEST_F(MenuTest, AltReleasedOpensNothingWhenAWindowTookItsPressAndWentAway) {
   HWND window = MakeMenuWindow();
   HWND note = MakeChild(window, 7, RECT{10, 10, 60, 40});
