@@ -58,6 +58,15 @@ HMENU MenuOf(std::vector<std::pair<UINT, const char*>> items) {
   return menu;
 }
 
+// A row of a drop-down as the user must see it: text written as it is, no prefix taken.
+void DrawPlainly(const MemoryCanvas& canvas, const RECT& row, RECT text, const char* written,
+                 UINT alignment) {
+  FillRect(canvas.hdc, &row, GetSysColorBrush(COLOR_MENU));
+  SetBkMode(canvas.hdc, TRANSPARENT);
+  SetTextColor(canvas.hdc, GetSysColor(COLOR_MENUTEXT));
+  DrawText(canvas.hdc, written, -1, &text, alignment | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+}
+
 TEST_F(MenuTest, TheLitTitleAndTheSelectedItemAreDrawnInTheHighlightColours) {
   HWND window = MakeMenuWindow();
   HMENU file = GetSubMenu(GetMenu(window), 0);
@@ -92,12 +101,9 @@ TEST_F(MenuTest, AnAmpersandPairIsOneAmpersandAndOnlyTheMnemonicIsUnderlined) {
   // What the user must see: "1 R&D.pas" written plainly, and the underline under the 1.
   MemoryCanvas plain(painted.Width(), 60);
   RECT row = painted.Row(0);
-  FillRect(plain.hdc, &row, GetSysColorBrush(COLOR_MENU));
-  SetBkMode(plain.hdc, TRANSPARENT);
-  SetTextColor(plain.hdc, GetSysColor(COLOR_MENUTEXT));
   RECT text = row;
   text.left += SystemMetrics::kMenuCheckMark;
-  DrawText(plain.hdc, "1 R&D.pas", -1, &text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  DrawPlainly(plain, row, text, "1 R&D.pas", DT_LEFT);
   RECT one = MakeRect(0, 0, 0, 0);
   DrawText(plain.hdc, "1", -1, &one, DT_CALCRECT | DT_SINGLELINE);
   int differing = 0;
@@ -136,12 +142,9 @@ TEST_F(MenuTest, TextAfterATabIsRightAlignedWithItsAmpersandShown) {
   PaintedDropDown painted(MenuOf({{MF_STRING, "&Save\tA&B"}}));
   MemoryCanvas expected(painted.Width(), 60);
   RECT row = painted.Row(0);
-  FillRect(expected.hdc, &row, GetSysColorBrush(COLOR_MENU));
-  SetBkMode(expected.hdc, TRANSPARENT);
-  SetTextColor(expected.hdc, GetSysColor(COLOR_MENUTEXT));
   RECT column = row;
   column.right -= DropDownLayout::ShortcutRightInset();
-  DrawText(expected.hdc, "A&B", -1, &column, DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  DrawPlainly(expected, row, column, "A&B", DT_RIGHT);
   int half = painted.Width() / 2;
   for (int y = row.top; y < row.bottom; ++y) {
     for (int x = half; x < row.right; ++x) {
