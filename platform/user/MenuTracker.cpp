@@ -126,7 +126,8 @@ bool MenuTracker::StartFromKeyboard(LPARAM lParam) {
   char character = static_cast<char>(PackedValue(lParam) & 0xFF);
   int system = titles_.empty() || !titles_.front().system ? -1 : 0;
   int firstBar = titles_.size() > static_cast<size_t>(system + 1) ? system + 1 : -1;
-  if (character == ' ' && system < 0) {
+  // A menu key for a window without that menu is a mistake the user hears.
+  if ((character == ' ' && system < 0) || (character != 0 && titles_.empty())) {
     MessageBeep(MB_OK);
     return false;
   }

@@ -395,5 +395,15 @@ TEST_F(MenuTest, AWindowWithoutABarStillHasItsSystemMenu) {
                                              "lit system\nopen system\nselected 61728\n"}));
 }
 
+TEST_F(MenuTest, AWindowWithNoMenuAtAllBeepsAtAMenuLetter) {
+  HWND window = MakeTopLevel("Bare", WS_POPUP | WS_BORDER | WS_VISIBLE, RECT{20, 20, 220, 220});
+  Pump();
+  FeedKeys({{kAlt}, {kAlt, 'Q'}, {kAlt, VK_SPACE}});
+  FeedLook(window);
+  Run();
+  EXPECT_EQ(looks, (std::vector<std::string>{"lit none\n"}));
+  EXPECT_EQ(display.Beeps(), 2);
+}
+
 }  // namespace
 }  // namespace desk16
