@@ -68,7 +68,10 @@ void DispatchAll() {
 HMENU MenuBar(int items) {
   HMENU file = CreatePopupMenu();
   for (int item = 0; item < items; ++item) {
-    std::string label = "&" + std::to_string(item % 10) + " Item number " + std::to_string(item);
+    std::string label = "&";
+    label += std::to_string(item % 10);
+    label += " Item number ";
+    label += std::to_string(item);
     AppendMenu(file, MF_STRING, static_cast<UINT>(100 + item), label.c_str());
   }
   HMENU bar = CreateMenu();
@@ -188,7 +191,9 @@ void BM_DropDownOpenedAndClosed(benchmark::State& state) {
     Deliver(altF);
     DispatchAll();
   }
-  state.SetLabel("items in the drop-down: " + std::to_string(state.range(0)));
+  std::string label = "items in the drop-down: ";
+  label += std::to_string(state.range(0));
+  state.SetLabel(label);
 }
 BENCHMARK(BM_DropDownOpenedAndClosed)->Arg(8)->Arg(30)->Unit(benchmark::kMicrosecond);
 

@@ -767,7 +767,8 @@ std::string MenuTracker::Describe(HWND window) {
   std::string text = "open";
   for (size_t depth = 0; depth < open.Depth(); ++depth) {
     bool system = depth == 0 && current->InSystemMenu();
-    text += " " + (system ? std::string("system") : std::to_string(open.At(depth).position));
+    text += ' ';
+    text += system ? std::string("system") : std::to_string(open.At(depth).position);
   }
   const MenuItem* item = SelectedItem(open.At(open.Depth() - 1));
   text += "\nselected ";
