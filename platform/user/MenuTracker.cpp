@@ -79,7 +79,7 @@ void MenuTracker::CollectTitles() {
     RECT box = window->placement == Placement::Minimized
                    ? MakeRect(0, 0, Width(screen), Height(screen))
                    : NonClientFrame::MeasureOwn(*window).systemBox;
-    titles_.push_back(Title{0, true, Offset(box, screen.left, screen.top)});
+    titles_.push_back(Title{0, TitleKind::System, Offset(box, screen.left, screen.top)});
   }
   if (!window->HasMenuBar() || window->placement == Placement::Minimized) {
     return;
@@ -87,7 +87,8 @@ void MenuTracker::CollectTitles() {
   bar_ = window->menu;
   HDC dc = GetWindowDC(owner_);
   for (const MenuBarTitle& title : MenuBarLayout::Titles(*window, dc)) {
-    titles_.push_back(Title{title.position, false, Offset(title.rect, screen.left, screen.top)});
+    titles_.push_back(
+        Title{title.position, TitleKind::Bar, Offset(title.rect, screen.left, screen.top)});
   }
   ReleaseDC(owner_, dc);
 }
@@ -115,7 +116,7 @@ bool MenuTracker::StartFromMouse(POINT screen) {
   source_ = Source::Mouse;
   state_ = State::ButtonDown;
   SelectTitle(index);
-  if (titles_[static_cast<size_t>(index)].system) {
+  if (titles_[static_cast<size_t>(index)].IsSystem()) {
     systemPressTime_ = static_cast<DWORD>(GetMessageTime());
   }
   OpenTitle(FirstItem::None);
@@ -124,7 +125,7 @@ bool MenuTracker::StartFromMouse(POINT screen) {
 
 bool MenuTracker::StartFromKeyboard(LPARAM lParam) {
   char character = static_cast<char>(PackedValue(lParam) & 0xFF);
-  int system = titles_.empty() || !titles_.front().system ? -1 : 0;
+  int system = titles_.empty() || !titles_.front().IsSystem() ? -1 : 0;
   int firstBar = titles_.size() > static_cast<size_t>(system + 1) ? system + 1 : -1;
   // A menu key for a window without that menu is a mistake the user hears.
   if ((character == ' ' && system < 0) || (character != 0 && titles_.empty())) {
@@ -439,7 +440,7 @@ void MenuTracker::OnPress(POINT screen, DWORD time, bool left) {
   if (index == title_ && !dropDowns_.Empty()) {
     bool doubleClick =
         systemPressTime_ && time - *systemPressTime_ <= SystemMetrics::kDoubleClickMilliseconds;
-    if (titles_[static_cast<size_t>(index)].system && doubleClick) {
+    if (titles_[static_cast<size_t>(index)].IsSystem() && doubleClick) {
       choice_ = Choice{WM_SYSCOMMAND, SC_CLOSE};
     }
     Leave();
@@ -447,7 +448,7 @@ void MenuTracker::OnPress(POINT screen, DWORD time, bool left) {
   }
   state_ = State::ButtonDown;
   systemPressTime_ =
-      titles_[static_cast<size_t>(index)].system ? std::optional(time) : std::nullopt;
+      titles_[static_cast<size_t>(index)].IsSystem() ? std::optional(time) : std::nullopt;
   dropDowns_.CloseFrom(0);
   SelectTitle(index);
   OpenTitle(FirstItem::None);
@@ -533,7 +534,7 @@ int MenuTracker::TitleAt(POINT screen) const {
 
 int MenuTracker::TitleAtPosition(size_t position) const {
   for (size_t index = 0; index < titles_.size(); ++index) {
-    if (!titles_[index].system && titles_[index].position == position) {
+    if (!titles_[index].IsSystem() && titles_[index].position == position) {
       return static_cast<int>(index);
     }
   }
@@ -543,12 +544,12 @@ int MenuTracker::TitleAtPosition(size_t position) const {
 // Selection.
 
 bool MenuTracker::InSystemMenu() const {
-  return title_ >= 0 && titles_[static_cast<size_t>(title_)].system;
+  return title_ >= 0 && titles_[static_cast<size_t>(title_)].IsSystem();
 }
 
 const MenuItem* MenuTracker::BarItem(int index) const {
   Menu* bar = Menu::FromHandle(bar_);
-  if (bar == nullptr || index < 0 || titles_[static_cast<size_t>(index)].system) {
+  if (bar == nullptr || index < 0 || titles_[static_cast<size_t>(index)].IsSystem()) {
     return nullptr;
   }
   size_t position = titles_[static_cast<size_t>(index)].position;
@@ -559,7 +560,7 @@ HMENU MenuTracker::MenuOfTitle(int index) const {
   if (index < 0) {
     return HMENU();
   }
-  if (titles_[static_cast<size_t>(index)].system) {
+  if (titles_[static_cast<size_t>(index)].IsSystem()) {
     return systemMenu_;
   }
   const MenuItem* item = BarItem(index);
@@ -586,7 +587,7 @@ void MenuTracker::SelectTitle(int index) {
   if (index < 0) {
     return;
   }
-  if (titles_[static_cast<size_t>(index)].system) {
+  if (titles_[static_cast<size_t>(index)].IsSystem()) {
     SendMenuSelect(systemMenu_.Value(), MF_POPUP, systemMenu_);
     return;
   }
@@ -601,7 +602,7 @@ void MenuTracker::RepaintTitle(int index) {
   if (index < 0 || !OwnerAlive()) {
     return;
   }
-  if (titles_[static_cast<size_t>(index)].system) {
+  if (titles_[static_cast<size_t>(index)].IsSystem()) {
     FramePainter::RepaintSystemBox(owner_);
     return;
   }
@@ -619,11 +620,11 @@ bool MenuTracker::OpenTitle(FirstItem first) {
     return false;
   }
   const Title title = titles_[static_cast<size_t>(title_)];
-  if (title.system) {
+  if (title.IsSystem()) {
     SystemMenu::UpdateStates(*WindowSystem::Get().tree->Find(owner_), popup);
   }
   SendMessage(owner_, WM_INITMENUPOPUP, popup.Value(),
-              MAKELPARAM(static_cast<WORD>(title.position), title.system ? 1 : 0));
+              MAKELPARAM(static_cast<WORD>(title.position), title.IsSystem() ? 1 : 0));
   popup = OwnerAlive() ? MenuOfTitle(title_) : HMENU();
   if (!popup ||
       !dropDowns_.Open(owner_, popup, title.position, title.screen, DropDownSide::Below)) {

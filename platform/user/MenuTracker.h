@@ -68,10 +68,12 @@ class MenuTracker {
   enum class State { Idle, BarSelected, DropDownOpen, ButtonDown, Dismissing };
   enum class Source { Keyboard, Mouse };
   enum class FirstItem { None, Selected };
+  enum class TitleKind { Bar, System };
   struct Title {
     size_t position = 0;  // in the bar; 0 for the system menu
-    bool system = false;
+    TitleKind kind = TitleKind::Bar;
     RECT screen;
+    bool IsSystem() const { return kind == TitleKind::System; }
   };
   struct Choice {
     UINT message = 0;
