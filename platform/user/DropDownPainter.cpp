@@ -23,6 +23,10 @@ void DropDownPainter::Paint(HDC dc, const Menu& menu, const DropDownLayout& layo
       PaintItem(dc, menu, layout, position, selected);
     }
   }
+  int height = layout.Height() - 2 * SystemMetrics::kBorder;
+  for (int left : layout.BarLines()) {
+    Fill(dc, left, 0, left + SystemMetrics::kBorder, height, GetSysColorBrush(COLOR_MENUTEXT));
+  }
 }
 
 // A tick two pixels thick: a short stroke down to the right, then a long one up to the right.

@@ -324,16 +324,26 @@ void MenuTracker::AskMenuCharacter(char character, HMENU menu, UINT flags,
   }
 }
 
+// In a drop-down: Right opens the selected item's drop-down; otherwise both move a column;
+// with no column that way Left closes a nested drop-down, and else both go to the neighbour
+// title's drop-down.
 void MenuTracker::OnLeftRight(int step) {
   if (!dropDowns_.Empty()) {
-    OpenDropDown& deepest = dropDowns_.Deepest();
-    if (step < 0 && dropDowns_.Depth() > 1) {
-      dropDowns_.CloseFrom(dropDowns_.Depth() - 1);
-      return;
-    }
+    size_t depth = dropDowns_.Depth() - 1;
+    OpenDropDown& deepest = dropDowns_.At(depth);
     const MenuItem* item = SelectedItem(deepest);
     if (step > 0 && item != nullptr && item->IsPopup() && IsEnabled(*item)) {
       OpenNested(FirstItem::Selected);
+      return;
+    }
+    Menu* menu = DropDownStack::MenuOf(deepest);
+    int beside = menu != nullptr ? deepest.layout.Beside(*menu, deepest.selected, step) : -1;
+    if (beside >= 0) {
+      SelectItem(depth, beside);
+      return;
+    }
+    if (step < 0 && dropDowns_.Depth() > 1) {
+      dropDowns_.CloseFrom(depth);
       return;
     }
     MoveAcrossTitles(step);

@@ -245,7 +245,8 @@ LRESULT EchoProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 
 // A menu bar for the script's menu dump and for menu tracking: a File-like drop-down with a
 // column after a tab, a greyed item, a checked one, separators and a nested drop-down, and a
-// drop-down with an item in each state. Chosen commands are reported.
+// drop-down with an item in each state, its last in a second column. Chosen commands are
+// reported.
 HMENU MakeMenu() {
   HMENU recent = CreatePopupMenu();
   AppendMenu(recent, MF_STRING, 211, "&1 R&&D.pas");
@@ -260,7 +261,7 @@ HMENU MakeMenu() {
   AppendMenu(popup, MF_STRING, 101, "&Clear");
   AppendMenu(popup, MF_STRING | MF_CHECKED, 102, "&Beep");
   AppendMenu(popup, MF_SEPARATOR, 0, nullptr);
-  AppendMenu(popup, MF_STRING | MF_GRAYED, 103, "E&xit");
+  AppendMenu(popup, MF_STRING | MF_GRAYED | MF_MENUBARBREAK, 103, "E&xit");
   HMENU bar = CreateMenu();
   AppendMenu(bar, MF_POPUP, PopupMenuId(file), "&File");
   AppendMenu(bar, MF_POPUP, PopupMenuId(popup), "&Echo");

@@ -25,7 +25,7 @@ HMENU MakeTestMenuBar() {
   AppendMenu(file, MF_STRING, 108, "E&xit");
   HMENU edit = CreatePopupMenu();
   AppendMenu(edit, MF_STRING, 301, "&Undo");
-  AppendMenu(edit, MF_STRING, 302, "Cu&t");
+  AppendMenu(edit, MF_STRING | MF_MENUBREAK, 302, "Cu&t");
   HMENU bar = CreateMenu();
   AppendMenu(bar, MF_POPUP, PopupMenuId(file), "&File");
   AppendMenu(bar, MF_POPUP, PopupMenuId(edit), "&Edit");

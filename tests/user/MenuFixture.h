@@ -14,7 +14,7 @@ namespace desk16 {
 // The bar: "&File" (position 0), "&Edit" (1) and "&Help" (2, a command of its own: 901).
 // File: 0 "&New" 101, 1 "&Open..." 102, 2 separator, 3 "&Recent" with "&1 R&&D.pas" 5000 and
 // "&2 b.pas" 5001, 4 "&Print" 103 grayed, 5 "&Wrap\tCtrl+W" 104 checked, 6 separator,
-// 7 "E&xit" 108. Edit: 0 "&Undo" 301, 1 "Cu&t" 302.
+// 7 "E&xit" 108. Edit: 0 "&Undo" 301, 1 "Cu&t" 302 in a second column.
 HMENU MakeTestMenuBar();
 
 struct ChosenCommand {
