@@ -13,10 +13,10 @@
 //                 Esc, Alt alone, F10        leave
 //                 press on a title           open it -> ButtonDown
 //   DropDownOpen  Up, Down                   previous, next item (separators skipped)
-//                 Left                       close a nested drop-down, else open the previous
-//                                            title's
-//                 Right                      open the selected item's drop-down, else the next
-//                                            title's
+//                 Left, Right                Right opens the selected item's drop-down; else
+//                                            both move a column; with no column that way Left
+//                                            closes a nested drop-down, else both open the
+//                                            neighbour title's
 //                 Enter, letter              the selected item, or the first with that mnemonic:
 //                                            open its drop-down or choose it (a grey one is not
 //                                            chosen); a letter no item has: WM_MENUCHAR, a beep
