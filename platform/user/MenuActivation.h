@@ -20,7 +20,7 @@ class MenuActivation {
 
   void SystemKeyDown(HWND window, WPARAM key, LPARAM lParam);
   void SystemKeyUp(HWND window, WPARAM key);
-  void KeyDown() { altPress_.reset(); }
+  void KeyDown() { menuKey_.reset(); }
   void SystemCharacter(HWND window, WPARAM character, LPARAM lParam);
   // DefWindowProc's answer to SC_KEYMENU and SC_MOUSEMENU.
   void Run(HWND window, WPARAM command, LPARAM lParam);
@@ -29,10 +29,14 @@ class MenuActivation {
   static void SendToTopLevel(HWND window, WPARAM command, LPARAM lParam);
 
   Tracker tracker_;
-  // The queue's press count when this handling saw Alt go down: Alt released counts as alone
-  // only when nothing was pressed since, and only when the Alt press came this way at all (a
-  // window that takes WM_SYSKEYDOWN itself keeps the menu shut).
-  std::optional<uint32_t> altPress_;
+  // Alt or F10 as this handling saw it go down, with the queue's press count then: its release
+  // opens the bar only when nothing was pressed since, and only when the press came this way at
+  // all (a window that takes WM_SYSKEYDOWN itself keeps the menu shut).
+  struct MenuKeyPress {
+    WPARAM key = 0;
+    uint32_t presses = 0;
+  };
+  std::optional<MenuKeyPress> menuKey_;
 };
 
 }  // namespace desk16

@@ -369,12 +369,19 @@ TEST_F(MenuTest, AltReleasedOpensNothingWhenAWindowTookItsPressAndWentAway) {
   FeedLook(window);
   FeedKeys({{VK_ESCAPE}, {kAlt, VK_F2}});
   FeedLook(window);
+  FeedAction([&] {
+    note = MakeChild(window, 8, RECT{10, 10, 60, 40});
+    SetFocus(note);
+  });
+  FeedKeys({{VK_F10}});
+  FeedLook(window);
   FeedKeys({{VK_ESCAPE}});
   Run();
   EXPECT_FALSE(IsWindow(note));
   EXPECT_EQ(GetFocus(), window);
-  EXPECT_EQ(looks, (std::vector<std::string>{"lit none\n", "lit 0\n", "lit none\n"}))
-      << "the first Alt was the note's; the next one, alone, lights the bar; Alt+F2 does not";
+  EXPECT_EQ(looks, (std::vector<std::string>{"lit none\n", "lit 0\n", "lit none\n", "lit none\n"}))
+      << "the first Alt was the note's; the next one, alone, lights the bar; Alt+F2 does not; "
+         "nor does F10 when a second note took its press";
 }
 
 TEST_F(MenuTest, WhileAWindowHoldsTheCaptureAPressOnTheBarGoesToItAndOpensNothing) {
