@@ -189,15 +189,24 @@ void MenuTracker::Finish() {
   WindowSystem& system = WindowSystem::Get();
   system.input.SetMouseFilter(std::move(previousFilter_));
   current = nullptr;
-  MSG message;
-  while (PeekMessage(&message, HWND(), kMenuMouse, kMenuMouse, PM_REMOVE)) {
-  }
+  DropWaitingMouse();
   if (OwnerAlive()) {
     SendMessage(owner_, WM_MENUSELECT, 0, MAKELPARAM(0xFFFF, 0));
   }
   PaintUncovered();
   if (choice_ && OwnerAlive()) {
     PostMessage(owner_, choice_->message, choice_->id, 0);
+  }
+}
+
+// The quit message passes every filter: it is put back for the loop it was meant for.
+void MenuTracker::DropWaitingMouse() {
+  MSG message;
+  while (PeekMessage(&message, HWND(), kMenuMouse, kMenuMouse, PM_REMOVE)) {
+    if (message.message == WM_QUIT) {
+      PostQuitMessage(static_cast<INT>(message.wParam));
+      return;
+    }
   }
 }
 

@@ -88,6 +88,7 @@ class MenuTracker {
   bool StartFromKeyboard(LPARAM lParam);
   void Loop();
   void Finish();
+  void DropWaitingMouse();
   void PaintUncovered();
   bool OwnerAlive() const;
   bool Running() const { return state_ != State::Idle && OwnerAlive(); }

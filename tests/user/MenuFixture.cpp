@@ -128,6 +128,7 @@ void MenuTest::Run() {
   for (;;) {
     if (PeekMessage(&message, HWND(), 0, 0, PM_REMOVE)) {
       if (message.message == WM_QUIT) {
+        quitCode = message.wParam;
         return;
       }
       TranslateMessage(&message);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,7 +47,8 @@ class MenuTest : public WindowTest {
   // Records what tracking shows at this point of the input: the lit title and the dump lines.
   void FeedLook(HWND window);
   void FeedAction(std::function<void()> action);
-  // Runs the program's message loop until every input fed has been taken and handled.
+  // Runs the program's message loop until every input fed has been taken and handled, or
+  // until WM_QUIT.
   void Run();
 
   // The commands window received, without the menu requests themselves.
@@ -57,6 +59,7 @@ class MenuTest : public WindowTest {
   static POINT DropDownOrigin(size_t depth);
 
   std::vector<std::string> looks;
+  std::optional<WPARAM> quitCode;  // the WM_QUIT Run ended with
 };
 
 }  // namespace desk16

@@ -344,6 +344,19 @@ TEST_F(MenuTest, AnOwnerThatDestroysItselfWhileItsMenuOpensEndsTheTracking) {
   EXPECT_EQ(DropDownOrigin(0).x, 0) << "no drop-down is left on the screen";
 }
 
+TEST_F(MenuTest, AQuitPostedWhileAMenuIsOpenReachesTheProgramsLoopAfterwards) {
+  HWND window = MakeMenuWindow();
+  log.OnMessage(WM_INITMENUPOPUP, [](HWND, WPARAM, LPARAM) {
+    PostQuitMessage(7);
+    return 0;
+  });
+  FeedKeys({{kAlt, 'F'}});
+  FeedLook(window);
+  Run();
+  EXPECT_EQ(quitCode, WPARAM{7});
+  EXPECT_EQ(looks, (std::vector<std::string>{})) << "the menu closed at the quit";
+}
+
 TEST_F(MenuTest, AltReleasedOpensNothingWhenAWindowTookItsPressAndWentAway) {
   HWND window = MakeMenuWindow();
   HWND note = MakeChild(window, 7, RECT{10, 10, 60, 40});
