@@ -478,6 +478,13 @@ void MenuTracker::FollowItem(const DropDownHit& hit) {
   if (hit.item < 0 || dropDowns_.At(depth).selected == hit.item) {
     return;
   }
+  Menu* menu = DropDownStack::MenuOf(dropDowns_.At(depth));
+  if (menu == nullptr || menu->At(static_cast<size_t>(hit.item)).IsSeparator()) {
+    // A separator is never selected: over it, nothing in its drop-down is.
+    dropDowns_.CloseFrom(depth + 1);
+    dropDowns_.Select(depth, -1);
+    return;
+  }
   dropDowns_.CloseFrom(depth + 1);
   SelectItem(depth, hit.item);
   const MenuItem* item = SelectedItem(dropDowns_.At(depth));

@@ -174,6 +174,14 @@ std::vector<MouseRow> MouseRows() {
          test.FeedMouse(KeyAction::Release, test.Item(file, 0, 4));
        },
        "lit 0\nopen 0\nselected 103\n", kNothing},
+      {"a separator is never selected",
+       [](MenuTest& test, HWND window, HMENU file) {
+         test.FeedMouse(KeyAction::Press, test.Title(window, 0));
+         test.FeedMove(test.Item(file, 0, 1));
+         test.FeedMove(test.Item(file, 0, 2));
+         test.FeedMouse(KeyAction::Release, test.Item(file, 0, 2));
+       },
+       "lit 0\nopen 0\nselected none\n", kNothing},
       {"dragging across titles follows the pointer",
        [](MenuTest& test, HWND window, HMENU) {
          test.FeedMouse(KeyAction::Press, test.Title(window, 0));
