@@ -352,6 +352,37 @@ TEST_F(MenuTest, AnOwnerThatDestroysItselfWhileItsMenuOpensEndsTheTracking) {
   EXPECT_EQ(DropDownOrigin(0).x, 0) << "no drop-down is left on the screen";
 }
 
+TEST_F(MenuTest, DropDownsStayOnTheScreen) {
+  HWND window = MakeTopLevel("Edge", WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{560, 380, 640, 480},
+                             MakeTestMenuBar());
+  Pump();
+  std::vector<RECT> placed;
+  FeedKeys({{kAlt, 'F'}, {'R'}});
+  FeedAction([&] {
+    for (HWND each : WindowSystem::Get().tree->TopLevelWindows()) {
+      if (each != window) {
+        RECT rect;
+        GetWindowRect(each, &rect);
+        placed.push_back(rect);
+      }
+    }
+  });
+  FeedKeys({{VK_ESCAPE}, {VK_ESCAPE}, {VK_ESCAPE}});
+  Run();
+  ASSERT_EQ(placed.size(), 2u) << "File and its nested drop-down";
+  for (const RECT& rect : placed) {
+    EXPECT_GE(rect.left, 0);
+    EXPECT_LE(rect.right, 640);
+    EXPECT_GE(rect.top, 0);
+    EXPECT_LE(rect.bottom, 480);
+  }
+  // Front to back: the nested drop-down, then File.
+  const RECT& nested = placed[0];
+  const RECT& file = placed[1];
+  EXPECT_LE(nested.right, file.left + 1) << "no room on the right: it opens on the left";
+  EXPECT_LE(file.bottom, TitleOnScreen(window, 0).top + 1) << "no room below: above the title";
+}
+
 TEST_F(MenuTest, AQuitPostedWhileAMenuIsOpenReachesTheProgramsLoopAfterwards) {
   HWND window = MakeMenuWindow();
   log.OnMessage(WM_INITMENUPOPUP, [](HWND, WPARAM, LPARAM) {
