@@ -12,10 +12,11 @@ struct SystemClass {
   WNDPROC procedure;
   UINT style;
   INT background;  // a system colour index
+  INT windowExtraBytes;
 };
 
 constexpr SystemClass kSystemClasses[] = {
-    {DropDownWindow::kClassName, DropDownWindow::Procedure, CS_SAVEBITS, COLOR_MENU},
+    {DropDownWindow::kClassName, DropDownWindow::Procedure, CS_SAVEBITS, COLOR_MENU, 0},
 };
 
 }  // namespace
@@ -25,6 +26,7 @@ void SystemClasses::Register(WindowClassRegistry& registry) {
     WNDCLASS description;
     description.style = entry.style;
     description.lpfnWndProc = entry.procedure;
+    description.cbWndExtra = entry.windowExtraBytes;
     description.hbrBackground = ColorIndexBrush(entry.background);
     description.hCursor = LoadCursor(HINSTANCE(), IDC_ARROW);
     description.lpszClassName = entry.name;
