@@ -116,7 +116,7 @@ bool MenuTracker::StartFromMouse(POINT screen) {
   source_ = Source::Mouse;
   state_ = State::ButtonDown;
   SelectTitle(index);
-  if (titles_[static_cast<size_t>(index)].IsSystem()) {
+  if (TitleNumbered(index).IsSystem()) {
     systemPressTime_ = static_cast<DWORD>(GetMessageTime());
   }
   OpenTitle(FirstItem::None);
@@ -459,15 +459,14 @@ void MenuTracker::OnPress(POINT screen, DWORD time, bool left) {
   if (index == title_ && !dropDowns_.Empty()) {
     bool doubleClick =
         systemPressTime_ && time - *systemPressTime_ <= SystemMetrics::kDoubleClickMilliseconds;
-    if (titles_[static_cast<size_t>(index)].IsSystem() && doubleClick) {
+    if (TitleNumbered(index).IsSystem() && doubleClick) {
       choice_ = Choice{WM_SYSCOMMAND, SC_CLOSE};
     }
     Leave();
     return;
   }
   state_ = State::ButtonDown;
-  systemPressTime_ =
-      titles_[static_cast<size_t>(index)].IsSystem() ? std::optional(time) : std::nullopt;
+  systemPressTime_ = TitleNumbered(index).IsSystem() ? std::optional(time) : std::nullopt;
   dropDowns_.CloseFrom(0);
   SelectTitle(index);
   OpenTitle(FirstItem::None);
@@ -570,15 +569,15 @@ int MenuTracker::TitleAtPosition(size_t position) const {
 // Selection.
 
 bool MenuTracker::InSystemMenu() const {
-  return title_ >= 0 && titles_[static_cast<size_t>(title_)].IsSystem();
+  return title_ >= 0 && TitleNumbered(title_).IsSystem();
 }
 
 const MenuItem* MenuTracker::BarItem(int index) const {
   Menu* bar = Menu::FromHandle(bar_);
-  if (bar == nullptr || index < 0 || titles_[static_cast<size_t>(index)].IsSystem()) {
+  if (bar == nullptr || index < 0 || TitleNumbered(index).IsSystem()) {
     return nullptr;
   }
-  size_t position = titles_[static_cast<size_t>(index)].position;
+  size_t position = TitleNumbered(index).position;
   return position < bar->Count() ? &bar->At(position) : nullptr;
 }
 
@@ -586,7 +585,7 @@ HMENU MenuTracker::MenuOfTitle(int index) const {
   if (index < 0) {
     return HMENU();
   }
-  if (titles_[static_cast<size_t>(index)].IsSystem()) {
+  if (TitleNumbered(index).IsSystem()) {
     return systemMenu_;
   }
   const MenuItem* item = BarItem(index);
@@ -613,7 +612,7 @@ void MenuTracker::SelectTitle(int index) {
   if (index < 0) {
     return;
   }
-  if (titles_[static_cast<size_t>(index)].IsSystem()) {
+  if (TitleNumbered(index).IsSystem()) {
     SendMenuSelect(systemMenu_.Value(), MF_POPUP, systemMenu_);
     return;
   }
@@ -628,13 +627,13 @@ void MenuTracker::RepaintTitle(int index) {
   if (index < 0 || !OwnerAlive()) {
     return;
   }
-  if (titles_[static_cast<size_t>(index)].IsSystem()) {
+  if (TitleNumbered(index).IsSystem()) {
     FramePainter::RepaintSystemBox(owner_);
     return;
   }
   Window* window = WindowSystem::Get().tree->Find(owner_);
   HDC dc = GetWindowDC(owner_);
-  MenuBarLayout::PaintTitle(*window, dc, titles_[static_cast<size_t>(index)].position);
+  MenuBarLayout::PaintTitle(*window, dc, TitleNumbered(index).position);
   ReleaseDC(owner_, dc);
 }
 
@@ -645,7 +644,7 @@ bool MenuTracker::OpenTitle(FirstItem first) {
   if (!popup) {
     return false;
   }
-  const Title title = titles_[static_cast<size_t>(title_)];
+  const Title title = TitleNumbered(title_);
   if (title.IsSystem()) {
     SystemMenu::UpdateStates(*WindowSystem::Get().tree->Find(owner_), popup);
   }
@@ -771,7 +770,7 @@ std::optional<size_t> MenuTracker::HighlightedBarTitle(HWND window) {
       current->InSystemMenu()) {
     return std::nullopt;
   }
-  return current->titles_[static_cast<size_t>(current->title_)].position;
+  return current->TitleNumbered(current->title_).position;
 }
 
 bool MenuTracker::SystemBoxHighlighted(HWND window) {

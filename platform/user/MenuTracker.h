@@ -115,6 +115,7 @@ class MenuTracker {
   void OnRelease(POINT screen);
   void FollowItem(const DropDownHit& hit);
   int TitleAt(POINT screen) const;
+  const Title& TitleNumbered(int index) const { return titles_[static_cast<size_t>(index)]; }
   int TitleAtPosition(size_t position) const;
 
   // Selection.
