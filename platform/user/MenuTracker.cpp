@@ -678,8 +678,12 @@ void MenuTracker::OpenNested(FirstItem first) {
     return;
   }
   RECT row = dropDowns_.ItemOnScreen(depth, static_cast<int>(position));
-  RECT parent = WindowSystem::Get().tree->ScreenRect(
-      *WindowSystem::Get().tree->Find(dropDowns_.At(depth).window));
+  WindowTree& tree = *WindowSystem::Get().tree;
+  Window* parentWindow = tree.Find(dropDowns_.At(depth).window);
+  if (parentWindow == nullptr) {
+    return;
+  }
+  RECT parent = tree.ScreenRect(*parentWindow);
   RECT anchor = MakeRect(parent.left, row.top, parent.right, row.bottom);
   if (!dropDowns_.Open(owner_, popup, position, anchor, DropDownSide::Beside)) {
     return;
