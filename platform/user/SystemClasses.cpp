@@ -11,9 +11,12 @@ struct SystemClass {
   const char* name;
   WNDPROC procedure;
   UINT style;
-  INT background;  // a system colour index
+  INT background;  // a system colour index, or kNoBackground
   INT windowExtraBytes;
 };
+
+// Controls paint all of themselves, so they have no background to erase first.
+constexpr INT kNoBackground = -1;
 
 constexpr SystemClass kSystemClasses[] = {
     {DropDownWindow::kClassName, DropDownWindow::Procedure, CS_SAVEBITS, COLOR_MENU, 0},
@@ -27,7 +30,9 @@ void SystemClasses::Register(WindowClassRegistry& registry) {
     description.style = entry.style;
     description.lpfnWndProc = entry.procedure;
     description.cbWndExtra = entry.windowExtraBytes;
-    description.hbrBackground = ColorIndexBrush(entry.background);
+    if (entry.background != kNoBackground) {
+      description.hbrBackground = ColorIndexBrush(entry.background);
+    }
     description.hCursor = LoadCursor(HINSTANCE(), IDC_ARROW);
     description.lpszClassName = entry.name;
     registry.Register(description);
