@@ -63,7 +63,8 @@ TEST_F(SdlEndToEndTest, ARealKeyPressAndClickReachTheProgram) {
   EXPECT_NE(program.Output().find("WM_KEYDOWN vk=0x41 lParam=0x001E0001 to main"),
             std::string::npos)
       << program.Output();
-  EXPECT_NE(program.Output().find("WM_KEYUP vk=0x41 lParam=0xC01E0001 to main"), std::string::npos)
+  // The release comes after the character: wait for it rather than look for it at once.
+  EXPECT_TRUE(program.WaitForOutput("WM_KEYUP vk=0x41 lParam=0xC01E0001 to main", kPatience))
       << program.Output();
 
   // The window shows the screen at (0, 0) of the host window: a point on the panel.
