@@ -114,13 +114,26 @@ bool MenuTracker::StartFromMouse(POINT screen) {
     return false;
   }
   source_ = Source::Mouse;
-  state_ = State::ButtonDown;
+  // A release may already wait in the queue; with none to come, the menu stays open.
+  state_ =
+      GetKeyState(VK_LBUTTON) < 0 || ReleaseWaiting() ? State::ButtonDown : State::DropDownOpen;
   SelectTitle(index);
   if (TitleNumbered(index).IsSystem()) {
     systemPressTime_ = static_cast<DWORD>(GetMessageTime());
   }
   OpenTitle(FirstItem::None);
   return true;
+}
+
+bool MenuTracker::ReleaseWaiting() {
+  MSG message;
+  for (UINT release : {WM_LBUTTONUP, WM_NCLBUTTONUP}) {
+    if (PeekMessage(&message, HWND(), release, release, PM_NOREMOVE) &&
+        message.message == release) {
+      return true;
+    }
+  }
+  return false;
 }
 
 bool MenuTracker::StartFromKeyboard(LPARAM lParam) {
@@ -460,7 +473,8 @@ void MenuTracker::OnPress(POINT screen, DWORD time, bool left) {
     bool doubleClick =
         systemPressTime_ && time - *systemPressTime_ <= SystemMetrics::kDoubleClickMilliseconds;
     if (TitleNumbered(index).IsSystem() && doubleClick) {
-      choice_ = Choice{WM_SYSCOMMAND, SC_CLOSE};
+      // A double-click on the system-menu box closes the window; on an icon it restores it.
+      choice_ = Choice{WM_SYSCOMMAND, IsIconic(owner_) ? SC_RESTORE : SC_CLOSE};
     }
     Leave();
     return;

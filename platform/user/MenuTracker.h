@@ -85,6 +85,7 @@ class MenuTracker {
   void CollectTitles();
   bool Begin();
   bool StartFromMouse(POINT screen);
+  static bool ReleaseWaiting();
   bool StartFromKeyboard(LPARAM lParam);
   void Loop();
   void Finish();
