@@ -492,7 +492,9 @@ void MenuTracker::FollowItem(const DropDownHit& hit) {
     return;
   }
   Menu* menu = DropDownStack::MenuOf(dropDowns_.At(depth));
-  if (menu == nullptr || menu->At(static_cast<size_t>(hit.item)).IsSeparator()) {
+  size_t position = static_cast<size_t>(hit.item);
+  // The program may have taken items away since the drop-down opened.
+  if (menu == nullptr || position >= menu->Count() || menu->At(position).IsSeparator()) {
     // A separator is never selected: over it, nothing in its drop-down is.
     dropDowns_.CloseFrom(depth + 1);
     dropDowns_.Select(depth, -1);
