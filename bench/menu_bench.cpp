@@ -11,7 +11,7 @@
 #include "platform/api/desk16.h"
 #include "platform/display/ScriptInput.h"
 #include "platform/display/ScriptParser.h"
-#include "platform/user/DropDownWindow.h"
+#include "platform/user/MenuTracker.h"
 #include "platform/user/WindowSystem.h"
 
 namespace desk16 {
@@ -94,16 +94,13 @@ void StartWithMenu(MenuBenchDisplay& display, int items) {
 
 // The area of the open drop-down's window.
 int64_t DropDownArea() {
-  for (HWND window : WindowSystem::Get().tree->TopLevelWindows()) {
-    char name[32] = {};
-    GetClassName(window, name, sizeof name);
-    if (std::string(name) == DropDownWindow::kClassName) {
-      RECT rect;
-      GetWindowRect(window, &rect);
-      return int64_t{rect.right - rect.left} * (rect.bottom - rect.top);
-    }
+  std::vector<HWND> open = MenuTracker::OpenDropDowns();
+  if (open.empty()) {
+    return 0;
   }
-  return 0;
+  RECT rect;
+  GetWindowRect(open.front(), &rect);
+  return int64_t{rect.right - rect.left} * (rect.bottom - rect.top);
 }
 
 double Seconds(Clock::duration duration) {

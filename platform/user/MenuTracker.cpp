@@ -805,6 +805,14 @@ void MenuTracker::PaintDropDown(HWND window, HDC dc, const RECT& area) {
   }
 }
 
+std::vector<HWND> MenuTracker::OpenDropDowns() {
+  std::vector<HWND> windows;
+  for (size_t depth = 0; current != nullptr && depth < current->dropDowns_.Depth(); ++depth) {
+    windows.push_back(current->dropDowns_.At(depth).window);
+  }
+  return windows;
+}
+
 std::string MenuTracker::Describe(HWND window) {
   if (current == nullptr || current->owner_ != window || current->dropDowns_.Empty()) {
     return "";

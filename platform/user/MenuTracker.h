@@ -62,6 +62,8 @@ class MenuTracker {
   static void PaintDropDown(HWND window, HDC dc, const RECT& area);
   // "open POSITION ...\nselected ID\n" while a drop-down of window's is open, else "".
   static std::string Describe(HWND window);
+  // The windows of the drop-downs open now, from the one below the bar down.
+  static std::vector<HWND> OpenDropDowns();
 
  private:
   // Dismissing: a press outside closed the menus; its release is swallowed too.

@@ -2,7 +2,6 @@
 
 #include "platform/api/menu.h"
 #include "platform/user/DropDownLayout.h"
-#include "platform/user/DropDownWindow.h"
 #include "platform/user/Menu.h"
 #include "platform/user/MenuBarLayout.h"
 #include "platform/user/MenuTracker.h"
@@ -169,18 +168,13 @@ RECT MenuTest::TitleOnScreen(HWND window, size_t position) {
 }
 
 POINT MenuTest::DropDownOrigin(size_t depth) {
-  // Drop-downs open front-most, the deepest first.
-  std::vector<POINT> origins;
-  for (HWND window : WindowSystem::Get().tree->TopLevelWindows()) {
-    char name[32] = {};
-    GetClassName(window, name, sizeof name);
-    if (std::string(name) == DropDownWindow::kClassName) {
-      RECT rect;
-      GetWindowRect(window, &rect);
-      origins.insert(origins.begin(), POINT{rect.left, rect.top});
-    }
+  std::vector<HWND> open = MenuTracker::OpenDropDowns();
+  if (depth >= open.size()) {
+    return POINT{};
   }
-  return depth < origins.size() ? origins[depth] : POINT{};
+  RECT rect;
+  GetWindowRect(open[depth], &rect);
+  return POINT{rect.left, rect.top};
 }
 
 }  // namespace desk16
