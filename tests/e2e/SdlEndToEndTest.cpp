@@ -120,5 +120,17 @@ TEST_F(SdlEndToEndTest, AScriptCanDriveTheWindowToo) {
       << output;
 }
 
+// Menu tracking waits for the SDL window's events as it waits for a script's lines. Each input
+// command takes a second of real time here, so the script is short.
+TEST_F(SdlEndToEndTest, AScriptDrivesTheMenusInTheWindow) {
+  ChildProcess::Options options = OnServer({INPUT_ECHO_PROGRAM, "--display=sdl", "--script=-"});
+  options.standardInput = "key alt+f right\ndump menu\nkey enter\nclick 55 62\nclick 60 85\n";
+  std::string output, errors;
+  EXPECT_EQ(ChildProcess::Run(options, 3 * kPatience, &output, &errors), 0) << errors;
+  EXPECT_NE(output.find("open 1\nselected 101\n"), std::string::npos) << output;
+  EXPECT_NE(output.find("WM_COMMAND 101 to main"), std::string::npos) << output;
+  EXPECT_NE(output.find("WM_COMMAND 201 to main"), std::string::npos) << output;
+}
+
 }  // namespace
 }  // namespace desk16::testing
