@@ -1,7 +1,13 @@
 #include "platform/user/SystemClasses.h"
 
 #include "platform/api/gdi.h"
+#include "platform/user/ButtonControl.h"
+#include "platform/user/DialogWindow.h"
 #include "platform/user/DropDownWindow.h"
+#include "platform/user/EditControl.h"
+#include "platform/user/ListBoxControl.h"
+#include "platform/user/ScrollBarControl.h"
+#include "platform/user/StaticControl.h"
 #include "platform/user/WindowClassRegistry.h"
 
 namespace desk16 {
@@ -20,6 +26,13 @@ constexpr INT kNoBackground = -1;
 
 constexpr SystemClass kSystemClasses[] = {
     {DropDownWindow::kClassName, DropDownWindow::Procedure, CS_SAVEBITS, COLOR_MENU, 0},
+    {ButtonControl::kClassName, ButtonControl::Procedure, CS_DBLCLKS, kNoBackground,
+     ButtonControl::kExtraBytes},
+    {StaticControl::kClassName, StaticControl::Procedure, 0, kNoBackground, 0},
+    {EditControl::kClassName, EditControl::Procedure, CS_DBLCLKS, kNoBackground, 0},
+    {ListBoxControl::kClassName, ListBoxControl::Procedure, CS_DBLCLKS, kNoBackground, 0},
+    {ScrollBarControl::kClassName, ScrollBarControl::Procedure, 0, kNoBackground, 0},
+    {DialogWindow::kClassName, DialogWindow::Procedure, 0, COLOR_WINDOW, DLGWINDOWEXTRA},
 };
 
 }  // namespace

@@ -1,0 +1,27 @@
+// Dialog units: a quarter of the system font's average character width across, an eighth of
+// its height down, the average being that of "A".."Z" and "a".."z" rounded.
+#pragma once
+
+#include "platform/api/types.h"
+
+namespace desk16 {
+
+class DialogUnits {
+ public:
+  // Measures the system font once; keep the result for all the rectangles of one dialog.
+  static DialogUnits OfSystemFont();
+
+  // The base units in pixels: x the average width, y the font height.
+  POINT Base() const { return base_; }
+  RECT ToPixels(const RECT& units) const;
+  // The fewest units that cover so many pixels.
+  int WidthInUnits(int pixels) const;
+  int HeightInUnits(int pixels) const;
+
+ private:
+  explicit DialogUnits(POINT base) : base_(base) {}
+
+  POINT base_;
+};
+
+}  // namespace desk16
