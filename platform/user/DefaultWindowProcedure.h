@@ -16,6 +16,7 @@ class DefaultWindowProcedure {
   static LRESULT Text(Window& window, UINT message, WPARAM wParam, LPARAM lParam);
   static LRESULT SystemCommand(HWND window, WPARAM command, LPARAM lParam);
   static LRESULT NonClientButtonDown(HWND window, INT hit, LPARAM lParam);
+  static LRESULT IconPressed(HWND window, LPARAM lParam);
   static LRESULT NonClientDoubleClick(HWND window, INT hit);
   static LRESULT Keys(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   static LRESULT EraseBackground(Window& window, HDC dc);

@@ -5,6 +5,7 @@
 #include "platform/gdi/Screen.h"
 
 #include "platform/user/DesktopWindow.h"
+#include "platform/user/MenuTracker.h"
 #include "platform/user/SystemClasses.h"
 #include "platform/user/SystemMetrics.h"
 
@@ -24,6 +25,7 @@ WindowSystem::WindowSystem(DisplayBackend* display, int width, int height) : dis
   tree->DesktopWindow().procedure = DesktopWindow::Procedure;
   painting = std::make_unique<PaintManager>(*tree);
   SystemClasses::Register(classes);
+  menus.SetTracker(MenuTracker::Track);
 }
 
 WindowSystem::~WindowSystem() = default;

@@ -126,6 +126,21 @@ TEST_F(ScriptEndToEndTest, EveryCommandReachesTheProgram) {
   EXPECT_EQ(png.substr(16, 8), std::string("\0\0\x02\x80\0\0\x01\xe0", 8)) << "640x480";
 }
 
+TEST_F(ScriptEndToEndTest, MenusOpenFollowAndChooseFromTheKeyboardAndTheMouse) {
+  Outcome outcome = Run(
+      {"--display=headless", "--script=" + std::string(E2E_SCRIPT_DIRECTORY) + "/menus.script"});
+  ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
+  ExpectInOrder(
+      outcome.output,
+      {"popup &File\n  201 &Open...\\x09Ctrl+O\n", "  103 (grayed) E&xit\nopen 0\nselected 201\n",
+       "open 0 4\nselected 211\n", "WM_COMMAND 212 to main\n", "chosen by keys\n",
+       "WM_COMMAND 201 to main\n", "chosen by the mouse\n", "open 0\nselected none\n", "closed\n",
+       "open system\nselected 61728\n", "WM_QUERYENDSESSION to main\n"});
+  std::string closing = outcome.output.substr(outcome.output.find("selected none\n"));
+  EXPECT_EQ(closing.find("WM_LBUTTONDOWN"), std::string::npos) << "the closing click went nowhere";
+  EXPECT_EQ(ReadFile(PathOf("menus.png")).substr(0, 8), "\x89PNG\r\n\x1a\n");
+}
+
 TEST_F(ScriptEndToEndTest, ProfilesNamedWithoutADirectoryGoToTheSystemDirectory) {
   Outcome outcome = RunScript("type p\n");
   ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;

@@ -54,6 +54,18 @@ std::vector<RecordedMessage> MessageLog::Matching(HWND window, UINT message) con
   return result;
 }
 
+std::vector<RecordedMessage> MessageLog::Sequence(HWND window,
+                                                  const std::vector<UINT>& watched) const {
+  std::vector<RecordedMessage> result;
+  for (const RecordedMessage& each : messages_) {
+    if (each.window == window &&
+        std::find(watched.begin(), watched.end(), each.message) != watched.end()) {
+      result.push_back(each);
+    }
+  }
+  return result;
+}
+
 LRESULT RecordingProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   MessageLog& log = MessageLog::Instance();
   log.Record(RecordedMessage{window, message, wParam, lParam});

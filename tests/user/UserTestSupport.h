@@ -42,6 +42,8 @@ class MessageLog {
   // Every message in order as "window:message" pairs, keeping only watched messages.
   std::vector<std::pair<HWND, UINT>> All(const std::vector<UINT>& watched) const;
   std::vector<RecordedMessage> Matching(HWND window, UINT message) const;
+  // The messages in watched that window received, in order, with their parameters.
+  std::vector<RecordedMessage> Sequence(HWND window, const std::vector<UINT>& watched) const;
 
  private:
   std::vector<RecordedMessage> messages_;
@@ -55,6 +57,7 @@ class MemoryDisplay : public DisplayBackend {
  public:
   using Input = std::function<void(InputSink&)>;
   void Feed(Input input) { inputs_.push_back(std::move(input)); }
+  bool HasInput() const { return !inputs_.empty(); }
 
   uint32_t Milliseconds() override { return clock_; }
   void WaitForInput(InputSink& sink, std::optional<uint32_t> deadline) override;
