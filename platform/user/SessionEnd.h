@@ -19,9 +19,10 @@ class SessionEnd {
   // report a failed script, and tests to keep the process running.
   using ProcessEnder = void (*)(int exitCode);
   static ProcessEnder SetProcessEnder(ProcessEnder ender);
+  // Flushes the display's and the standard output and ends the process through the ender.
+  static void EndProcess(int exitCode);
 
  private:
-  static void EndProcess(int exitCode);
   static ProcessEnder ender_;
 };
 
