@@ -125,6 +125,8 @@ void FileOpenDialog::Submit(const std::string& text) {
 
 void FileOpenDialog::Complain(const std::string& reason) {
   MessageBox(Handle(), reason.c_str(), "Open", MB_OK | MB_ICONEXCLAMATION);
+  // The text stays for mending, selected, so that typing anew replaces it.
+  SendDlgItemMessage(Handle(), kNameEditId, EM_SETSEL, 0, MAKELPARAM(0, 0xFFFF));
   SetFocus(Control(kNameEditId));
 }
 
