@@ -1,0 +1,53 @@
+#include "platform/user/SystemClasses.h"
+
+#include "platform/api/gdi.h"
+#include "platform/user/ButtonControl.h"
+#include "platform/user/DialogWindow.h"
+#include "platform/user/EditControl.h"
+#include "platform/user/ListBoxControl.h"
+#include "platform/user/ScrollBarControl.h"
+#include "platform/user/StaticControl.h"
+#include "platform/user/WindowClassRegistry.h"
+
+namespace desk16 {
+namespace {
+
+struct SystemClass {
+  const char* name;
+  WNDPROC procedure;
+  UINT style;
+  INT background;  // a system colour index, or kNoBackground
+  INT windowExtraBytes;
+};
+
+// Controls paint all of themselves, so they have no background to erase first.
+constexpr INT kNoBackground = -1;
+
+constexpr SystemClass kSystemClasses[] = {
+    {ButtonControl::kClassName, ButtonControl::Procedure, CS_DBLCLKS, kNoBackground,
+     ButtonControl::kExtraBytes},
+    {StaticControl::kClassName, StaticControl::Procedure, 0, kNoBackground, 0},
+    {EditControl::kClassName, EditControl::Procedure, CS_DBLCLKS, kNoBackground, 0},
+    {ListBoxControl::kClassName, ListBoxControl::Procedure, CS_DBLCLKS, kNoBackground, 0},
+    {ScrollBarControl::kClassName, ScrollBarControl::Procedure, 0, kNoBackground, 0},
+    {DialogWindow::kClassName, DialogWindow::Procedure, 0, COLOR_WINDOW, DLGWINDOWEXTRA},
+};
+
+}  // namespace
+
+void SystemClasses::Register(WindowClassRegistry& registry) {
+  for (const SystemClass& entry : kSystemClasses) {
+    WNDCLASS description;
+    description.style = entry.style;
+    description.lpfnWndProc = entry.procedure;
+    description.cbWndExtra = entry.windowExtraBytes;
+    if (entry.background != kNoBackground) {
+      description.hbrBackground = ColorIndexBrush(entry.background);
+    }
+    description.hCursor = LoadCursor(HINSTANCE(), IDC_ARROW);
+    description.lpszClassName = entry.name;
+    registry.Register(description);
+  }
+}
+
+}  // namespace desk16
