@@ -135,11 +135,13 @@ void BM_FileOpenDialogToFirstFrame(benchmark::State& state) {
   EscapingDisplay display;
   StartWindowSystem(display, 640, 480);
   char buffer[FileOpenDialog::kNameBufferSize];
+  int cancelled = 0;
   for (auto _ : state) {
     std::snprintf(buffer, sizeof buffer, "%s/*.pas", directory.c_str());
     FileOpenDialog dialog(nullptr, buffer);
-    benchmark::DoNotOptimize(dialog.Execute());
+    cancelled += dialog.Execute() == 0 ? 1 : 0;
   }
+  state.counters["cancelled"] = cancelled;
 }
 BENCHMARK(BM_FileOpenDialogToFirstFrame)->Unit(benchmark::kMillisecond);
 
