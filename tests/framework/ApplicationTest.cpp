@@ -136,5 +136,52 @@ TEST_F(ApplicationTest, ADialogWithoutItsResourceIsReportedAndDiscarded) {
   EXPECT_TRUE(IsWindow(Main().Handle()));
 }
 
+// A main window with two push buttons; the keyboard-handler flag is set on request.
+class ButtonsWindow : public WindowObject {
+ public:
+  explicit ButtonsWindow(bool keyboardHandler) : WindowObject(nullptr, "buttons") {
+    if (keyboardHandler) {
+      EnableKeyboardHandler();
+    }
+  }
+  void SetUp() override {
+    for (INT id : {1, 2}) {
+      buttons[id - 1] = CreateWindow("BUTTON", "Push", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 10,
+                                     static_cast<INT>(10 + 30 * id), 60, 20, Handle(),
+                                     ChildIdMenu(static_cast<UINT>(id)), HINSTANCE(), nullptr);
+    }
+  }
+  HWND buttons[2];
+};
+
+class KeyboardApplication : public Application {
+ public:
+  explicit KeyboardApplication(bool keyboardHandler)
+      : Application("KEYS", HINSTANCE(), SW_SHOWNORMAL), keyboardHandler_(keyboardHandler) {}
+  std::unique_ptr<WindowObject> CreateMainWindow() override {
+    return std::make_unique<ButtonsWindow>(keyboardHandler_);
+  }
+
+ private:
+  bool keyboardHandler_;
+};
+
+TEST_F(ApplicationTest, TheActiveKeyboardHandlerWindowGetsItsKeysAsADialogDoes) {
+  for (bool keyboardHandler : {true, false}) {
+    SCOPED_TRACE(keyboardHandler ? "with the flag" : "without it");
+    // The quit message the last round's main window posted when it went.
+    MSG left;
+    PeekMessage(&left, HWND(), WM_QUIT, WM_QUIT, PM_REMOVE);
+    KeyboardApplication keys(keyboardHandler);
+    keys.Start();
+    auto& window = static_cast<ButtonsWindow&>(*keys.MainWindow());
+    SetFocus(window.buttons[0]);
+    FeedKey(VK_TAB);
+    // The loop runs until the input is used up and the session ends.
+    EXPECT_THROW(keys.Run(), ProgramEnded);
+    EXPECT_EQ(GetFocus(), keyboardHandler ? window.buttons[1] : window.buttons[0]);
+  }
+}
+
 }  // namespace
 }  // namespace desk16
