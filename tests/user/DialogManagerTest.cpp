@@ -1,5 +1,6 @@
 #include "DialogTestSupport.h"
 
+#include "platform/kernel/ResourceTable.h"
 #include "platform/user/DialogTemplate.h"
 
 namespace desk16 {
@@ -233,6 +234,28 @@ TEST_F(DialogTest, AMalformedTemplateOrAControlThatCannotBeMadeMakesNoDialog) {
                               SampleProcedure),
             -1);
   EXPECT_TRUE(WindowSystem::Get().tree->TopLevelWindows().empty());
+}
+
+TEST_F(DialogTest, ANamedTemplateIsFoundInTheModuleWithItsMenu) {
+  // A bar of one item, "Go" with id 1, the last of its level.
+  static const BYTE kMenu[] = {0, 0, 0, 0, static_cast<BYTE>(MF_END), 0, 1, 0, 'G', 'o', 0};
+  static const std::vector<BYTE> kDialog = [] {
+    DialogTemplateWriter writer(WS_POPUP | WS_CAPTION | WS_VISIBLE, RECT{0, 0, 100, 40}, "Menu",
+                                "DialogTestMenu");
+    writer.Add(DIALOG_CLASS_BUTTON, IDOK, WS_VISIBLE | WS_TABSTOP, RECT{4, 4, 44, 18}, "OK");
+    return writer.Bytes();
+  }();
+  RegisterResource(ResourceType::Menu, "DialogTestMenu", ResourceBytes{kMenu, sizeof kMenu});
+  RegisterResource(ResourceType::Dialog, "DialogTestDialog",
+                   ResourceBytes{kDialog.data(), kDialog.size()});
+  HWND dialog = CreateDialog(HINSTANCE(), "dialogtestdialog", HWND(), SampleProcedure);
+  ASSERT_TRUE(dialog);
+  EXPECT_TRUE(GetMenu(dialog));
+  RECT client;
+  GetClientRect(dialog, &client);
+  EXPECT_EQ(client.bottom, 40 * HIWORD(static_cast<DWORD>(GetDialogBaseUnits())) / 8)
+      << "the bar does not take from the dialog's own area";
+  EXPECT_EQ(DialogBox(HINSTANCE(), "NoSuchDialog", HWND(), SampleProcedure), -1);
 }
 
 TEST(DialogTemplateTest, EveryCutOfATemplateIsRefusedAndTheWholeOneDecodes) {
