@@ -151,6 +151,13 @@ bool Application::DeleteWindow(WindowObject* object) {
   return true;
 }
 
+void Application::WindowDestroyed(HWND window) {
+  if (mainWindowHandle_ && window == mainWindowHandle_) {
+    mainWindowHandle_ = HWND();
+    PostQuitMessage(0);
+  }
+}
+
 void Application::ReportError(FrameworkError error, const char* subject) {
   std::string text = ErrorMessage(error, subject);
   HWND owner = mainWindow_ != nullptr ? mainWindow_->Handle() : HWND();

@@ -76,6 +76,9 @@ class Application : public BaseObject {
   WindowObject* MainWindow() const { return mainWindow_.get(); }
   // The window whose destruction posts the quit message.
   HWND MainWindowHandle() const { return mainWindowHandle_; }
+  // Told by window objects once their window is gone: the main window's going posts the quit
+  // message, once.
+  void WindowDestroyed(HWND window);
 
  private:
   bool ServeDialogKeys(MSG& message);

@@ -232,8 +232,8 @@ bool WindowObject::Deliver(WindowObject* object, MessageRecord& message, UINT se
     object->SetUp();
   } else if (message.message == WM_NCDESTROY) {
     object->Unbind();
-    if (Application::Exists() && Application::Current().MainWindowHandle() == message.window) {
-      PostQuitMessage(0);
+    if (Application::Exists()) {
+      Application::Current().WindowDestroyed(message.window);
     }
   }
   return handled;
