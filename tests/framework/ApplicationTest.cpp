@@ -183,5 +183,30 @@ TEST_F(ApplicationTest, TheActiveKeyboardHandlerWindowGetsItsKeysAsADialogDoes) 
   }
 }
 
+TEST_F(ApplicationTest, AModelessDialogIsServedByTheLoopAndCancelDestroysItsWindow) {
+  application.Start();
+  // The framework's own File Open template, run as a plain modeless dialog.
+  WindowObject* dialog =
+      application.MakeWindow(std::make_unique<DialogObject>(nullptr, "Desk16FileOpen"));
+  ASSERT_NE(dialog, nullptr);
+  HWND dialogWindow = dialog->Handle();
+  HWND edit = GetDlgItem(dialogWindow, 100);
+  // The template is made for modal use, without WS_VISIBLE.
+  ShowWindow(dialogWindow, SW_SHOWNORMAL);
+  SetFocus(edit);
+  HWND focusAfterTab;
+  bool focusInDialog = false;
+  FeedKey(VK_TAB);
+  display.Feed([&](InputSink&) {
+    focusAfterTab = GetFocus();
+    focusInDialog = IsChild(dialogWindow, focusAfterTab) != FALSE;
+  });
+  FeedKey(VK_ESCAPE);
+  EXPECT_THROW(application.Run(), ProgramEnded);
+  EXPECT_NE(focusAfterTab, edit);
+  EXPECT_TRUE(focusInDialog);
+  EXPECT_FALSE(IsWindow(dialogWindow));
+}
+
 }  // namespace
 }  // namespace desk16
