@@ -69,7 +69,7 @@ void FileOpenDialog::FileListNotify(MessageRecord& message) {
   if (name.empty()) {
     return;
   }
-  ShowName(name, false);
+  ShowName(name, NameFocus::Keep);
   if (code == LBN_DBLCLK) {
     Submit(name);
   }
@@ -94,12 +94,12 @@ void FileOpenDialog::ShowListing() {
   SetDlgItemText(Handle(), kDirectoryStaticId, state_->Directory().c_str());
   FillList(Control(kFileListId), state_->Listing().Files());
   FillList(Control(kDirectoryListId), state_->DirectoryEntries());
-  ShowName(state_->Pattern(), true);
+  ShowName(state_->Pattern(), NameFocus::SelectAndFocus);
 }
 
-void FileOpenDialog::ShowName(const std::string& name, bool selected) {
+void FileOpenDialog::ShowName(const std::string& name, NameFocus focus) {
   SetDlgItemText(Handle(), kNameEditId, name.c_str());
-  if (selected) {
+  if (focus == NameFocus::SelectAndFocus) {
     SendDlgItemMessage(Handle(), kNameEditId, EM_SETSEL, 0, MAKELPARAM(0, 0xFFFF));
     SetFocus(Control(kNameEditId));
   }

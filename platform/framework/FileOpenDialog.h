@@ -47,7 +47,9 @@ class FileOpenDialog : public DialogObject {
  private:
   // Shows the state's directory, its lists, and its pattern in the edit, selected.
   void ShowListing();
-  void ShowName(const std::string& name, bool selected);
+  // Whether the name shown in the edit is selected there, with the focus, for typing over.
+  enum class NameFocus { Keep, SelectAndFocus };
+  void ShowName(const std::string& name, NameFocus focus);
   void Submit(const std::string& text);
   void Complain(const std::string& reason);
   std::string ControlText(INT id) const;
