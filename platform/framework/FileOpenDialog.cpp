@@ -100,8 +100,7 @@ void FileOpenDialog::ShowListing() {
 void FileOpenDialog::ShowName(const std::string& name, NameFocus focus) {
   SetDlgItemText(Handle(), kNameEditId, name.c_str());
   if (focus == NameFocus::SelectAndFocus) {
-    SendDlgItemMessage(Handle(), kNameEditId, EM_SETSEL, 0, MAKELPARAM(0, 0xFFFF));
-    SetFocus(Control(kNameEditId));
+    SelectName();
   }
 }
 
@@ -126,6 +125,10 @@ void FileOpenDialog::Submit(const std::string& text) {
 void FileOpenDialog::Complain(const std::string& reason) {
   MessageBox(Handle(), reason.c_str(), "Open", MB_OK | MB_ICONEXCLAMATION);
   // The text stays for mending, selected, so that typing anew replaces it.
+  SelectName();
+}
+
+void FileOpenDialog::SelectName() {
   SendDlgItemMessage(Handle(), kNameEditId, EM_SETSEL, 0, MAKELPARAM(0, 0xFFFF));
   SetFocus(Control(kNameEditId));
 }

@@ -50,6 +50,8 @@ class FileOpenDialog : public DialogObject {
   // Whether the name shown in the edit is selected there, with the focus, for typing over.
   enum class NameFocus { Keep, SelectAndFocus };
   void ShowName(const std::string& name, NameFocus focus);
+  // Selects the edit's whole text and gives it the focus.
+  void SelectName();
   void Submit(const std::string& text);
   void Complain(const std::string& reason);
   std::string ControlText(INT id) const;
