@@ -32,8 +32,11 @@ EntryKind KindOf(const std::string& directory, const dirent& entry) {
     return EntryKind::Other;
   }
   struct stat status;
-  std::string path =
-      directory == "/" ? "/" + std::string(entry.d_name) : directory + "/" + entry.d_name;
+  std::string path = directory;
+  if (!path.ends_with('/')) {
+    path += '/';
+  }
+  path += entry.d_name;
   if (stat(path.c_str(), &status) != 0) {
     return EntryKind::Other;
   }
