@@ -82,11 +82,15 @@ TEST_F(FrameworkEndToEndTest, NoInTheErrorBoxEndsTheProgramAtOnceWithCode4) {
 }
 
 TEST_F(FrameworkEndToEndTest, YesDiscardsTheMainWindowObjectAndRunEndsWithCode4) {
-  Outcome outcome = RunScript("key y\nkey y\n", "desk16window");
+  Outcome outcome = RunScript("dump windows\nkey y\ndump windows\nkey y\n", "desk16window");
   EXPECT_EQ(outcome.exitCode, 4) << outcome.errors;
-  // The object never got its set-up step, so its destructor saves nothing.
-  ExpectInOrder(outcome.output, {"main window object destroyed\n", "its window gone\n", "started\n",
-                                 "run answered 4\n"});
+  // The box is captioned with the application's name and names what failed with its code. The
+  // object never got its set-up step, so its destructor saves nothing.
+  ExpectInOrder(outcome.output,
+                {"visible active text=\"SAMPLER\"\n", "text=\"&No\"", "text=\"&Yes\"",
+                 "text=\"The window could not be created (error 1): Desk16Window.",
+                 "main window object destroyed\n", "its window gone\n", "started\n",
+                 "text=\"There is no main window (error 3).", "run answered 4\n"});
   EXPECT_EQ(outcome.output.find("set up"), std::string::npos) << outcome.output;
   EXPECT_EQ(outcome.output.find("saving"), std::string::npos) << outcome.output;
 }
