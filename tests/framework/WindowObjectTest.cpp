@@ -263,5 +263,42 @@ TEST_F(WindowObjectTest, AWindowThatFailsToBeMadeLeavesNoBindingAndFreesItsMenu)
   EXPECT_TRUE(again.Create());
 }
 
+// Computes its own client area, as a window drawing its own frame does.
+class OwnFrameWindow : public WindowObject {
+ public:
+  explicit OwnFrameWindow(WindowObject* parent) : WindowObject(parent, nullptr) {
+    Attributes().style = WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW;
+    Attributes().x = 10;
+    Attributes().y = 10;
+    Attributes().width = 100;
+    Attributes().height = 50;
+  }
+  const HandlerTable& Handlers() const override {
+    static const HandlerTable table(WindowObject::Handlers(),
+                                    {OnMessage(WM_NCCALCSIZE, &OwnFrameWindow::CalculateSize)});
+    return table;
+  }
+
+ private:
+  void CalculateSize(MessageRecord& message) {
+    RECT* rect = PointerFromParameter<RECT>(message.lParam);
+    rect->left += 1;
+    rect->top += 1;
+    rect->right -= 17;
+    rect->bottom -= 17;
+  }
+};
+
+TEST_F(WindowObjectTest, AHandlerOfWmNcCalcSizeSetsTheClientAreaAtCreation) {
+  WindowObject parent(nullptr, "parent");
+  ASSERT_TRUE(parent.Create());
+  OwnFrameWindow window(&parent);
+  ASSERT_TRUE(window.Create());
+  RECT client;
+  GetClientRect(window.Handle(), &client);
+  EXPECT_EQ(client.right, 100 - 18);
+  EXPECT_EQ(client.bottom, 50 - 18);
+}
+
 }  // namespace
 }  // namespace desk16
