@@ -3,27 +3,13 @@
 // from its template, shown and painted, beside twenty plain child windows made the same way.
 #include <benchmark/benchmark.h>
 
+#include "SilentDisplay.h"
 #include "platform/api/desk16.h"
 #include "platform/user/DialogTemplateWriter.h"
 #include "platform/user/WindowSystem.h"
 
 namespace desk16 {
 namespace {
-
-// A display that never has input of its own: the benchmark feeds the input sink directly.
-class SilentDisplay : public DisplayBackend {
- public:
-  uint32_t Milliseconds() override { return clock_; }
-  void WaitForInput(InputSink&, std::optional<uint32_t>) override { ++clock_; }
-  void Present(const ScreenPixels&, std::span<const RECT>) override {}
-  void SetTitle(const std::string&) override {}
-  void SetCursor(CursorShape) override {}
-  void Beep() override {}
-  void FlushOutput() override {}
-
- private:
-  uint32_t clock_ = 0;
-};
 
 int64_t charactersSeen = 0;
 

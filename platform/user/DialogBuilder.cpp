@@ -137,6 +137,10 @@ void DialogBuilder::Initialise(HWND dialog, LPARAM initParam) {
 }
 
 HWND DialogBuilder::Create(const DialogRequest& request) {
+  if (request.owner && !IsWindow(request.owner)) {
+    Fail(request, "the owner " + std::to_string(request.owner.Value()) + " is no window");
+    return HWND();
+  }
   std::string error;
   std::optional<DialogTemplate> decoded =
       DialogTemplate::Decode(request.bytes.data, request.bytes.size, error);

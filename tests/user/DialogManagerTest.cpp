@@ -201,6 +201,18 @@ TEST_F(DialogTest, EndDialogDuringInitDialogEndsBeforeTheDialogShows) {
   EXPECT_TRUE(WindowSystem::Get().tree->TopLevelWindows().empty());
 }
 
+TEST_F(DialogTest, AModalDialogDestroyedWithoutEndDialogGivesItsOwnerBack) {
+  HWND owner = MakeTopLevel("Owner");
+  Reactions()[WM_COMMAND] = [](HWND dialog, WPARAM, LPARAM) {
+    DestroyWindow(dialog);
+    return std::optional<BOOL>(TRUE);
+  };
+  FeedKey(VK_RETURN);
+  EXPECT_EQ(RunSample(owner), -1);
+  EXPECT_TRUE(IsWindowEnabled(owner));
+  EXPECT_EQ(GetActiveWindow(), owner);
+}
+
 TEST_F(DialogTest, ControlsArePlacedInDialogUnits) {
   HWND dialog = CreateSample(HWND());
   LONG units = GetDialogBaseUnits();
@@ -222,6 +234,28 @@ TEST_F(DialogTest, ControlsArePlacedInDialogUnits) {
   EXPECT_EQ(client.right, 200 * baseX / 4);
 }
 
+TEST_F(DialogTest, ADialogIsPlacedFromItsOwnersClientAreaUnlessAbsolute) {
+  HWND owner = MakeTopLevel("Owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{30, 40, 600, 460});
+  RECT expected = RECT{20, 20, 0, 0};
+  MapDialogRect(HWND(), &expected);
+  POINT ownerOrigin{0, 0};
+  ClientToScreen(owner, &ownerOrigin);
+  for (DWORD style : {DWORD{0}, DS_ABSALIGN}) {
+    HWND dialog = CreateSample(owner, WS_VISIBLE | style);
+    POINT origin{0, 0};
+    ClientToScreen(dialog, &origin);
+    POINT base = style == DS_ABSALIGN ? POINT{0, 0} : ownerOrigin;
+    EXPECT_EQ(origin.x, base.x + expected.left) << style;
+    EXPECT_EQ(origin.y, base.y + expected.top) << style;
+    EXPECT_EQ(GetParent(dialog), owner);
+    DestroyWindow(dialog);
+  }
+  MSG forOwner = WindowSystem::Get().NewMessage(owner, WM_KEYDOWN, VK_TAB, 0);
+  HWND dialog = CreateSample(owner);
+  EXPECT_FALSE(IsDialogMessage(dialog, &forOwner))
+      << "another window's message is not the dialog's";
+}
+
 TEST_F(DialogTest, AMalformedTemplateOrAControlThatCannotBeMadeMakesNoDialog) {
   std::vector<BYTE> bytes = SampleTemplate(WS_VISIBLE);
   bytes.resize(bytes.size() - 3);
@@ -234,6 +268,11 @@ TEST_F(DialogTest, AMalformedTemplateOrAControlThatCannotBeMadeMakesNoDialog) {
                               SampleProcedure),
             -1);
   EXPECT_TRUE(WindowSystem::Get().tree->TopLevelWindows().empty());
+  bytes = SampleTemplate();
+  EXPECT_EQ(DialogBoxIndirect(HINSTANCE(), bytes.data(), bytes.size(), HWND(uint16_t{0x7777}),
+                              SampleProcedure),
+            -1)
+      << "an owner that is no window";
 }
 
 TEST_F(DialogTest, ANamedTemplateIsFoundInTheModuleWithItsMenu) {
