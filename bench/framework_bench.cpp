@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "SilentDisplay.h"
 #include "platform/api/desk16.h"
 #include "platform/framework/DirectoryListing.h"
 #include "platform/framework/FileOpenDialog.h"
@@ -23,22 +24,13 @@ constexpr UINT kCounted = WM_USER + 7;
 
 // Presses Esc whenever the window system waits for input: a modal dialog ends at its first
 // idle moment, when everything has been painted.
-class EscapingDisplay : public DisplayBackend {
+class EscapingDisplay : public SilentDisplay {
  public:
-  uint32_t Milliseconds() override { return clock_; }
-  void WaitForInput(InputSink& sink, std::optional<uint32_t>) override {
-    ++clock_;
+  void WaitForInput(InputSink& sink, std::optional<uint32_t> deadline) override {
+    SilentDisplay::WaitForInput(sink, deadline);
     sink.KeyChanged(KeyEvent{VK_ESCAPE, 0, false, KeyAction::Press, false, ""});
     sink.KeyChanged(KeyEvent{VK_ESCAPE, 0, false, KeyAction::Release, false, ""});
   }
-  void Present(const ScreenPixels&, std::span<const RECT>) override {}
-  void SetTitle(const std::string&) override {}
-  void SetCursor(CursorShape) override {}
-  void Beep() override {}
-  void FlushOutput() override {}
-
- private:
-  uint32_t clock_ = 0;
 };
 
 class FirstLevel : public WindowObject {
