@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/api/menu.h"
+#include "platform/user/CreationFailure.h"
 #include "platform/user/NonClientFrame.h"
 #include "platform/user/RectMath.h"
 #include "platform/user/SystemMenu.h"
@@ -62,6 +63,9 @@ HWND WindowLifecycle::AddWindow(const CREATESTRUCT& create) {
   if (windowClass == nullptr) {
     std::fprintf(stderr, "desk16: CreateWindow: no window class \"%s\"\n",
                  create.lpszClass != nullptr ? create.lpszClass : "");
+    return HWND();
+  }
+  if (CreationFailure::Take(windowClass->name)) {
     return HWND();
   }
   bool child = (create.style & WS_CHILD) != 0;

@@ -18,6 +18,7 @@
 #include "platform/display/sdl/SdlDisplay.h"
 #include "platform/kernel/ProfileFile.h"
 #include "platform/kernel/SystemDirectory.h"
+#include "platform/user/CreationFailure.h"
 #include "platform/user/SessionEnd.h"
 #include "platform/user/WindowSystem.h"
 
@@ -136,9 +137,10 @@ int Launcher::Run(int argc, char** argv, ProgramEntry program) {
   }
   SessionEnd::SetProcessEnder(&EndProcess);
   StartWindowSystem(*display, options.screenWidth, options.screenHeight);
-  program(kProgramInstance, SW_SHOWNORMAL);
+  CreationFailure::ArmFromEnvironment();
+  int answer = program(kProgramInstance, SW_SHOWNORMAL);
   PlatformOutput::Flush();
-  return kEndedExitCode;
+  return answer;
 }
 
 }  // namespace desk16
