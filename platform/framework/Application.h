@@ -61,8 +61,9 @@ class Application : public BaseObject {
   // Deletes the main window object at once: its destructor runs, then its window goes, and the
   // main window's destruction posts the quit message.
   void DeleteMainWindow();
-  // Deletes a window object the application owns (a parentless window other than the main one).
-  void DeleteWindow(WindowObject* object);
+  // Deletes a window object the application owns (a parentless window other than the main
+  // one); answers whether it owned it.
+  bool DeleteWindow(WindowObject* object);
 
   // The error box for what failed; returns only when the user goes on.
   void ReportError(FrameworkError error, const char* subject);

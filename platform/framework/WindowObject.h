@@ -99,28 +99,37 @@ class WindowObject : public BaseObject {
   static LRESULT StandardProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
  protected:
-  // Runs one message through the tables and default handling; the procedure of a dialog object
-  // calls it too.
-  void Dispatch(MessageRecord& message);
-  // Binds this object to window: messages for window reach it from now on.
-  void Bind(HWND window);
-  // Makes this the object the next window made binds to, whichever procedure sees it first.
+  // Runs one message through the tables and default handling. Answers whether a binding handled
+  // it (a dialog's procedure answers the dialog manager with that). The object may be gone
+  // afterwards: a handler may have had it deleted.
+  bool Dispatch(MessageRecord& message);
+  // Delivers a message to object and, if it is still bound afterwards, runs the set-up step
+  // after setUpMessage (WM_CREATE for a window, WM_INITDIALOG for a dialog) and forgets the
+  // window after WM_NCDESTROY. Answers what Dispatch answered.
+  static bool Deliver(WindowObject* object, MessageRecord& message, UINT setUpMessage);
+  // The object bound to window, or else the object waiting for its window, which is then bound
+  // to it: the first message of a creation binds the object before any handler runs.
+  static WindowObject* ObjectFor(HWND window);
+  // Makes this the object that the next window of a framework procedure binds to.
   void ExpectWindow();
-  // The object waiting for its window, taken once.
-  static WindowObject* TakeExpected();
-  // Forgets the window once it is gone (WM_NCDESTROY).
+  // Stops waiting for a window that never came.
+  void StopExpecting();
+  // Forgets the window: messages for it no longer reach this object.
   void Unbind();
   // What the creation attributes give as the menu argument of CreateWindow.
   HMENU MenuArgument() const;
   HWND ParentHandle() const;
+  // The instance classes are registered with and windows made for.
+  static HINSTANCE ProgramInstance();
 
   // Handlers of the base table.
   void PaintMessage(MessageRecord& message);
   void CloseMessage(MessageRecord& message);
 
  private:
-  void DispatchCommand(MessageRecord& message);
-  void AfterDispatch(MessageRecord& message);
+  bool DispatchCommand(MessageRecord& message);
+  void Bind(HWND window);
+  void DestroyUnattachedMenu();
 
   WindowObject* parent_ = nullptr;
   CreationAttributes attributes_;

@@ -27,16 +27,6 @@ void SessionEnd::EndProcess(int exitCode) {
   ender_(exitCode);
 }
 
-}  // namespace desk16
-
-void EndProgram(int exitCode) {
-  desk16::SessionEnd::EndProcess(exitCode);
-  // An ender that returns (as tests may set) must not let the program go on.
-  _exit(exitCode);
-}
-
-namespace desk16 {
-
 void SessionEnd::Run(SessionEndKind kind) {
   WindowSystem& system = WindowSystem::Get();
   std::vector<HWND> agreed;

@@ -3,11 +3,15 @@
 // objects, as when the desktop shuts down.
 #pragma once
 
+#include "platform/api/program.h"
 #include "platform/user/InputSink.h"
 
 namespace desk16 {
 
 class SessionEnd {
+  // The program's own end at once (platform/api/program.h) ends the process the same way.
+  friend void ::EndProgram(int exitCode);
+
  public:
   static constexpr int kEndedExitCode = 0;
   static constexpr int kRefusedExitCode = 3;
@@ -19,10 +23,9 @@ class SessionEnd {
   // report a failed script, and tests to keep the process running.
   using ProcessEnder = void (*)(int exitCode);
   static ProcessEnder SetProcessEnder(ProcessEnder ender);
-  // Flushes the display's and the standard output and ends the process through the ender.
-  static void EndProcess(int exitCode);
 
  private:
+  static void EndProcess(int exitCode);
   static ProcessEnder ender_;
 };
 
