@@ -29,3 +29,62 @@ function(desk16_benchmark name source)
   add_executable(${name} ${source})
   target_link_libraries(${name} PRIVATE ${ARGN} benchmark::benchmark)
 endfunction()
+
+# desk16_fuzz_target(NAME SOURCE CORPUS_DIR [DEPS...]): SOURCE defines LLVMFuzzerTestOneInput.
+# Always builds NAME_replay, a plain program that runs every file of CORPUS_DIR through the
+# target, and registers it with ctest as NAME_corpus (under the sanitizers of the test build).
+# With clang it also builds NAME_fuzzer, the libFuzzer binary, and records the binary and its corpus
+# folder in fuzz-targets/NAME of the build tree for scripts/fuzz.sh.
+function(desk16_fuzz_target name source corpus)
+  get_filename_component(corpus ${corpus} ABSOLUTE)
+  add_executable(${name}_replay ${source} ${PROJECT_SOURCE_DIR}/tests/fuzz/CorpusReplay.cpp)
+  target_link_libraries(${name}_replay PRIVATE ${ARGN})
+  if(DESK16_TESTS)
+    add_test(NAME ${name}_corpus COMMAND ${name}_replay ${corpus})
+  endif()
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    add_executable(${name}_fuzzer ${source})
+    target_compile_options(${name}_fuzzer PRIVATE -fsanitize=fuzzer)
+    target_link_options(${name}_fuzzer PRIVATE -fsanitize=fuzzer)
+    target_link_libraries(${name}_fuzzer PRIVATE ${ARGN})
+    file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/fuzz-targets/${name}
+      CONTENT "$<TARGET_FILE:${name}_fuzzer> ${corpus}\n")
+  endif()
+endfunction()
+
+# desk16_resources(TARGET SCRIPT [INCLUDE_DIRS...]): compiles the resource script SCRIPT with
+# desk16_rc into a generated source whose templates register themselves in the module's name
+# table, and adds it to TARGET. An #include "name" of the script is looked for beside the
+# including file, then in each of INCLUDE_DIRS; the script and every file it included are
+# dependencies, so editing any of them compiles it again. A mistake in the script fails the
+# build with FILE:LINE:COLUMN: message.
+#
+# Nothing refers to the generated templates by symbol, so a static library would lose them at
+# link time: for a library target they are compiled as an object library whose objects go onto
+# the link line of every program that links TARGET.
+function(desk16_resources target script)
+  get_filename_component(script ${script} ABSOLUTE)
+  get_filename_component(stem ${script} NAME_WE)
+  set(output ${CMAKE_CURRENT_BINARY_DIR}/${target}_${stem}_resources.cpp)
+  set(include_arguments)
+  foreach(folder ${ARGN})
+    get_filename_component(folder ${folder} ABSOLUTE)
+    list(APPEND include_arguments -I ${folder})
+  endforeach()
+  add_custom_command(OUTPUT ${output}
+    COMMAND desk16_rc ${script} -o ${output} --depfile ${output}.d ${include_arguments}
+    DEPENDS desk16_rc ${script}
+    DEPFILE ${output}.d
+    COMMENT "Compiling resource script ${script}"
+    VERBATIM)
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "EXECUTABLE" OR type STREQUAL "SHARED_LIBRARY" OR type STREQUAL "MODULE_LIBRARY")
+    target_sources(${target} PRIVATE ${output})
+    target_link_libraries(${target} PRIVATE desk16_kernel)
+  else()
+    set(objects ${target}_${stem}_resources)
+    add_library(${objects} OBJECT ${output})
+    target_link_libraries(${objects} PRIVATE desk16_kernel)
+    target_link_libraries(${target} INTERFACE ${objects} $<TARGET_OBJECTS:${objects}>)
+  endif()
+endfunction()
