@@ -20,19 +20,24 @@ void MenuActivation::SendToTopLevel(HWND window, WPARAM command, LPARAM lParam) 
 void MenuActivation::SystemKeyDown(HWND window, WPARAM key, LPARAM lParam) {
   bool altHeld = (PackedValue(lParam) & (1u << 29)) != 0;
   bool repeat = (PackedValue(lParam) & (1u << 30)) != 0;
+  uint32_t presses = WindowSystem::Get().queue.PressesTaken();
   if (key == VK_MENU) {
-    altAlone_ = altAlone_ || !repeat;
+    // An auto-repeat is taken as a press too; it keeps Alt alone if Alt was alone before.
+    if (!repeat || (altPress_ && *altPress_ + 1 == presses)) {
+      altPress_ = presses;
+    }
     return;
   }
-  altAlone_ = false;
+  altPress_.reset();
   if (key == VK_F4 && altHeld) {
     SendToTopLevel(window, SC_CLOSE, 0);
   }
 }
 
 void MenuActivation::SystemKeyUp(HWND window, WPARAM key) {
-  bool wanted = (key == VK_MENU && altAlone_) || key == VK_F10;
-  altAlone_ = false;
+  bool altAlone = altPress_ && *altPress_ == WindowSystem::Get().queue.PressesTaken();
+  bool wanted = (key == VK_MENU && altAlone) || key == VK_F10;
+  altPress_.reset();
   if (wanted) {
     SendToTopLevel(window, SC_KEYMENU, 0);
   }

@@ -20,6 +20,13 @@ void SystemMetrics::SetScreenSize(int width, int height) {
 int SystemMetrics::MenuBar() {
   return systemFontHeight_ + kMenuBarPadding + kBorder;
 }
+int SystemMetrics::MenuItem() {
+  return systemFontHeight_ + 2 * kMenuItemPadding;
+}
+// The check mark is as tall as the text it stands beside.
+int SystemMetrics::MenuCheckMarkHeight() {
+  return systemFontHeight_;
+}
 int SystemMetrics::ScreenWidth() {
   return screenWidth_;
 }

@@ -34,6 +34,7 @@ class Window {
   HWND owner;                  // the window a top-level pop-up or overlapped window belongs to
   std::vector<HWND> children;  // front to back
   HMENU menu;
+  HMENU systemMenu;  // the window's own copy of the system menu, once made
   UINT childId = 0;
   std::vector<uint8_t> extraBytes;
   std::map<std::string, HANDLE> properties;

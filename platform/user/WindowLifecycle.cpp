@@ -7,6 +7,7 @@
 #include "platform/user/CreationFailure.h"
 #include "platform/user/NonClientFrame.h"
 #include "platform/user/RectMath.h"
+#include "platform/user/SystemMenu.h"
 #include "platform/user/SystemMetrics.h"
 #include "platform/user/WindowPositioner.h"
 #include "platform/user/WindowSystem.h"
@@ -224,6 +225,7 @@ void WindowLifecycle::Release(HWND handle) {
   if (window->HasMenuBar()) {
     DestroyMenu(window->menu);
   }
+  SystemMenu::Release(*window);
 }
 
 bool WindowLifecycle::Destroy(HWND handle) {

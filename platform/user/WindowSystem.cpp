@@ -5,6 +5,8 @@
 #include "platform/gdi/Screen.h"
 
 #include "platform/user/DesktopWindow.h"
+#include "platform/user/MenuTracker.h"
+#include "platform/user/SystemClasses.h"
 #include "platform/user/SystemMetrics.h"
 
 namespace desk16 {
@@ -22,6 +24,8 @@ WindowSystem::WindowSystem(DisplayBackend* display, int width, int height) : dis
   tree = std::make_unique<WindowTree>();
   tree->DesktopWindow().procedure = DesktopWindow::Procedure;
   painting = std::make_unique<PaintManager>(*tree);
+  SystemClasses::Register(classes);
+  menus.SetTracker(MenuTracker::Track);
 }
 
 WindowSystem::~WindowSystem() = default;
