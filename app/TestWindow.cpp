@@ -53,7 +53,10 @@ const desk16::HandlerTable& TestWindow::Handlers() const {
        desk16::OnCommand(CM_RECENTFILE + 2, &TestWindow::ChooseRecentFile),
        desk16::OnCommand(CM_RECENTFILE + 3, &TestWindow::ChooseRecentFile),
        desk16::OnCommand(CM_RECENTFILE + 4, &TestWindow::ChooseRecentFile),
-       desk16::OnMessage(WM_CLOSEPOPUP, &TestWindow::ClosePopup)});
+       desk16::OnMessage(WM_CLOSEPOPUP, &TestWindow::ClosePopup),
+       desk16::OnMessage(WM_SYSKEYDOWN, &TestWindow::SystemKey),
+       desk16::OnMessage(WM_SYSCHAR, &TestWindow::SystemKey),
+       desk16::OnMessage(WM_SYSKEYUP, &TestWindow::SystemKey)});
   return table;
 }
 
@@ -81,6 +84,19 @@ void TestWindow::ClosePopup(desk16::MessageRecord&) {
   NotePopup* shown = Popup;
   Popup = nullptr;
   if (shown != nullptr) {
+    altChordPending_ = GetKeyState(VK_MENU) < 0;
     DeleteChild(shown);
+  }
+}
+
+// The keys of a chord whose Alt closed the note come here once the note is gone. They belonged
+// to that press: passed on, they would open a menu or close the window. Alt's release ends it.
+void TestWindow::SystemKey(desk16::MessageRecord& message) {
+  if (!altChordPending_) {
+    DefaultProcessing(message);
+    return;
+  }
+  if (message.message == WM_SYSKEYUP && message.wParam == VK_MENU) {
+    altChordPending_ = false;
   }
 }
