@@ -87,15 +87,25 @@ void RflSession::WriteProfile(const std::string& bytes) const {
 
 RflOutcome RflSession::Run(const std::string& script,
                            const std::map<std::string, std::string>& environment) const {
+  return RunProgram(RFL_TEST_PROGRAM, script, environment);
+}
+
+RflOutcome RflSession::RunProgram(const std::string& program, const std::string& script,
+                                  const std::map<std::string, std::string>& environment) const {
   std::string path = PathOf("run.script");
   std::ofstream(path, std::ios::binary) << Expand(script);
-  return RunWith({"--display=headless", "--script=" + path}, environment);
+  return Start(program, {"--display=headless", "--script=" + path}, environment);
 }
 
 RflOutcome RflSession::RunWith(std::vector<std::string> arguments,
                                const std::map<std::string, std::string>& environment) const {
+  return Start(RFL_TEST_PROGRAM, std::move(arguments), environment);
+}
+
+RflOutcome RflSession::Start(const std::string& program, std::vector<std::string> arguments,
+                             const std::map<std::string, std::string>& environment) const {
   ChildProcess::Options options;
-  options.arguments = {RFL_TEST_PROGRAM};
+  options.arguments = {program};
   options.arguments.insert(options.arguments.end(), arguments.begin(), arguments.end());
   options.arguments.push_back("--system-dir=" + PathOf("system"));
   options.setEnvironment = environment;

@@ -37,11 +37,17 @@ class RflSession {
   // Runs the program on script (expanded), headless, in the working directory.
   RflOutcome Run(const std::string& script,
                  const std::map<std::string, std::string>& environment = {}) const;
-  // The same with the arguments given instead of a script of the session's own.
+  // Another program built on RFL Test's windows, the same way.
+  RflOutcome RunProgram(const std::string& program, const std::string& script,
+                        const std::map<std::string, std::string>& environment = {}) const;
+  // RFL Test with the arguments given instead of a script of the session's own.
   RflOutcome RunWith(std::vector<std::string> arguments,
                      const std::map<std::string, std::string>& environment = {}) const;
 
  private:
+  RflOutcome Start(const std::string& program, std::vector<std::string> arguments,
+                   const std::map<std::string, std::string>& environment) const;
+
   std::filesystem::path directory_;
 };
 
