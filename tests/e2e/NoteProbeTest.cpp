@@ -32,14 +32,6 @@ Extent ExtentSaid(const std::string& output) {
   return extent;
 }
 
-size_t Occurrences(const std::string& text, const std::string& piece) {
-  size_t count = 0;
-  for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) {
-    ++count;
-  }
-  return count;
-}
-
 class NoteProbeTest : public ::testing::Test {
  protected:
   RflOutcome Probe(const std::vector<std::string>& names, const std::string& script) {

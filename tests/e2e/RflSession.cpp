@@ -162,6 +162,14 @@ std::optional<WindowLine> LastWindowOfClass(const std::string& output,
   return found;
 }
 
+size_t Occurrences(const std::string& text, const std::string& piece) {
+  size_t count = 0;
+  for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) {
+    ++count;
+  }
+  return count;
+}
+
 void ExpectInOrder(const std::string& output, const std::vector<std::string>& pieces) {
   size_t position = 0;
   for (const std::string& piece : pieces) {

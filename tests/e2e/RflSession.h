@@ -71,6 +71,8 @@ std::vector<WindowLine> ParseWindows(const std::string& output);
 std::optional<WindowLine> LastWindowOfClass(const std::string& output,
                                             const std::string& className);
 
+// How often piece occurs in text.
+size_t Occurrences(const std::string& text, const std::string& piece);
 // Each piece must come after the one before it.
 void ExpectInOrder(const std::string& output, const std::vector<std::string>& pieces);
 
