@@ -8,11 +8,12 @@
 #include "platform/api/types.h"
 
 // A resource named by number travels where a name is expected, as the platform's did: a value
-// below 0x10000 in place of the pointer.
-constexpr LPCSTR MAKEINTRESOURCE(UINT number) {
+// below 0x10000 in place of the pointer. (Inline, not constexpr: a cast between pointer and
+// number is never a constant expression, which clang refuses to compile.)
+inline LPCSTR MAKEINTRESOURCE(UINT number) {
   return reinterpret_cast<LPCSTR>(static_cast<uintptr_t>(number));
 }
-constexpr bool IS_INTRESOURCE(LPCSTR name) {
+inline bool IS_INTRESOURCE(LPCSTR name) {
   return (reinterpret_cast<uintptr_t>(name) >> 16) == 0;
 }
 

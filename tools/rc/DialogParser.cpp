@@ -1,7 +1,6 @@
 #include "tools/rc/DialogParser.h"
 
 #include <cctype>
-#include <iterator>
 
 #include "platform/api/controls.h"
 #include "platform/api/dialog.h"
@@ -29,13 +28,13 @@ constexpr SystemClass kSystemClasses[] = {
     {"SCROLLBAR", DIALOG_CLASS_SCROLLBAR}, {"COMBOBOX", DIALOG_CLASS_COMBOBOX},
 };
 
-BYTE FindSystemClass(const std::string& name) {
+// Class names are matched without regard to ASCII case, as the window system matches them.
+BYTE FindSystemClass(std::string name) {
+  for (char& character : name) {
+    character = static_cast<char>(std::toupper(static_cast<unsigned char>(character)));
+  }
   for (const SystemClass& known : kSystemClasses) {
-    std::string upper;
-    for (char character : name) {
-      upper += static_cast<char>(std::toupper(static_cast<unsigned char>(character)));
-    }
-    if (upper == known.name) {
+    if (name == known.name) {
       return known.classByte;
     }
   }
@@ -68,12 +67,7 @@ constexpr ControlStatement kStatements[] = {
 };
 
 const ControlStatement* FindStatement(const Token& token) {
-  for (const ControlStatement& statement : kStatements) {
-    if (token.IsKeyword(statement.keyword)) {
-      return &statement;
-    }
-  }
-  return nullptr;
+  return FindKeyword(kStatements, token);
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "tools/rc/MenuParser.h"
 
-#include <iterator>
-
 #include "platform/api/menu.h"
 #include "platform/kernel/ResourceTable.h"
 
@@ -20,12 +18,7 @@ constexpr MenuOption kOptions[] = {
 };
 
 const MenuOption* FindOption(const Token& token) {
-  for (const MenuOption& option : kOptions) {
-    if (token.IsKeyword(option.keyword)) {
-      return &option;
-    }
-  }
-  return nullptr;
+  return FindKeyword(kOptions, token);
 }
 
 }  // namespace

@@ -24,10 +24,25 @@ int HexValue(char character) {
   return lower >= 'a' && lower <= 'f' ? lower - 'a' + 10 : -1;
 }
 
+// A byte as a message shows it: printable ASCII in quotes, anything else in hexadecimal, so that
+// the message stays one readable line.
+std::string Shown(char character) {
+  auto byte = static_cast<unsigned char>(character);
+  if (byte > 0x20 && byte < 0x7F) {
+    return std::string("character '") + character + "'";
+  }
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  return std::string("byte 0x") + kDigits[byte >> 4] + kDigits[byte & 0x0F];
+}
+
 }  // namespace
 
+// Editors that save UTF-8 with a byte order mark put it before the first line; it is no token.
 ScriptLexer::ScriptLexer(std::string_view text, std::string fileName) : text_(text) {
   location_.file = std::move(fileName);
+  if (text_.starts_with("\xEF\xBB\xBF")) {
+    offset_ = 3;
+  }
 }
 
 void ScriptLexer::Advance() {
@@ -65,7 +80,7 @@ Token ScriptLexer::Next() {
   static constexpr std::string_view kPunctuation = ",|+-(){}";
   Token token = Started(character == '#' ? TokenKind::Hash : TokenKind::Punctuation);
   if (character != '#' && kPunctuation.find(character) == std::string_view::npos) {
-    throw ScriptError(location_, "unexpected character '" + std::string(1, character) + "'");
+    throw ScriptError(location_, "unexpected " + Shown(character));
   }
   token.text = std::string(1, character);
   Advance();
@@ -141,6 +156,9 @@ Token ScriptLexer::ReadString() {
   while (Current() != '"') {
     if (AtEnd() || Current() == '\n') {
       throw ScriptError(token.location, "string is not closed with \"");
+    }
+    if (Current() == '\0') {
+      throw ScriptError(location_, "a string cannot hold a NUL byte");
     }
     if (Current() == '\\') {
       token.text += ReadEscape();

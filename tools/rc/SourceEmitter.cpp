@@ -7,10 +7,12 @@ namespace {
 
 constexpr size_t kBytesPerLine = 16;
 
-std::string Hex(BYTE value) {
-  char text[8];
-  std::snprintf(text, sizeof text, "0x%02X", value);
-  return text;
+// One call per byte of every template: digits from a table rather than through printf.
+void AppendHex(std::string& text, BYTE value) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  text += "0x";
+  text += kDigits[value >> 4];
+  text += kDigits[value & 0x0F];
 }
 
 // Octal escapes take at most three digits, so unlike \x the next character cannot join one.
@@ -53,7 +55,8 @@ std::string SourceEmitter::Bytes(const std::vector<BYTE>& bytes) {
   std::string text;
   for (size_t index = 0; index < bytes.size(); ++index) {
     text += index % kBytesPerLine == 0 ? "    " : " ";
-    text += Hex(bytes[index]) + ",";
+    AppendHex(text, bytes[index]);
+    text += ',';
     if (index % kBytesPerLine == kBytesPerLine - 1 || index + 1 == bytes.size()) {
       text += "\n";
     }

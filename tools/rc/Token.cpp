@@ -32,7 +32,7 @@ std::string Token::Describe() const {
     case TokenKind::End:
       break;
   }
-  return "end of file";
+  return text.empty() ? "the end of the file" : text;
 }
 
 }  // namespace desk16::rc

@@ -12,7 +12,8 @@ enum class TokenKind { Identifier, Number, String, Punctuation, Hash, End };
 
 struct Token {
   TokenKind kind = TokenKind::End;
-  // An identifier's name, a string's decoded bytes, or the punctuation character.
+  // An identifier's name, a string's decoded bytes, the punctuation character, or for an End
+  // token what ended ("" for the end of the file).
   std::string text;
   int64_t number = 0;
   SourceLocation location;
@@ -22,8 +23,19 @@ struct Token {
   }
   // Keywords of the script language are matched without regard to ASCII case.
   bool IsKeyword(const char* keyword) const;
-  // What the token is, for messages: "end of file", "number 12", "\"text\"", "word BEGIN".
+  // What the token is, for messages: "the end of the file", "number 12", "'BEGIN'".
   std::string Describe() const;
 };
+
+// The entry of a keyword table (entries with a member keyword) that token names, or null.
+template <typename Entry, size_t count>
+const Entry* FindKeyword(const Entry (&table)[count], const Token& token) {
+  for (const Entry& entry : table) {
+    if (token.IsKeyword(entry.keyword)) {
+      return &entry;
+    }
+  }
+  return nullptr;
+}
 
 }  // namespace desk16::rc

@@ -33,8 +33,9 @@ TokenStream::TokenStream(const std::filesystem::path& script,
   if (!text) {
     throw ScriptError(SourceLocation{script.string(), 1, 1}, "cannot read the script");
   }
-  filesRead_.push_back(script);
-  open_.push_back(std::make_unique<OpenFile>(std::move(*text), script));
+  // Normal, as included files are, so that #pragma once knows the script by either name.
+  filesRead_.push_back(script.lexically_normal());
+  open_.push_back(std::make_unique<OpenFile>(std::move(*text), filesRead_.back()));
 }
 
 TokenStream::~TokenStream() = default;
@@ -161,7 +162,7 @@ void TokenStream::Define(const std::vector<Token>& line) {
     throw ScriptError(line[1].location, "#define " + line[1].text + " needs a value");
   }
   TokenList value({line.begin() + 2, line.end()},
-                  Token{TokenKind::End, "", 0, line.back().location});
+                  Token{TokenKind::End, "the end of the line", 0, line.back().location});
   int64_t number =
       ExpressionParser(value, symbols_).Number(-kLargestDefine, kLargestDefine, "value");
   if (value.Peek().kind != TokenKind::End) {

@@ -103,9 +103,12 @@ int main(int argumentCount, char** arguments) {
   }
   std::string source =
       desk16::rc::SourceEmitter::Emit(compiled.resources, options->script.filename().string());
-  if (!WriteFile(options->output, source) ||
-      (options->depfile && !WriteFile(*options->depfile, Dependencies(*options, compiled)))) {
+  if (!WriteFile(options->output, source)) {
     std::cerr << "desk16_rc: cannot write " << options->output.string() << "\n";
+    return 1;
+  }
+  if (options->depfile && !WriteFile(*options->depfile, Dependencies(*options, compiled))) {
+    std::cerr << "desk16_rc: cannot write " << options->depfile->string() << "\n";
     return 1;
   }
   return 0;
