@@ -97,6 +97,11 @@ WindowObject* Application::MakeWindow(std::unique_ptr<WindowObject> object) {
   if (object == nullptr) {
     return nullptr;
   }
+  auto* dialog = dynamic_cast<DialogObject*>(object.get());
+  if (dialog != nullptr && !dialog->HasResource()) {
+    ReportError(FrameworkError::DialogResourceMissing, dialog->ResourceName());
+    return nullptr;
+  }
   if (!object->Create()) {
     ReportError(FrameworkError::WindowCreationFailed, object->ClassName());
     return nullptr;

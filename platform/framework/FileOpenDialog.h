@@ -11,9 +11,12 @@
 // is refused with a message and the dialog stays open.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/framework/DialogObject.h"
+#include "platform/framework/FileOpenControlIds.h"
+#include "platform/framework/FileOpenState.h"
 
 namespace desk16 {
 
@@ -21,10 +24,10 @@ class FileOpenDialog : public DialogObject {
  public:
   // The template's name in the framework's resources and the ids of its controls.
   static constexpr const char* kTemplateName = "Desk16FileOpen";
-  static constexpr INT kNameEditId = 100;
-  static constexpr INT kDirectoryStaticId = 101;
-  static constexpr INT kFileListId = 102;
-  static constexpr INT kDirectoryListId = 103;
+  static constexpr INT kNameEditId = IDC_FILEOPEN_NAME;
+  static constexpr INT kDirectoryStaticId = IDC_FILEOPEN_DIRECTORY;
+  static constexpr INT kFileListId = IDC_FILEOPEN_FILES;
+  static constexpr INT kDirectoryListId = IDC_FILEOPEN_DIRECTORIES;
   // The size of the name buffer, terminator included.
   static constexpr size_t kNameBufferSize = 80;
 
@@ -42,7 +45,16 @@ class FileOpenDialog : public DialogObject {
   void DirectoryListNotify(MessageRecord& message);
 
  private:
+  // Shows the state's directory, its lists, and its pattern in the edit, selected.
+  void ShowListing();
+  void ShowName(const std::string& name, bool selected);
+  void Submit(const std::string& text);
+  void Complain(const std::string& reason);
+  std::string ControlText(INT id) const;
+  std::string ListSelection(INT id) const;
+
   char* nameBuffer_;
+  std::unique_ptr<FileOpenState> state_;
 };
 
 }  // namespace desk16

@@ -9,17 +9,12 @@
 #include <iterator>
 
 #include "ChildProcess.h"
+#include "ProgramOutcome.h"
 
 namespace desk16::testing {
 namespace {
 
 constexpr milliseconds kPatience(10000);
-
-struct Outcome {
-  std::optional<int> exitCode;
-  std::string output;
-  std::string errors;
-};
 
 class ScriptEndToEndTest : public ::testing::Test {
  protected:
@@ -62,16 +57,6 @@ class ScriptEndToEndTest : public ::testing::Test {
 
   std::filesystem::path directory_;
 };
-
-// Each expected piece must come after the one before it.
-void ExpectInOrder(const std::string& output, const std::vector<std::string>& pieces) {
-  size_t position = 0;
-  for (const std::string& piece : pieces) {
-    size_t found = output.find(piece, position);
-    ASSERT_NE(found, std::string::npos) << "missing in order: " << piece << "\n" << output;
-    position = found + piece.size();
-  }
-}
 
 TEST_F(ScriptEndToEndTest, EveryCommandReachesTheProgram) {
   Outcome outcome = Run({"--display=headless", "--script=" + std::string(E2E_SCRIPT_DIRECTORY) +
