@@ -1,10 +1,12 @@
 // The window system's state, one per process: classes, the window tree, the queue and the
-// timers, focus and capture, the input router, painting and the display it runs on.
+// timers, focus and capture, the input router, painting, the clipboard and the display it runs
+// on.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 
+#include "platform/user/Clipboard.h"
 #include "platform/user/DisplayBackend.h"
 #include "platform/user/FocusManager.h"
 #include "platform/user/InputRouter.h"
@@ -42,6 +44,7 @@ class WindowSystem {
   FocusManager focus;
   InputRouter input;
   MenuActivation menus;
+  Clipboard clipboard;
   std::unique_ptr<PaintManager> painting;
   MSG lastMessage;  // for GetMessagePos and GetMessageTime
   int cascadeIndex = 0;

@@ -1,0 +1,34 @@
+// The state of each window of one control class, found by its handle. A window procedure holds
+// its control through a shared pointer for the length of a message, so a parent that destroys
+// the control while a notification runs does not pull the object out from under it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+#include "platform/api/types.h"
+
+namespace desk16 {
+
+template <typename Control>
+class ControlInstances {
+ public:
+  // A handle value that comes back after its window was dropped unannounced (a restart of the
+  // window system) gets fresh state.
+  std::shared_ptr<Control> Make(HWND window) {
+    auto made = std::make_shared<Control>(window);
+    table_[window.Value()] = made;
+    return made;
+  }
+  std::shared_ptr<Control> Find(HWND window) const {
+    auto found = table_.find(window.Value());
+    return found != table_.end() ? found->second : nullptr;
+  }
+  void Remove(HWND window) { table_.erase(window.Value()); }
+
+ private:
+  std::unordered_map<uint16_t, std::shared_ptr<Control>> table_;
+};
+
+}  // namespace desk16
