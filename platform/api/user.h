@@ -235,6 +235,10 @@ inline constexpr UINT MB_ICONASTERISK = 0x0040;
 inline constexpr UINT IDC_ARROW = 32512;
 inline constexpr UINT IDC_WAIT = 32514;
 inline constexpr UINT IDI_APPLICATION = 32512;
+inline constexpr UINT IDI_HAND = 32513;
+inline constexpr UINT IDI_QUESTION = 32514;
+inline constexpr UINT IDI_EXCLAMATION = 32515;
+inline constexpr UINT IDI_ASTERISK = 32516;
 
 struct WNDCLASS {
   UINT style = 0;

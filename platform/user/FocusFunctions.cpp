@@ -44,7 +44,7 @@ HWND GetCapture() {
 }
 
 INT GetKeyState(INT virtualKey) {
-  return WindowSystem::Get().input.Keyboard().State(static_cast<UINT>(virtualKey));
+  return WindowSystem::Get().input.KeyStateAtMessage(static_cast<UINT>(virtualKey));
 }
 
 void GetCursorPos(POINT* point) {

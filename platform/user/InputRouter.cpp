@@ -252,6 +252,23 @@ void InputRouter::CharactersTyped(const std::string& utf8) {
   }
 }
 
+void InputRouter::KeyMessageTaken(const MSG& message) {
+  UINT kind = message.message;
+  if (kind == WM_KEYDOWN || kind == WM_SYSKEYDOWN) {
+    keysTaken_.Change(message.wParam, Transition::Press);
+  } else if (kind == WM_KEYUP || kind == WM_SYSKEYUP) {
+    keysTaken_.Change(message.wParam, Transition::Release);
+  }
+}
+
+INT InputRouter::KeyStateAtMessage(UINT virtualKey) const {
+  // Mouse buttons come with mouse messages, which carry their own state; they are read as
+  // they are now.
+  bool mouseButton =
+      virtualKey == VK_LBUTTON || virtualKey == VK_RBUTTON || virtualKey == VK_MBUTTON;
+  return mouseButton ? keyboard_.State(virtualKey) : keysTaken_.State(virtualKey);
+}
+
 void InputRouter::EndSession(SessionEndKind kind) {
   SessionEnd::Run(kind);
 }

@@ -34,6 +34,11 @@ class InputRouter : public InputSink {
 
   POINT CursorPosition() const { return cursor_; }
   const KeyboardState& Keyboard() const { return keyboard_; }
+  // The keys as the messages taken from the queue so far left them, which is what GetKeyState
+  // answers: a program reading Shift for a Tab it takes sees Shift as it was when Tab went
+  // down, however far the keyboard has gone on since.
+  void KeyMessageTaken(const MSG& message);
+  INT KeyStateAtMessage(UINT virtualKey) const;
 
   // A system loop (menu tracking) that sees mouse input before any window; it answers whether
   // it took the input. Empty when no such loop runs.
@@ -64,6 +69,7 @@ class InputRouter : public InputSink {
   void PostInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam, DWORD characters);
 
   KeyboardState keyboard_;
+  KeyboardState keysTaken_;
   POINT cursor_;
   MouseFilter mouseFilter_;
   CursorShape cursorShape_ = CursorShape::Arrow;

@@ -83,6 +83,7 @@ bool MessagePump::Get(MSG& message, const MessageFilter& filter) {
     if (std::optional<MSG> next = Next(filter, Removal::Remove)) {
       message = *next;
       WindowSystem::Get().lastMessage = message;
+      WindowSystem::Get().input.KeyMessageTaken(message);
       return message.message != WM_QUIT;
     }
     if (!Idle(filter)) {
@@ -101,6 +102,7 @@ bool MessagePump::Peek(MSG& message, const MessageFilter& filter, Removal remova
   message = *next;
   if (removal == Removal::Remove) {
     WindowSystem::Get().lastMessage = message;
+    WindowSystem::Get().input.KeyMessageTaken(message);
   }
   return true;
 }

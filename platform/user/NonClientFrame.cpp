@@ -5,11 +5,11 @@
 
 namespace desk16 {
 
-FrameKind NonClientFrame::KindOf(DWORD style) {
+FrameKind NonClientFrame::KindOf(DWORD style, DWORD exStyle) {
   if ((style & WS_THICKFRAME) != 0) {
     return FrameKind::Thick;
   }
-  if ((style & WS_CAPTION) == WS_DLGFRAME) {
+  if ((style & WS_CAPTION) == WS_DLGFRAME || (exStyle & WS_EX_DLGMODALFRAME) != 0) {
     return FrameKind::Dialog;
   }
   if ((style & WS_BORDER) != 0) {
@@ -24,7 +24,7 @@ FrameLayout NonClientFrame::Measure(const Window& window, const RECT& windowRect
     layout.client = MakeRect(windowRect.left, windowRect.top, windowRect.left, windowRect.top);
     return layout;
   }
-  layout.kind = KindOf(window.style);
+  layout.kind = KindOf(window.style, window.exStyle);
   switch (layout.kind) {
     case FrameKind::Thick:
       layout.thickness = SystemMetrics::kThickFrame;

@@ -23,7 +23,8 @@ struct FrameLayout {
 
 class NonClientFrame {
  public:
-  static FrameKind KindOf(DWORD style);
+  // A modal dialog frame (WS_EX_DLGMODALFRAME) goes round a caption too.
+  static FrameKind KindOf(DWORD style, DWORD exStyle = 0);
   static bool HasCaption(DWORD style) { return (style & WS_CAPTION) == WS_CAPTION; }
 
   // Lays out a window of the given style and rectangle (any coordinates); the client rectangle

@@ -1,7 +1,10 @@
 #include "platform/user/SystemClasses.h"
 
 #include "platform/api/gdi.h"
+#include "platform/user/ButtonControl.h"
+#include "platform/user/DialogWindow.h"
 #include "platform/user/DropDownWindow.h"
+#include "platform/user/StaticControl.h"
 #include "platform/user/WindowClassRegistry.h"
 
 namespace desk16 {
@@ -11,11 +14,19 @@ struct SystemClass {
   const char* name;
   WNDPROC procedure;
   UINT style;
-  INT background;  // a system colour index
+  INT background;  // a system colour index, or kNoBackground
+  INT windowExtraBytes;
 };
 
+// Controls paint all of themselves, so they have no background to erase first.
+constexpr INT kNoBackground = -1;
+
 constexpr SystemClass kSystemClasses[] = {
-    {DropDownWindow::kClassName, DropDownWindow::Procedure, CS_SAVEBITS, COLOR_MENU},
+    {DropDownWindow::kClassName, DropDownWindow::Procedure, CS_SAVEBITS, COLOR_MENU, 0},
+    {ButtonControl::kClassName, ButtonControl::Procedure, CS_DBLCLKS, kNoBackground,
+     ButtonControl::kExtraBytes},
+    {StaticControl::kClassName, StaticControl::Procedure, 0, kNoBackground, 0},
+    {DialogWindow::kClassName, DialogWindow::Procedure, 0, COLOR_WINDOW, DLGWINDOWEXTRA},
 };
 
 }  // namespace
@@ -25,7 +36,10 @@ void SystemClasses::Register(WindowClassRegistry& registry) {
     WNDCLASS description;
     description.style = entry.style;
     description.lpfnWndProc = entry.procedure;
-    description.hbrBackground = ColorIndexBrush(entry.background);
+    description.cbWndExtra = entry.windowExtraBytes;
+    if (entry.background != kNoBackground) {
+      description.hbrBackground = ColorIndexBrush(entry.background);
+    }
     description.hCursor = LoadCursor(HINSTANCE(), IDC_ARROW);
     description.lpszClassName = entry.name;
     registry.Register(description);

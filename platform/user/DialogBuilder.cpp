@@ -1,0 +1,153 @@
+#include "platform/user/DialogBuilder.h"
+
+#include <algorithm>
+
+#include "platform/kernel/Diagnostic.h"
+#include "platform/user/DialogNavigator.h"
+#include "platform/user/DialogUnits.h"
+#include "platform/user/DialogWindow.h"
+#include "platform/user/RectMath.h"
+#include "platform/user/SystemMetrics.h"
+
+namespace desk16 {
+
+DialogRequest DialogBuilder::Request(const char* function, HINSTANCE instance, ResourceBytes bytes,
+                                     HWND owner, DLGPROC procedure, LPARAM initParam) {
+  DialogRequest request;
+  request.function = function;
+  request.instance = instance;
+  request.bytes = bytes;
+  request.owner = owner;
+  request.procedure = procedure;
+  request.initParam = initParam;
+  return request;
+}
+
+void DialogBuilder::Fail(const DialogRequest& request, const std::string& reason) {
+  Diagnostic::Report(std::string(request.function) + ": " + reason);
+}
+
+HWND DialogBuilder::CreateFrame(const DialogRequest& request, const DialogTemplate& decoded) {
+  std::string className = decoded.className.empty() ? DialogWindow::kClassName : decoded.className;
+  WNDCLASS windowClass;
+  if (!GetClassInfo(request.instance, className.c_str(), &windowClass)) {
+    Fail(request, "no window class " + Diagnostic::Quoted(className));
+    return HWND();
+  }
+  if (windowClass.cbWndExtra < DLGWINDOWEXTRA) {
+    Fail(request, "class " + Diagnostic::Quoted(className) + " keeps fewer than " +
+                      std::to_string(DLGWINDOWEXTRA) + " window bytes for a dialog");
+    return HWND();
+  }
+  DWORD exStyle = (decoded.style & DS_MODALFRAME) != 0 ? WS_EX_DLGMODALFRAME : 0;
+  RECT size = DialogUnits::ToPixels(MakeRect(0, 0, decoded.width, decoded.height));
+  HWND dialog = CreateWindowEx(exStyle, className.c_str(), decoded.caption.c_str(),
+                               decoded.style & ~WS_VISIBLE, 0, 0, size.right, size.bottom,
+                               request.owner, HMENU(), request.instance, nullptr);
+  if (!dialog) {
+    Fail(request, "the dialog window cannot be made");
+  }
+  return dialog;
+}
+
+// The template places the client area, in dialog units from the owner's client area (from the
+// screen with DS_ABSALIGN or without an owner); the frame goes round it. A top-level dialog
+// is kept on the screen.
+void DialogBuilder::Place(HWND dialog, HWND owner, const DialogTemplate& decoded) {
+  RECT client = DialogUnits::ToPixels(
+      MakeRect(decoded.x, decoded.y, decoded.x + decoded.width, decoded.y + decoded.height));
+  RECT frame;
+  GetWindowRect(dialog, &frame);
+  POINT clientOrigin = MakePoint(0, 0);
+  ClientToScreen(dialog, &clientOrigin);
+  RECT inner;
+  GetClientRect(dialog, &inner);
+  int frameLeft = clientOrigin.x - frame.left;
+  int frameTop = clientOrigin.y - frame.top;
+  int width = Width(client) + Width(frame) - Width(inner);
+  int height = Height(client) + Height(frame) - Height(inner);
+  POINT base = MakePoint(0, 0);
+  bool child = (decoded.style & WS_CHILD) != 0;
+  if (owner && !child && (decoded.style & DS_ABSALIGN) == 0) {
+    ClientToScreen(owner, &base);
+  }
+  int left = base.x + client.left - frameLeft;
+  int top = base.y + client.top - frameTop;
+  if (!child) {
+    left = std::max(0, std::min(left, SystemMetrics::ScreenWidth() - width));
+    top = std::max(0, std::min(top, SystemMetrics::ScreenHeight() - height));
+  }
+  SetWindowPos(dialog, HWND(), static_cast<INT>(left), static_cast<INT>(top),
+               static_cast<INT>(width), static_cast<INT>(height), SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+bool DialogBuilder::CreateControls(HWND dialog, const DialogRequest& request,
+                                   const DialogTemplate& decoded) {
+  for (const DialogTemplate::Item& item : decoded.items) {
+    RECT place =
+        DialogUnits::ToPixels(MakeRect(item.x, item.y, item.x + item.width, item.y + item.height));
+    DWORD style = (item.style | WS_CHILD) & ~WS_POPUP;
+    HWND control =
+        CreateWindowEx(0, item.className.c_str(), item.text.c_str(), style, place.left, place.top,
+                       static_cast<INT>(Width(place)), static_cast<INT>(Height(place)), dialog,
+                       ChildIdMenu(item.id), request.instance, nullptr);
+    if (!IsWindow(dialog)) {
+      return false;
+    }
+    if (!control) {
+      Fail(request, "control " + std::to_string(item.id) + " of class " +
+                        Diagnostic::Quoted(item.className) + " cannot be made");
+      return false;
+    }
+    bool defaultButton =
+        item.className == "BUTTON" && (item.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
+    if (defaultButton && DialogState::DefaultId(dialog) == 0) {
+      DialogState::SetDefaultId(dialog, item.id);
+    }
+  }
+  return true;
+}
+
+void DialogBuilder::Initialise(HWND dialog, LPARAM initParam) {
+  HWND firstTabStop = DialogNavigator::NextTabStop(dialog, HWND(), Direction::Forward);
+  LRESULT wantsDefaultFocus = SendMessage(dialog, WM_INITDIALOG, firstTabStop.Value(), initParam);
+  if (!IsWindow(dialog)) {
+    return;
+  }
+  HWND focus = GetFocus();
+  if (wantsDefaultFocus != 0) {
+    DialogState::SaveFocus(dialog, firstTabStop);
+  } else if (focus && IsChild(dialog, focus)) {
+    DialogState::SaveFocus(dialog, focus);
+  }
+}
+
+HWND DialogBuilder::Create(const DialogRequest& request) {
+  std::string error;
+  std::optional<DialogTemplate> decoded =
+      DialogTemplate::Decode(request.bytes.data, request.bytes.size, error);
+  if (!decoded) {
+    Fail(request, "malformed dialog template: " + error);
+    return HWND();
+  }
+  HWND dialog = CreateFrame(request, *decoded);
+  if (!dialog) {
+    return HWND();
+  }
+  Place(dialog, request.owner, *decoded);
+  DialogState::Start(dialog, request.procedure, request.mode);
+  if (!CreateControls(dialog, request, *decoded)) {
+    DestroyWindow(dialog);
+    return HWND();
+  }
+  Initialise(dialog, request.initParam);
+  if (!IsWindow(dialog)) {
+    return HWND();
+  }
+  if (request.mode == DialogMode::Modeless && (decoded->style & WS_VISIBLE) != 0) {
+    ShowWindow(dialog, SW_SHOWNORMAL);
+  }
+  return dialog;
+}
+
+}  // namespace desk16

@@ -1,0 +1,37 @@
+// Writes a dialog template in the binary form the dialog functions read, for dialogs the window
+// system lays out itself (message boxes) and for programs that build theirs in code.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "platform/api/dialog.h"
+
+namespace desk16 {
+
+class DialogTemplateWriter {
+ public:
+  static constexpr size_t kMaximumItems = 255;  // the count is one byte
+
+  // The dialog's rectangle is in dialog units; the menu and class are none.
+  DialogTemplateWriter(DWORD style, RECT rect, std::string_view caption);
+
+  // classByte is one of the DIALOG_CLASS_ values. Answers false, adding nothing, once the
+  // template holds kMaximumItems controls.
+  bool Add(BYTE classByte, UINT id, DWORD style, RECT rect, std::string_view text);
+  bool Add(std::string_view className, UINT id, DWORD style, RECT rect, std::string_view text);
+
+  const std::vector<BYTE>& Bytes() const { return bytes_; }
+
+ private:
+  void Word(WORD value);
+  void DoubleWord(DWORD value);
+  void String(std::string_view text);
+  void Rect(const RECT& rect);
+  bool StartItem(UINT id, DWORD style, RECT rect);
+
+  std::vector<BYTE> bytes_;
+  static constexpr size_t kCountOffset = 4;
+};
+
+}  // namespace desk16

@@ -1,0 +1,39 @@
+#include "platform/user/DialogUnits.h"
+
+#include "platform/api/gdi.h"
+#include "platform/api/user.h"
+#include "platform/user/RectMath.h"
+
+namespace desk16 {
+
+POINT DialogUnits::Base() {
+  static constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+  static constexpr int kLetters = sizeof kAlphabet - 1;
+  HDC dc = GetDC(HWND());
+  SelectObject(dc, ToFont(GetStockObject(SYSTEM_FONT)));
+  int width = LOWORD(GetTextExtent(dc, kAlphabet, kLetters));
+  TEXTMETRIC metrics;
+  GetTextMetrics(dc, &metrics);
+  ReleaseDC(HWND(), dc);
+  int average = (width + kLetters / 2) / kLetters;
+  return MakePoint(average > 0 ? average : 1, metrics.tmHeight > 0 ? metrics.tmHeight : 1);
+}
+
+RECT DialogUnits::ToPixels(const RECT& units) {
+  POINT base = Base();
+  auto across = [&](int value) { return value * base.x / 4; };
+  auto down = [&](int value) { return value * base.y / 8; };
+  return MakeRect(across(units.left), down(units.top), across(units.right), down(units.bottom));
+}
+
+int DialogUnits::WidthInUnits(int pixels) {
+  int base = Base().x;
+  return (pixels * 4 + base - 1) / base;
+}
+
+int DialogUnits::HeightInUnits(int pixels) {
+  int base = Base().y;
+  return (pixels * 8 + base - 1) / base;
+}
+
+}  // namespace desk16

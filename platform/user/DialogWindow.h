@@ -1,0 +1,26 @@
+// The dialog class's window procedure, which is DefDlgProc: the dialog procedure sees each
+// message first; what it leaves (answering FALSE) gets the dialog manager's default handling,
+// then DefWindowProc's.
+#pragma once
+
+#include "platform/api/dialog.h"
+
+namespace desk16 {
+
+class DialogWindow {
+ public:
+  static constexpr const char* kClassName = "#32770";
+
+  static LRESULT Procedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+
+ private:
+  // What a procedure that handled message answers: the BOOL itself for the few messages whose
+  // answer it is, otherwise what it put in DWL_MSGRESULT.
+  static LRESULT HandledAnswer(HWND dialog, UINT message, BOOL handled);
+  static LRESULT DefaultHandling(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+  static void Activated(HWND dialog, WPARAM state);
+  static void Close(HWND dialog);
+  static void NextControl(HWND dialog, WPARAM wParam, LPARAM lParam);
+};
+
+}  // namespace desk16

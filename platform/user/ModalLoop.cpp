@@ -1,0 +1,70 @@
+#include "platform/user/ModalLoop.h"
+
+#include "platform/user/DialogKeyboard.h"
+#include "platform/user/WindowSystem.h"
+
+namespace desk16 {
+
+HWND ModalLoop::TopLevelOwner(HWND owner) {
+  while (owner && (GetWindowLong(owner, GWL_STYLE) & WS_CHILD) != 0) {
+    owner = GetParent(owner);
+  }
+  return owner;
+}
+
+INT ModalLoop::Loop(HWND dialog) {
+  WindowTree& tree = *WindowSystem::Get().tree;
+  uint64_t serial = tree.Serial(dialog);
+  while (tree.IsSame(dialog, serial) && !DialogState::IsEnded(dialog)) {
+    MSG message;
+    if (!GetMessage(&message, HWND(), 0, 0)) {
+      PostQuitMessage(static_cast<INT>(message.wParam));
+      return 0;
+    }
+    if (!DialogKeyboard::Process(dialog, message)) {
+      TranslateMessage(&message);
+      DispatchMessage(&message);
+    }
+  }
+  return tree.IsSame(dialog, serial) ? DialogState::Result(dialog) : -1;
+}
+
+INT ModalLoop::Run(DialogRequest request) {
+  request.owner = TopLevelOwner(request.owner);
+  request.mode = DialogMode::Modal;
+  HWND dialog = DialogBuilder::Create(request);
+  if (!dialog) {
+    return -1;
+  }
+  HWND owner = request.owner;
+  // 1. The owner takes no input while the dialog runs; one disabled already stays so after.
+  bool disabledOwner = owner && IsWindowEnabled(owner);
+  HWND focus = GetFocus();
+  if (focus && IsChild(owner, focus)) {
+    // Disabling takes the focus from a dialog under this one; it gets it back when reactivated.
+    DialogState::SaveFocus(owner, focus);
+  }
+  if (disabledOwner) {
+    EnableWindow(owner, FALSE);
+  }
+  // 2. The dialog shows and runs until EndDialog (which may come from WM_INITDIALOG already).
+  INT result = DialogState::Result(dialog);
+  if (!DialogState::IsEnded(dialog)) {
+    ShowWindow(dialog, SW_SHOWNORMAL);
+    result = Loop(dialog);
+  }
+  // 3. The owner comes back and is active again before the dialog goes, so the activation
+  //    does not wander to another window.
+  if (disabledOwner && IsWindow(owner)) {
+    EnableWindow(owner, TRUE);
+  }
+  if (owner && IsWindow(owner) && IsWindowVisible(owner)) {
+    SetActiveWindow(owner);
+  }
+  if (IsWindow(dialog)) {
+    DestroyWindow(dialog);
+  }
+  return result;
+}
+
+}  // namespace desk16

@@ -1,0 +1,88 @@
+#include "platform/user/SystemIcons.h"
+
+#include "platform/api/dialog.h"
+#include "platform/user/RectMath.h"
+
+namespace desk16 {
+
+void SystemIcons::Fill(HDC dc, int left, int top, int right, int bottom, COLORREF color) {
+  HBRUSH brush = CreateSolidBrush(color);
+  RECT rect = MakeRect(left, top, right, bottom);
+  FillRect(dc, &rect, brush);
+  DeleteObject(brush);
+}
+
+// A disc centred in the icon's square, drawn row by row.
+void SystemIcons::Disc(HDC dc, int x, int y, int radius, COLORREF color) {
+  int centre = kSize / 2;
+  for (int row = -radius; row < radius; ++row) {
+    int half = 0;
+    double dy = row + 0.5;
+    while ((half + 0.5) * (half + 0.5) + dy * dy <= static_cast<double>(radius) * radius) {
+      ++half;
+    }
+    Fill(dc, x + centre - half, y + centre + row, x + centre + half, y + centre + row + 1, color);
+  }
+}
+
+// A triangle standing on the icon's bottom edge, inset pixels inside the full one.
+void SystemIcons::Triangle(HDC dc, int x, int y, int inset, COLORREF color) {
+  for (int row = 2 * inset; row < kSize - 1 - inset; ++row) {
+    int half = (row + 2) / 2 - inset;
+    Fill(dc, x + kSize / 2 - half, y + 1 + row, x + kSize / 2 + half, y + 2 + row, color);
+  }
+}
+
+void SystemIcons::Mark(HDC dc, int x, int y, const char* text, COLORREF color) {
+  RECT square = MakeRect(x, y + 2, x + kSize, y + kSize);
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, color);
+  DrawText(dc, text, -1, &square, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+}
+
+bool SystemIcons::Draw(HDC dc, int x, int y, HICON icon) {
+  constexpr COLORREF kBlack = RGB(0, 0, 0);
+  constexpr COLORREF kWhite = RGB(255, 255, 255);
+  switch (icon.Value()) {
+    case IDI_HAND:
+      Disc(dc, x, y, 15, kBlack);
+      Disc(dc, x, y, 14, RGB(255, 0, 0));
+      // The stop sign's bar across its middle.
+      Fill(dc, x + 6, y + 13, x + kSize - 6, y + 19, kWhite);
+      return true;
+    case IDI_EXCLAMATION:
+      Triangle(dc, x, y, 0, kBlack);
+      Triangle(dc, x, y, 1, RGB(255, 255, 0));
+      Mark(dc, x, y + 4, "!", kBlack);
+      return true;
+    case IDI_QUESTION:
+      Disc(dc, x, y, 15, kBlack);
+      Disc(dc, x, y, 14, kWhite);
+      Mark(dc, x, y, "?", RGB(0, 128, 0));
+      return true;
+    case IDI_ASTERISK:
+      Disc(dc, x, y, 15, kBlack);
+      Disc(dc, x, y, 14, RGB(0, 0, 255));
+      Mark(dc, x, y, "i", kWhite);
+      return true;
+    default:
+      return false;
+  }
+}
+
+HICON SystemIcons::ForMessageBox(UINT flags) {
+  switch (flags & MB_ICONMASK) {
+    case MB_ICONHAND:
+      return HICON(IDI_HAND);
+    case MB_ICONQUESTION:
+      return HICON(IDI_QUESTION);
+    case MB_ICONEXCLAMATION:
+      return HICON(IDI_EXCLAMATION);
+    case MB_ICONASTERISK:
+      return HICON(IDI_ASTERISK);
+    default:
+      return HICON();
+  }
+}
+
+}  // namespace desk16

@@ -1,0 +1,278 @@
+#include "DialogTestSupport.h"
+
+#include "platform/user/DialogTemplate.h"
+
+namespace desk16 {
+namespace {
+
+TEST_F(DialogTest, TheFocusGoesToTheFirstTabStopOrWhereTheProcedurePutIt) {
+  HWND dialog = CreateSample(HWND());
+  EXPECT_EQ(FocusId(), kCheck);
+  DestroyWindow(dialog);
+
+  Reactions()[WM_INITDIALOG] = [](HWND made, WPARAM firstTabStop, LPARAM) {
+    EXPECT_EQ(GetDlgCtrlID(HWND(firstTabStop)), kCheck);
+    SetFocus(GetDlgItem(made, IDCANCEL));
+    return std::optional<BOOL>(FALSE);
+  };
+  dialog = CreateSample(HWND());
+  EXPECT_EQ(FocusId(), IDCANCEL);
+  EXPECT_EQ(GetActiveWindow(), dialog);
+}
+
+TEST_F(DialogTest, TabAndShiftTabWalkTheTabStopsInOrderAndWrap) {
+  HWND dialog = CreateSample(HWND());
+  std::vector<INT> forward;
+  for (int step = 0; step < 5; ++step) {
+    Key(VK_TAB);
+    PumpDialog(dialog);
+    forward.push_back(FocusId());
+  }
+  EXPECT_EQ(forward, (std::vector<INT>{kRadioA, IDOK, IDCANCEL, kApply, kCheck}));
+  Key(VK_TAB, {VK_SHIFT});
+  PumpDialog(dialog);
+  EXPECT_EQ(FocusId(), kApply);
+  EXPECT_EQ(GetNextDlgTabItem(dialog, GetDlgItem(dialog, kApply), FALSE),
+            GetDlgItem(dialog, kCheck));
+}
+
+TEST_F(DialogTest, ArrowsStayWithinTheGroupAndChooseTheRadioButtonMovedTo) {
+  HWND dialog = CreateSample(HWND());
+  SetFocus(GetDlgItem(dialog, kRadioA));
+  std::vector<INT> visited;
+  for (UINT key : {VK_DOWN, VK_DOWN, VK_DOWN, VK_UP, VK_RIGHT}) {
+    Key(key);
+    PumpDialog(dialog);
+    visited.push_back(FocusId());
+  }
+  EXPECT_EQ(visited, (std::vector<INT>{kRadioB, kRadioC, kRadioA, kRadioC, kRadioA}));
+  EXPECT_EQ(IsDlgButtonChecked(dialog, kRadioA), BST_CHECKED);
+  EXPECT_EQ(IsDlgButtonChecked(dialog, kRadioB), BST_UNCHECKED);
+  EXPECT_EQ(IsDlgButtonChecked(dialog, kRadioC), BST_UNCHECKED);
+  EXPECT_EQ(Commands(), (std::vector<UINT>{kRadioB, kRadioC, kRadioA, kRadioC, kRadioA}));
+  EXPECT_EQ(GetNextDlgGroupItem(dialog, GetDlgItem(dialog, kRadioA), TRUE),
+            GetDlgItem(dialog, kRadioC));
+}
+
+struct EndingCase {
+  const char* name;
+  std::vector<std::pair<UINT, std::vector<UINT>>> keys;
+  INT result;
+  std::vector<UINT> commands;
+};
+
+class DialogEndingTest : public DialogTest, public ::testing::WithParamInterface<EndingCase> {};
+
+TEST_P(DialogEndingTest, EnterPressesTheDefaultOrFocusedButtonAndEscCancels) {
+  for (const auto& [key, held] : GetParam().keys) {
+    FeedKey(key, held);
+  }
+  EXPECT_EQ(RunSample(HWND()), GetParam().result);
+  EXPECT_EQ(Commands(), GetParam().commands);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, DialogEndingTest,
+    ::testing::Values(EndingCase{"EnterOnACheckBox", {{VK_RETURN, {}}}, IDOK, {IDOK}},
+                      EndingCase{"Esc", {{VK_ESCAPE, {}}}, IDCANCEL, {IDCANCEL}},
+                      EndingCase{"EnterOnCancel",
+                                 {{VK_TAB, {VK_SHIFT}}, {VK_TAB, {VK_SHIFT}}, {VK_RETURN, {}}},
+                                 IDCANCEL,
+                                 {IDCANCEL}},
+                      EndingCase{"EnterOnApplyThenEsc",
+                                 {{VK_TAB, {VK_SHIFT}}, {VK_RETURN, {}}, {VK_ESCAPE, {}}},
+                                 IDCANCEL,
+                                 {kApply, IDCANCEL}},
+                      EndingCase{"AltAndAMnemonicPressesItsButton",
+                                 {{'P', {VK_MENU}}, {VK_ESCAPE, {}}},
+                                 IDCANCEL,
+                                 {kApply, IDCANCEL}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DialogTest, TheHeavyBorderFollowsTheFocusedPushButton) {
+  HWND dialog = CreateSample(HWND());
+  auto kind = [&](INT id) { return GetWindowLong(GetDlgItem(dialog, id), GWL_STYLE) & 0x0F; };
+  std::vector<std::vector<LONG>> kinds;
+  for (int step = 0; step < 4; ++step) {
+    Key(VK_TAB, {VK_SHIFT});
+    PumpDialog(dialog);
+    kinds.push_back({kind(IDOK), kind(IDCANCEL), kind(kApply)});
+  }
+  const LONG push = BS_PUSHBUTTON;
+  const LONG heavy = BS_DEFPUSHBUTTON;
+  // Apply, Cancel, OK, then the radio button: the dialog's own default comes back.
+  EXPECT_EQ(
+      kinds,
+      (std::vector<std::vector<LONG>>{
+          {push, push, heavy}, {push, heavy, push}, {heavy, push, push}, {heavy, push, push}}));
+  EXPECT_EQ(SendMessage(dialog, DM_GETDEFID, 0, 0), MAKELRESULT(IDOK, DC_HASDEFID));
+}
+
+TEST_F(DialogTest, AMnemonicMovesToItsControlOrToTheControlAfterItsLabel) {
+  HWND dialog = CreateSample(HWND());
+  SetFocus(GetDlgItem(dialog, IDOK));
+  Key('N', {VK_MENU});
+  PumpDialog(dialog);
+  EXPECT_EQ(FocusId(), kCheck) << "the label leads to the check box after it";
+  EXPECT_EQ(IsDlgButtonChecked(dialog, kCheck), BST_UNCHECKED);
+
+  Key('B');  // a button takes no characters, so the letter alone is the mnemonic
+  PumpDialog(dialog);
+  EXPECT_EQ(FocusId(), kRadioB);
+  EXPECT_EQ(IsDlgButtonChecked(dialog, kRadioB), BST_CHECKED);
+
+  Key('H', {VK_MENU});
+  PumpDialog(dialog);
+  EXPECT_EQ(FocusId(), kCheck);
+  EXPECT_EQ(IsDlgButtonChecked(dialog, kCheck), BST_CHECKED);
+
+  int beeps = display.Beeps();
+  Key('Z');
+  PumpDialog(dialog);
+  EXPECT_EQ(display.Beeps(), beeps + 1) << "a letter that leads nowhere beeps";
+  EXPECT_EQ(FocusId(), kCheck);
+}
+
+TEST_F(DialogTest, AModalDialogDisablesItsOwnerAndGivesItTheActivationBack) {
+  HWND owner = MakeTopLevel("Owner");
+  ASSERT_EQ(GetActiveWindow(), owner);
+  FeedCheck([owner] {
+    EXPECT_FALSE(IsWindowEnabled(owner));
+    HWND active = GetActiveWindow();
+    EXPECT_NE(active, owner);
+    EXPECT_EQ(GetParent(active), owner);
+    EXPECT_TRUE(IsChild(active, GetFocus()));
+  });
+  FeedClick(POINT{30, 30});  // a click on the owner goes nowhere
+  FeedKey(VK_ESCAPE);
+  EXPECT_EQ(RunSample(owner), IDCANCEL);
+  EXPECT_TRUE(IsWindowEnabled(owner));
+  EXPECT_EQ(GetActiveWindow(), owner);
+  EXPECT_EQ(log.Matching(owner, WM_LBUTTONDOWN).size(), 0u);
+  EXPECT_EQ(WindowSystem::Get().tree->TopLevelWindows().size(), 1u) << "the dialog is gone";
+}
+
+TEST_F(DialogTest, AMessageBoxOverAModalDialogNestsAndGivesTheDialogBackItsFocus) {
+  HWND owner = MakeTopLevel("Owner");
+  INT answer = 0;
+  Reactions()[WM_COMMAND] = [&answer](HWND dialog, WPARAM id, LPARAM) -> std::optional<BOOL> {
+    if (id != kApply) {
+      return std::nullopt;
+    }
+    answer = MessageBox(dialog, "Apply the change?", "Sample", MB_YESNO | MB_ICONQUESTION);
+    return TRUE;
+  };
+  HWND dialog;
+  FeedCheck([&dialog] { dialog = GetActiveWindow(); });
+  FeedKey(VK_TAB);
+  FeedKey('P', {VK_MENU});
+  FeedCheck([&dialog, owner] {
+    HWND box = GetActiveWindow();
+    EXPECT_NE(box, dialog);
+    EXPECT_EQ(GetParent(box), dialog);
+    EXPECT_FALSE(IsWindowEnabled(dialog));
+    EXPECT_FALSE(IsWindowEnabled(owner));
+    EXPECT_EQ(FocusId(), IDYES);
+  });
+  FeedKey('N');
+  FeedCheck([&dialog, &answer] {
+    EXPECT_EQ(answer, IDNO);
+    EXPECT_TRUE(IsWindowEnabled(dialog));
+    EXPECT_EQ(GetActiveWindow(), dialog);
+    EXPECT_EQ(FocusId(), kRadioA) << "the focus goes back where it was";
+  });
+  FeedKey(VK_ESCAPE);
+  EXPECT_EQ(RunSample(owner), IDCANCEL);
+  EXPECT_EQ(GetActiveWindow(), owner);
+}
+
+TEST_F(DialogTest, ClosingTheDialogIsCancel) {
+  FeedCheck([] { SendMessage(GetActiveWindow(), WM_SYSCOMMAND, SC_CLOSE, 0); });
+  EXPECT_EQ(RunSample(HWND()), IDCANCEL);
+}
+
+TEST_F(DialogTest, EndDialogDuringInitDialogEndsBeforeTheDialogShows) {
+  Reactions()[WM_INITDIALOG] = [](HWND dialog, WPARAM, LPARAM) {
+    EndDialog(dialog, 42);
+    return std::optional<BOOL>(TRUE);
+  };
+  EXPECT_EQ(RunSample(HWND()), 42);
+  EXPECT_TRUE(WindowSystem::Get().tree->TopLevelWindows().empty());
+}
+
+TEST_F(DialogTest, ControlsArePlacedInDialogUnits) {
+  HWND dialog = CreateSample(HWND());
+  LONG units = GetDialogBaseUnits();
+  int baseX = LOWORD(static_cast<DWORD>(units));
+  int baseY = HIWORD(static_cast<DWORD>(units));
+  RECT ok;
+  GetWindowRect(GetDlgItem(dialog, IDOK), &ok);
+  POINT origin{0, 0};
+  ClientToScreen(dialog, &origin);
+  EXPECT_EQ(ok.left - origin.x, 140 * baseX / 4);
+  EXPECT_EQ(ok.top - origin.y, 30 * baseY / 8);
+  EXPECT_EQ(ok.bottom - ok.top, 44 * baseY / 8 - 30 * baseY / 8);
+  RECT mapped{0, 0, 4, 8};
+  MapDialogRect(dialog, &mapped);
+  EXPECT_EQ(mapped.right, baseX);
+  EXPECT_EQ(mapped.bottom, baseY);
+  RECT client;
+  GetClientRect(dialog, &client);
+  EXPECT_EQ(client.right, 200 * baseX / 4);
+}
+
+TEST_F(DialogTest, AMalformedTemplateOrAControlThatCannotBeMadeMakesNoDialog) {
+  std::vector<BYTE> bytes = SampleTemplate(WS_VISIBLE);
+  bytes.resize(bytes.size() - 3);
+  EXPECT_FALSE(
+      CreateDialogIndirect(HINSTANCE(), bytes.data(), bytes.size(), HWND(), SampleProcedure));
+  DialogTemplateWriter writer(WS_POPUP | WS_VISIBLE, RECT{0, 0, 100, 50}, "Broken");
+  writer.Add(DIALOG_CLASS_BUTTON, IDOK, WS_VISIBLE, RECT{0, 0, 40, 14}, "OK");
+  writer.Add("NoSuchClass", 7, WS_VISIBLE, RECT{0, 20, 40, 34}, "");
+  EXPECT_EQ(DialogBoxIndirect(HINSTANCE(), writer.Bytes().data(), writer.Bytes().size(), HWND(),
+                              SampleProcedure),
+            -1);
+  EXPECT_TRUE(WindowSystem::Get().tree->TopLevelWindows().empty());
+}
+
+TEST(DialogTemplateTest, EveryCutOfATemplateIsRefusedAndTheWholeOneDecodes) {
+  std::vector<BYTE> bytes = SampleTemplate(DS_SETFONT);
+  std::string error;
+  for (size_t size = 0; size < bytes.size(); ++size) {
+    EXPECT_FALSE(DialogTemplate::Decode(bytes.data(), size, error)) << size << " bytes";
+  }
+  EXPECT_FALSE(error.empty());
+  std::optional<DialogTemplate> decoded = DialogTemplate::Decode(bytes.data(), bytes.size(), error);
+  ASSERT_TRUE(decoded);
+  EXPECT_EQ(decoded->caption, "Sample");
+  EXPECT_EQ(decoded->width, 200);
+  ASSERT_EQ(decoded->items.size(), 9u);
+  EXPECT_EQ(decoded->items[0].className, "STATIC");
+  EXPECT_EQ(decoded->items[0].text, "&Name:");
+  EXPECT_EQ(decoded->items[6].id, static_cast<UINT>(IDOK));
+  EXPECT_EQ(decoded->items[6].style & BS_TYPEMASK, BS_DEFPUSHBUTTON);
+}
+
+TEST(DialogTemplateTest, AnUnknownClassByteIsRefused) {
+  DialogTemplateWriter writer(WS_POPUP, RECT{0, 0, 10, 10}, "");
+  writer.Add(BYTE{0x9A}, 1, 0, RECT{0, 0, 1, 1}, "");
+  std::string error;
+  EXPECT_FALSE(DialogTemplate::Decode(writer.Bytes().data(), writer.Bytes().size(), error));
+  EXPECT_NE(error.find("class"), std::string::npos) << error;
+}
+
+// Without a display, the end of input is the end of the session, modal loop or not.
+class DialogSessionTest : public WindowTest {};
+
+TEST_F(DialogSessionTest, TheSessionEndingWhileAModalDialogRunsEndsTheProcess) {
+  std::vector<BYTE> bytes = SampleTemplate();
+  INT result = DialogBoxIndirect(HINSTANCE(), bytes.data(), bytes.size(), HWND(),
+                                 [](HWND, UINT message, WPARAM, LPARAM) -> BOOL {
+                                   return message == WM_INITDIALOG ? TRUE : FALSE;
+                                 });
+  EXPECT_EQ(EndedWithCode(), 0);
+  EXPECT_EQ(result, 0);
+}
+
+}  // namespace
+}  // namespace desk16
