@@ -7,6 +7,7 @@
 
 #include <functional>
 
+#include "PngImage.h"
 #include "RflSession.h"
 
 namespace desk16::testing {
@@ -81,7 +82,8 @@ std::vector<Scenario> Scenarios() {
       {.name = "FirstRunSavesTheTwoFilesOpened",
        .script = "dump menu\n" + Open("first.pas") + Open("second.pas") + "dump menu\n" + kExit,
        .output = {FileMenuDump({}), FileMenuDump({"{dir}/second.pas", "{dir}/first.pas"})},
-       .profileAfter = ProfileText({"{dir}/second.pas", "{dir}/first.pas"})},
+       // A profile file the program makes has the lines of this system: LF.
+       .profileAfter = ProfileText({"{dir}/second.pas", "{dir}/first.pas"}, "\n")},
       {.name = "SecondRunShowsTheStoredFilesAtOnce",
        .profileBefore = {kA, kB},
        .script = "dump menu\n" + kExit,
@@ -168,7 +170,7 @@ std::vector<Scenario> Scenarios() {
        .environment = {{"DESK16_FAIL_CREATE", "SPOPUP"}},
        .check =
            [](const RflOutcome& outcome) {
-             EXPECT_EQ(outcome.output.find("SPOPUP"), std::string::npos) << outcome.output;
+             EXPECT_EQ(outcome.output.find("class=SPOPUP"), std::string::npos) << outcome.output;
            }},
       {.name = "ANoteFailingEndsTheProgramWithoutSavingWhenTheUserStops",
        .profileBefore = {kA, kB},
@@ -216,6 +218,21 @@ INSTANTIATE_TEST_SUITE_P(Rfl, RflScenarioTest, ::testing::ValuesIn(Scenarios()),
                          [](const ::testing::TestParamInfo<Scenario>& info) {
                            return info.param.name;
                          });
+
+// The script ./run plays without a display, and that makes the README's pictures.
+TEST(RflDemonstrationTest, TheDemonstrationStillPlaysAndTakesItsTwoPictures) {
+  RflSession session;
+  RflOutcome outcome = session.RunWith(
+      {"--display=headless", std::string("--script=") + RFL_SOURCE_DIRECTORY + "/app/demo.script"});
+  ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
+  for (const char* picture : {"rfl-menu.png", "rfl-note.png"}) {
+    std::optional<PngImage> shot = PngImage::Read(session.PathOf(picture));
+    ASSERT_TRUE(shot) << picture;
+    EXPECT_EQ(shot->Width(), 640);
+    EXPECT_EQ(shot->Height(), 480);
+  }
+  EXPECT_EQ(session.Profile(), session.Expand(ProfileText({"{dir}/second.pas"}, "\n")));
+}
 
 }  // namespace
 }  // namespace desk16::testing

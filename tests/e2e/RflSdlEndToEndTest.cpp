@@ -71,7 +71,7 @@ TEST_F(RflSdlEndToEndTest, RealKeysAndClicksOpenChooseCloseAndExit) {
   Xdotool({"key", "alt+f", "x"});
 
   EXPECT_EQ(program.Wait(kPatience), 0) << program.Errors();
-  EXPECT_EQ(session_.Profile(), session_.Expand(ProfileText({"{dir}/first.pas"})));
+  EXPECT_EQ(session_.Profile(), session_.Expand(ProfileText({"{dir}/first.pas"}, "\n")));
 }
 
 }  // namespace

@@ -116,12 +116,12 @@ RflOutcome RflSession::Start(const std::string& program, std::vector<std::string
   return outcome;
 }
 
-std::string ProfileText(const std::vector<std::string>& names) {
-  std::string text = "[MyFiles]\r\n";
+std::string ProfileText(const std::vector<std::string>& names, const std::string& lineEnd) {
+  std::string text = "[MyFiles]" + lineEnd;
   for (int slot = 1; slot <= kSlots; ++slot) {
     size_t index = static_cast<size_t>(slot - 1);
     text +=
-        "File" + std::to_string(slot) + "=" + (index < names.size() ? names[index] : "") + "\r\n";
+        "File" + std::to_string(slot) + "=" + (index < names.size() ? names[index] : "") + lineEnd;
   }
   return text;
 }

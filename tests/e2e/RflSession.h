@@ -51,8 +51,9 @@ class RflSession {
   std::filesystem::path directory_;
 };
 
-// The bytes SaveToProfile leaves for these names, newest first, with empty slots up to five.
-std::string ProfileText(const std::vector<std::string>& names);
+// The bytes SaveToProfile leaves for these names, newest first, with empty slots up to five, in
+// a file whose lines end in lineEnd.
+std::string ProfileText(const std::vector<std::string>& names, const std::string& lineEnd = "\r\n");
 // What `dump menu` prints for the File menu with these names in its recent-files block.
 std::string FileMenuDump(const std::vector<std::string>& names);
 
