@@ -25,7 +25,8 @@ cc -O2 "$peers/xmap_watch.c" -lX11 -o "$work/xmap_watch"
 # 2. RFL Test as users get it: optimized, without sanitizers.
 build="$root/build/release"
 if [[ ! -f $build/build.ninja ]]; then
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DDESK16_TESTS=OFF >/dev/null
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DDESK16_TESTS=OFF >/dev/null
 fi
 cmake --build "$build" --target rfl_test rfl_bench >/dev/null
 program="$build/app/rfl_test"
