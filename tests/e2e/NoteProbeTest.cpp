@@ -34,7 +34,7 @@ Extent ExtentSaid(const std::string& output) {
 
 class NoteProbeTest : public ::testing::Test {
  protected:
-  RflOutcome Probe(const std::vector<std::string>& names, const std::string& script) {
+  Outcome Probe(const std::vector<std::string>& names, const std::string& script) {
     if (!names.empty()) {
       session_.WriteProfile(ProfileText(names));
     }
@@ -42,7 +42,7 @@ class NoteProbeTest : public ::testing::Test {
   }
 
   // The note and the main window as the last dump showed them.
-  void FindWindows(const RflOutcome& outcome) {
+  void FindWindows(const Outcome& outcome) {
     std::optional<WindowLine> main = LastWindowOfClass(outcome.output, "Desk16Window");
     std::optional<WindowLine> note = LastWindowOfClass(outcome.output, "SPOPUP");
     ASSERT_TRUE(main && note) << outcome.output;
@@ -61,7 +61,7 @@ class NoteProbeTest : public ::testing::Test {
 };
 
 TEST_F(NoteProbeTest, TheBoxFitsTheTextAndSitsAtTenTenInsideItsInsets) {
-  RflOutcome outcome = Probe({"/data/a.pas"}, "type e\nkey alt+f 1\ndump windows\n");
+  Outcome outcome = Probe({"/data/a.pas"}, "type e\nkey alt+f 1\ndump windows\n");
   ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
   FindWindows(outcome);
   Extent text = ExtentSaid(outcome.output);
@@ -79,7 +79,7 @@ TEST_F(NoteProbeTest, TheBoxFitsTheTextAndSitsAtTenTenInsideItsInsets) {
 }
 
 TEST_F(NoteProbeTest, AnAmpersandIsMeasuredAndShownAsItself) {
-  RflOutcome outcome = Probe({"/data/R&D.pas"}, "type e\nkey alt+f 1\ndump windows\n");
+  Outcome outcome = Probe({"/data/R&D.pas"}, "type e\nkey alt+f 1\ndump windows\n");
   ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
   FindWindows(outcome);
   EXPECT_EQ(note_.rect[2] - note_.rect[0], ExtentSaid(outcome.output).width + 48);
@@ -90,7 +90,7 @@ TEST_F(NoteProbeTest, ALongTextWrapsIntoMoreLinesNotAWiderBox) {
   while (words.size() < 130) {
     words += "words ";
   }
-  RflOutcome outcome = Probe({words + "end"}, "type e\nkey alt+f 1\ndump windows\n");
+  Outcome outcome = Probe({words + "end"}, "type e\nkey alt+f 1\ndump windows\n");
   ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
   FindWindows(outcome);
   Extent oneLine = ExtentSaid(outcome.output);
@@ -106,7 +106,7 @@ TEST_F(NoteProbeTest, ALongTextWrapsIntoMoreLinesNotAWiderBox) {
 // every other pixel of what the parent painted, aligned to the screen; the two corners they
 // leave out show the parent untouched.
 TEST_F(NoteProbeTest, FrameAndSeeThroughShadowOverWhatTheParentPainted) {
-  RflOutcome outcome =
+  Outcome outcome =
       Probe({"/data/a.pas"}, "key alt+f 1\ndump windows\nshot " + session_.PathOf("note.png"));
   ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
   FindWindows(outcome);
@@ -141,7 +141,7 @@ TEST_F(NoteProbeTest, FrameAndSeeThroughShadowOverWhatTheParentPainted) {
 }
 
 TEST_F(NoteProbeTest, UncoveredTheNoteRepaintsInPlaceAndTakesFocusAndCaptureAgain) {
-  RflOutcome outcome =
+  Outcome outcome =
       Probe({"/data/a.pas"}, "type c\nkey alt+f 1\nshot " + session_.PathOf("before.png") +
                                  "\nwait 500\nwait 1000\necho covered\n"
                                  "dump windows\nwait 1000\necho uncovered\n"
@@ -190,7 +190,7 @@ const Press kPresses[] = {
 
 TEST_F(NoteProbeTest, EachPressSendsExactlyOneNotificationCarryingItsParameters) {
   for (const Press& press : kPresses) {
-    RflOutcome outcome =
+    Outcome outcome =
         Probe({"/data/a.pas"}, std::string("key alt+f 1\n") + press.input + "\nkey b\nkey space\n");
     ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
     EXPECT_EQ(Occurrences(outcome.output, "WM_CLOSEPOPUP"), 1u) << press.input << "\n"
@@ -204,7 +204,7 @@ TEST_F(NoteProbeTest, EachPressSendsExactlyOneNotificationCarryingItsParameters)
 // Two choices queued before the first note is painted: the second note replaces the first, so
 // there is never a note left that nothing can close.
 TEST_F(NoteProbeTest, AChoiceTypedAheadOfTheFirstNotesPaintReplacesTheNote) {
-  RflOutcome outcome =
+  Outcome outcome =
       Probe({"/data/a.pas", "/data/bb.pas", "/data/ccc.pas"},
             "type t\nwait 200\ndump windows\nkey space\necho closed\ndump windows\nkey alt+f x\n");
   ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
@@ -217,7 +217,7 @@ TEST_F(NoteProbeTest, AChoiceTypedAheadOfTheFirstNotesPaintReplacesTheNote) {
 }
 
 TEST_F(NoteProbeTest, AnOverlongTextIsCutWhereACharacterEnds) {
-  RflOutcome outcome = Probe({}, "type u\nkey space\n");
+  Outcome outcome = Probe({}, "type u\nkey space\n");
   ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
   EXPECT_NE(outcome.output.find("kept 1022 bytes, whole characters: yes"), std::string::npos)
       << outcome.output;

@@ -86,7 +86,7 @@ TEST(RflRandomInputTest, ThousandsOfRandomKeysAndClicksNeitherCrashNorSpoilThePr
         script += "echo mark\n";
       }
     }
-    RflOutcome outcome = session.Run(script);
+    Outcome outcome = session.Run(script);
     played += static_cast<int>(Occurrences(outcome.output, "mark\n")) * kInputsPerMark;
     ASSERT_TRUE(outcome.exitCode == 0 || outcome.exitCode == 3)
         << "seed " << seed << " run " << run << ": exit "

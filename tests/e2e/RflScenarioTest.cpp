@@ -36,7 +36,7 @@ struct Scenario {
   int exitCode = 0;
   std::map<std::string, std::string> environment = {};
   // More to check on the outcome, for the scenarios that look at geometry.
-  std::function<void(const RflOutcome&)> check = {};
+  std::function<void(const Outcome&)> check = {};
 };
 
 void PrintTo(const Scenario& scenario, std::ostream* out) {
@@ -63,7 +63,7 @@ Scenario Dismissal(const std::string& name, const std::string& input) {
                              FileMenuDump({kB})},
                   .absent = {"open ", "class=Desk16Menu"},
                   .profileAfter = ProfileText({kB}),
-                  .check = [](const RflOutcome& outcome) {
+                  .check = [](const Outcome& outcome) {
                     std::string afterPress = outcome.output.substr(outcome.output.find("after\n"));
                     EXPECT_EQ(afterPress.find("SPOPUP"), std::string::npos) << afterPress;
                   }};
@@ -115,7 +115,7 @@ std::vector<Scenario> Scenarios() {
        .output = {"visible focus capture text=\"\"\n", FileMenuDump({kA, kC})},
        .profileAfter = ProfileText({kA, kC}),
        .check =
-           [](const RflOutcome& outcome) {
+           [](const Outcome& outcome) {
              std::optional<WindowLine> main = LastWindowOfClass(outcome.output, "Desk16Window");
              std::optional<WindowLine> note = LastWindowOfClass(outcome.output, "SPOPUP");
              ASSERT_TRUE(main && note) << outcome.output;
@@ -169,7 +169,7 @@ std::vector<Scenario> Scenarios() {
        .profileAfter = ProfileText({kB}),
        .environment = {{"DESK16_FAIL_CREATE", "SPOPUP"}},
        .check =
-           [](const RflOutcome& outcome) {
+           [](const Outcome& outcome) {
              EXPECT_EQ(outcome.output.find("class=SPOPUP"), std::string::npos) << outcome.output;
            }},
       {.name = "ANoteFailingEndsTheProgramWithoutSavingWhenTheUserStops",
@@ -192,7 +192,7 @@ TEST_P(RflScenarioTest, Runs) {
   }
   std::optional<std::string> before = session.Profile();
 
-  RflOutcome outcome = session.Run(scenario.script, scenario.environment);
+  Outcome outcome = session.Run(scenario.script, scenario.environment);
 
   ASSERT_EQ(outcome.exitCode, scenario.exitCode) << outcome.errors << outcome.output;
   std::vector<std::string> expected;
@@ -222,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(Rfl, RflScenarioTest, ::testing::ValuesIn(Scenarios()),
 // The script ./run plays without a display, and that makes the README's pictures.
 TEST(RflDemonstrationTest, TheDemonstrationStillPlaysAndTakesItsTwoPictures) {
   RflSession session;
-  RflOutcome outcome = session.RunWith(
+  Outcome outcome = session.RunWith(
       {"--display=headless", std::string("--script=") + RFL_SOURCE_DIRECTORY + "/app/demo.script"});
   ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
   for (const char* picture : {"rfl-menu.png", "rfl-note.png"}) {

@@ -85,25 +85,25 @@ void RflSession::WriteProfile(const std::string& bytes) const {
   std::ofstream(directory_ / "system" / "test.ini", std::ios::binary) << Expand(bytes);
 }
 
-RflOutcome RflSession::Run(const std::string& script,
-                           const std::map<std::string, std::string>& environment) const {
+Outcome RflSession::Run(const std::string& script,
+                        const std::map<std::string, std::string>& environment) const {
   return RunProgram(RFL_TEST_PROGRAM, script, environment);
 }
 
-RflOutcome RflSession::RunProgram(const std::string& program, const std::string& script,
-                                  const std::map<std::string, std::string>& environment) const {
+Outcome RflSession::RunProgram(const std::string& program, const std::string& script,
+                               const std::map<std::string, std::string>& environment) const {
   std::string path = PathOf("run.script");
   std::ofstream(path, std::ios::binary) << Expand(script);
   return Start(program, {"--display=headless", "--script=" + path}, environment);
 }
 
-RflOutcome RflSession::RunWith(std::vector<std::string> arguments,
-                               const std::map<std::string, std::string>& environment) const {
+Outcome RflSession::RunWith(std::vector<std::string> arguments,
+                            const std::map<std::string, std::string>& environment) const {
   return Start(RFL_TEST_PROGRAM, std::move(arguments), environment);
 }
 
-RflOutcome RflSession::Start(const std::string& program, std::vector<std::string> arguments,
-                             const std::map<std::string, std::string>& environment) const {
+Outcome RflSession::Start(const std::string& program, std::vector<std::string> arguments,
+                          const std::map<std::string, std::string>& environment) const {
   ChildProcess::Options options;
   options.arguments = {program};
   options.arguments.insert(options.arguments.end(), arguments.begin(), arguments.end());
@@ -111,7 +111,7 @@ RflOutcome RflSession::Start(const std::string& program, std::vector<std::string
   options.setEnvironment = environment;
   options.unsetEnvironment = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
   options.workingDirectory = directory_;
-  RflOutcome outcome;
+  Outcome outcome;
   outcome.exitCode = ChildProcess::Run(options, kPatience, &outcome.output, &outcome.errors);
   return outcome;
 }
@@ -168,15 +168,6 @@ size_t Occurrences(const std::string& text, const std::string& piece) {
     ++count;
   }
   return count;
-}
-
-void ExpectInOrder(const std::string& output, const std::vector<std::string>& pieces) {
-  size_t position = 0;
-  for (const std::string& piece : pieces) {
-    size_t found = output.find(piece, position);
-    ASSERT_NE(found, std::string::npos) << "missing in order: " << piece << "\n" << output;
-    position = found + piece.size();
-  }
 }
 
 }  // namespace desk16::testing

@@ -9,14 +9,9 @@
 #include <vector>
 
 #include "ChildProcess.h"
+#include "ProgramOutcome.h"
 
 namespace desk16::testing {
-
-struct RflOutcome {
-  std::optional<int> exitCode;
-  std::string output;
-  std::string errors;
-};
 
 class RflSession {
  public:
@@ -35,18 +30,18 @@ class RflSession {
   void WriteProfile(const std::string& bytes) const;
 
   // Runs the program on script (expanded), headless, in the working directory.
-  RflOutcome Run(const std::string& script,
-                 const std::map<std::string, std::string>& environment = {}) const;
+  Outcome Run(const std::string& script,
+              const std::map<std::string, std::string>& environment = {}) const;
   // Another program built on RFL Test's windows, the same way.
-  RflOutcome RunProgram(const std::string& program, const std::string& script,
-                        const std::map<std::string, std::string>& environment = {}) const;
-  // RFL Test with the arguments given instead of a script of the session's own.
-  RflOutcome RunWith(std::vector<std::string> arguments,
+  Outcome RunProgram(const std::string& program, const std::string& script,
                      const std::map<std::string, std::string>& environment = {}) const;
+  // RFL Test with the arguments given instead of a script of the session's own.
+  Outcome RunWith(std::vector<std::string> arguments,
+                  const std::map<std::string, std::string>& environment = {}) const;
 
  private:
-  RflOutcome Start(const std::string& program, std::vector<std::string> arguments,
-                   const std::map<std::string, std::string>& environment) const;
+  Outcome Start(const std::string& program, std::vector<std::string> arguments,
+                const std::map<std::string, std::string>& environment) const;
 
   std::filesystem::path directory_;
 };
@@ -74,7 +69,5 @@ std::optional<WindowLine> LastWindowOfClass(const std::string& output,
 
 // How often piece occurs in text.
 size_t Occurrences(const std::string& text, const std::string& piece);
-// Each piece must come after the one before it.
-void ExpectInOrder(const std::string& output, const std::vector<std::string>& pieces);
 
 }  // namespace desk16::testing
