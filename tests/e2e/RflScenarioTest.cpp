@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 
 #include "PngImage.h"
@@ -29,6 +30,7 @@ constexpr const char* kUnchanged = "\x01unchanged";
 struct Scenario {
   std::string name = {};
   std::vector<std::string> profileBefore = {};  // names in test.ini before the run; none: no file
+  std::vector<std::string> files = {};          // empty files made in {dir} before the run
   std::string script = {};
   std::vector<std::string> output = {};  // in order
   std::vector<std::string> absent = {};  // nowhere in the output
@@ -84,6 +86,12 @@ std::vector<Scenario> Scenarios() {
        .output = {FileMenuDump({}), FileMenuDump({"{dir}/second.pas", "{dir}/first.pas"})},
        // A profile file the program makes has the lines of this system: LF.
        .profileAfter = ProfileText({"{dir}/second.pas", "{dir}/first.pas"}, "\n")},
+      {.name = "TheFirstOpenListsThePasFilesOfTheDirectoryTheProgramStartedIn",
+       .files = {"listed.pas", "other.txt"},
+       .script = "key alt+f o\nkey alt+f down\ndump windows\nkey enter\ndump menu\n" + kExit,
+       .output = {"text=\"{dir}\"", "text=\"listed.pas\"", FileMenuDump({"{dir}/listed.pas"})},
+       .absent = {"other.txt"},
+       .profileAfter = ProfileText({"{dir}/listed.pas"}, "\n")},
       {.name = "SecondRunShowsTheStoredFilesAtOnce",
        .profileBefore = {kA, kB},
        .script = "dump menu\n" + kExit,
@@ -189,6 +197,9 @@ TEST_P(RflScenarioTest, Runs) {
   RflSession session;
   if (!scenario.profileBefore.empty()) {
     session.WriteProfile(ProfileText(scenario.profileBefore));
+  }
+  for (const std::string& file : scenario.files) {
+    std::ofstream(session.PathOf(file));
   }
   std::optional<std::string> before = session.Profile();
 
