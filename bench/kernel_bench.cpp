@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -93,13 +94,36 @@ std::string ReadWhole(const std::string& path) {
   return bytes;
 }
 
+long MinorFaults() {
+  struct rusage usage {};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_minflt;
+}
+
+// Page faults per call: memory given back to the kernel after each call costs a fault per page
+// on the next, which the time alone does not explain.
+class FaultCounter {
+ public:
+  explicit FaultCounter(benchmark::State& state) : state_(state), start_(MinorFaults()) {}
+  ~FaultCounter() {
+    state_.counters["faults"] = benchmark::Counter(static_cast<double>(MinorFaults() - start_),
+                                                   benchmark::Counter::kAvgIterations);
+  }
+
+ private:
+  benchmark::State& state_;
+  long start_;
+};
+
 void FloorReadAndFindLineEnds(benchmark::State& state) {
   const std::string& path = LargeProfilePath();
+  // One buffer for every call: the floor pays for no memory the system must hand out afresh.
+  std::unique_ptr<char[]> buffer(new char[std::filesystem::file_size(path)]);
+  FaultCounter faults(state);
   for (auto _ : state) {
     int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     struct stat status {};
     fstat(descriptor, &status);
-    std::unique_ptr<char[]> buffer(new char[static_cast<size_t>(status.st_size)]);
     std::string_view bytes(buffer.get(),
                            static_cast<size_t>(read(descriptor, buffer.get(), status.st_size)));
     close(descriptor);
@@ -124,15 +148,30 @@ void ParseLargeProfileInMemory(benchmark::State& state) {
 }
 BENCHMARK(ParseLargeProfileInMemory)->Unit(benchmark::kMicrosecond);
 
+// The whole file read and parsed, with nothing cached, as the first lookup after a change.
 void ReadAndParseLargeProfile(benchmark::State& state) {
   const std::string& path = LargeProfilePath();
+  desk16::ProfileStore& store = desk16::ProfileStore::Instance();
+  FaultCounter faults(state);
   for (auto _ : state) {
-    desk16::ProfileFile::Contents contents = desk16::ProfileFile::Read(path);
-    desk16::ProfileIndex index = desk16::ProfileParser::Parse(contents.bytes);
-    benchmark::DoNotOptimize(index.Sections().data());
+    store.Cache().Clear();
+    benchmark::DoNotOptimize(store.Read(path)->Index().Sections().data());
   }
 }
 BENCHMARK(ReadAndParseLargeProfile)->Unit(benchmark::kMicrosecond);
+
+// One key of the large profile with nothing cached: read, parse and find.
+void ColdLookupInLargeProfile(benchmark::State& state) {
+  const std::string& path = LargeProfilePath();
+  char value[146];
+  FaultCounter faults(state);
+  for (auto _ : state) {
+    desk16::ProfileStore::Instance().Cache().Clear();
+    benchmark::DoNotOptimize(
+        GetPrivateProfileString("Section19", "File0999", "", value, 144, path.c_str()));
+  }
+}
+BENCHMARK(ColdLookupInLargeProfile)->Unit(benchmark::kMicrosecond);
 
 void FloorOpenReadClose(benchmark::State& state) {
   const std::string& path = SmallProfilePath();

@@ -42,6 +42,12 @@ std::string OrDefault(const char* name, const char* fallback) {
   return name != nullptr && *name != '\0' ? name : fallback;
 }
 
+// A line break in a name would end its profile line, so the profile refuses to store it. The
+// content decides, never a failed write: a brief failure must not blank a valid name.
+bool FitsOnProfileLine(const char* name) {
+  return std::strpbrk(name, "\r\n") == nullptr;
+}
+
 void FormatSlotKey(char (&key)[8], INT slot) {
   wvsprintf(key, sizeof key, "File%d", {slot});
 }
@@ -168,7 +174,10 @@ void RecentFileList::SaveToProfile(const char* file, const char* section) {
     char key[8];
     FormatSlotKey(key, static_cast<INT>(index + 1));
     char value[kNameBufferSize];
-    const char* stored = GetEntryName(EntryId(index), value) ? value : "";
+    // A slot whose name cannot be stored is written empty, so that the previous run's value
+    // in it cannot return as a name the user had removed.
+    const char* stored =
+        GetEntryName(EntryId(index), value) && FitsOnProfileLine(value) ? value : "";
     WritePrivateProfileString(sectionName.c_str(), key, stored, fileName.c_str());
   }
 }

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <iostream>
 
+#include "platform/kernel/Diagnostic.h"
+
 namespace desk16 {
 
 void PlatformOutput::Print(std::string_view text) {
@@ -11,7 +13,7 @@ void PlatformOutput::Print(std::string_view text) {
 }
 
 void PlatformOutput::Complain(std::string_view message) {
-  std::cerr << "desk16: " << message << '\n' << std::flush;
+  Diagnostic::Report(message);
 }
 
 void PlatformOutput::Flush() {

@@ -1,7 +1,6 @@
 #include "platform/display/ScriptInput.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "platform/api/keys.h"
 #include "platform/kernel/Utf8Text.h"
@@ -49,8 +48,10 @@ void ScriptInput::AddChord(const KeyChord& chord, std::vector<InputEvent>& event
     events.push_back(MakeKeyEvent(*key, KeyAction::Press, KeyTable::CharacterFor(*key, modifiers)));
     HoldModifier(*key, modifiers);
   }
-  for (const KeyInfo* key : chord | std::views::reverse) {
-    events.push_back(MakeKeyEvent(*key, KeyAction::Release));
+  // Reverse iterators rather than a reversed view, which clang 14 cannot compile against
+  // this standard library; the fuzzing build uses clang.
+  for (auto key = chord.rbegin(); key != chord.rend(); ++key) {
+    events.push_back(MakeKeyEvent(**key, KeyAction::Release));
   }
 }
 

@@ -6,9 +6,13 @@
 #include <optional>
 #include <vector>
 
+#include "platform/kernel/Diagnostic.h"
+#include "platform/kernel/Utf8Text.h"
+
 namespace desk16 {
 namespace {
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr uint32_t kLongestWait = 24 * 60 * 60 * 1000;
 constexpr int kLargestCoordinate = 32767;
 
@@ -51,8 +55,14 @@ std::vector<std::string_view> SplitWords(std::string_view text) {
   return words;
 }
 
+// A short excerpt, escaped: the text may be a huge line, or hold control bytes that would
+// drive the terminal, or a NUL that would end the message.
 std::string Quoted(std::string_view text) {
-  return "\"" + std::string(text) + "\"";
+  if (text.size() <= ScriptParser::kMaxQuotedLength) {
+    return Diagnostic::Quoted(text);
+  }
+  size_t cut = Utf8Text::CutLength(text, ScriptParser::kMaxQuotedLength);
+  return Diagnostic::Quoted(text.substr(0, cut)) + "...";
 }
 
 uint32_t ParseNumber(std::string_view word, uint32_t largest, std::string_view what) {
@@ -196,12 +206,20 @@ ScriptSyntaxError::ScriptSyntaxError(const std::string& sourceName, int line,
 
 Script ScriptParser::Parse(std::string_view text, const std::string& sourceName) {
   Script script{sourceName, {}};
+  if (text.starts_with(kByteOrderMark)) {
+    text.remove_prefix(kByteOrderMark.size());
+  }
   int lineNumber = 0;
   while (!text.empty()) {
     ++lineNumber;
     size_t end = text.find('\n');
     std::string_view line = text.substr(0, end);
     text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    if (line.size() > kMaxLineLength) {
+      throw ScriptSyntaxError(
+          sourceName, lineNumber,
+          "the line is longer than " + std::to_string(kMaxLineLength) + " bytes");
+    }
     if (!line.empty() && line.back() == '\r') {
       line.remove_suffix(1);
     }

@@ -1,38 +1,65 @@
 #include "platform/display/ScriptSource.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iostream>
-#include <sstream>
 
 #include "platform/display/ScriptParser.h"
 
 namespace desk16 {
+namespace {
+
+// Reads descriptor to its end, refusing to hold more than the largest script: a device that
+// never ends (/dev/zero) is stopped at once instead of filling memory.
+std::string ReadLimited(int descriptor, const std::string& shownName) {
+  std::string text;
+  char chunk[65536];
+  for (;;) {
+    ssize_t count = read(descriptor, chunk, sizeof chunk);
+    if (count < 0 && errno == EINTR) {
+      continue;
+    }
+    if (count < 0) {
+      throw ScriptSourceError("cannot read " + shownName + ": " + std::strerror(errno));
+    }
+    if (count == 0) {
+      return text;
+    }
+    if (text.size() + static_cast<size_t>(count) > ScriptSource::kMaxSize) {
+      throw ScriptSourceError("cannot read " + shownName + ": a script may hold at most " +
+                              std::to_string(ScriptSource::kMaxSize >> 20) + " MiB");
+    }
+    text.append(chunk, static_cast<size_t>(count));
+  }
+}
+
+}  // namespace
 
 std::string ScriptSource::Read(const std::string& name) {
-  std::ostringstream text;
   if (name == kStandardInput) {
-    text << std::cin.rdbuf();
-    if (std::cin.bad()) {
-      throw ScriptSourceError("cannot read the script from standard input");
-    }
-    return text.str();
+    return ReadLimited(STDIN_FILENO, "the script from standard input");
   }
-  std::error_code ignored;
-  if (std::filesystem::is_directory(name, ignored)) {
-    throw ScriptSourceError("cannot read script " + name + ": it is a directory");
+  std::string shownName = "script " + name;
+  int descriptor = open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+  if (descriptor < 0) {
+    throw ScriptSourceError("cannot read " + shownName + ": " + std::strerror(errno));
   }
-  std::ifstream file(name, std::ios::binary);
-  if (!file) {
-    throw ScriptSourceError("cannot read script " + name + ": " + std::strerror(errno));
+  struct stat status {};
+  if (fstat(descriptor, &status) == 0 && S_ISDIR(status.st_mode)) {
+    close(descriptor);
+    throw ScriptSourceError("cannot read " + shownName + ": it is a directory");
   }
-  text << file.rdbuf();
-  if (file.bad()) {
-    throw ScriptSourceError("cannot read script " + name + ": " + std::strerror(errno));
+  try {
+    std::string text = ReadLimited(descriptor, shownName);
+    close(descriptor);
+    return text;
+  } catch (const ScriptSourceError&) {
+    close(descriptor);
+    throw;
   }
-  return text.str();
 }
 
 Script ScriptSource::Load(const std::string& name) {

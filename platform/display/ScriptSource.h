@@ -16,6 +16,8 @@ class ScriptSourceError : public std::runtime_error {
 class ScriptSource {
  public:
   static constexpr const char* kStandardInput = "-";
+  // A script larger than this is refused before any of it is parsed.
+  static constexpr size_t kMaxSize = 4 << 20;
 
   // Reads and parses the whole script before the program starts. Throws ScriptSourceError when
   // it cannot be read and ScriptSyntaxError for a bad line.

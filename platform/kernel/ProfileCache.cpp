@@ -25,24 +25,37 @@ std::shared_ptr<const ProfileSnapshot> ProfileCache::Get(const std::string& path
   return Load(path);
 }
 
+void ProfileCache::Forget(const std::string& path) {
+  Erase(entries_.find(path));
+}
+
+void ProfileCache::Clear() {
+  while (!entries_.empty()) {
+    Erase(entries_.begin());
+  }
+}
+
 std::shared_ptr<const ProfileSnapshot> ProfileCache::Load(const std::string& path) {
   ++fileReads_;
-  ProfileFile::Contents contents = ProfileFile::Read(path);
+  // The old snapshot of this file gives its memory to the new one where no caller holds it.
+  Forget(path);
+  ProfileFile::Contents contents = ProfileFile::Read(path, std::move(spareBytes_));
+  spareBytes_ = std::string();
   if (contents.status == ProfileFile::Status::Failed) {
-    entries_.erase(path);
     ReportFailure(path, contents.failure);
     return ProfileSnapshot::Empty();
   }
   reportedFailures_.erase(path);
   if (contents.status == ProfileFile::Status::Missing) {
-    entries_.erase(path);
     return ProfileSnapshot::Empty();
   }
   Entry entry;
   entry.identity = contents.identity;
   entry.settled = contents.identity.SettledBefore(contents.readStartNanoseconds);
-  entry.snapshot = std::make_shared<const ProfileSnapshot>(std::move(contents.bytes));
-  auto snapshot = entry.snapshot;
+  entry.snapshot =
+      std::make_shared<ProfileSnapshot>(std::move(contents.bytes), std::move(spareIndex_));
+  spareIndex_ = ProfileIndex();
+  std::shared_ptr<const ProfileSnapshot> snapshot = entry.snapshot;
   Store(path, std::move(entry));
   return snapshot;
 }
@@ -51,12 +64,30 @@ void ProfileCache::Store(const std::string& path, Entry entry) {
   entry.lastUse = ++uses_;
   entries_[path] = std::move(entry);
   if (entries_.size() > kMaxEntries) {
-    auto oldest = std::min_element(entries_.begin(), entries_.end(),
-                                   [](const auto& first, const auto& second) {
-                                     return first.second.lastUse < second.second.lastUse;
-                                   });
-    entries_.erase(oldest);
+    Erase(std::min_element(entries_.begin(), entries_.end(),
+                           [](const auto& first, const auto& second) {
+                             return first.second.lastUse < second.second.lastUse;
+                           }));
   }
+}
+
+void ProfileCache::Erase(std::unordered_map<std::string, Entry>::iterator entry) {
+  if (entry != entries_.end()) {
+    Reclaim(entry->second);
+    entries_.erase(entry);
+  }
+}
+
+// Keeps the larger of the spare and the entry's memory, when no caller still reads the entry.
+void ProfileCache::Reclaim(Entry& entry) {
+  if (entry.snapshot.use_count() != 1) {
+    return;
+  }
+  size_t capacity = entry.snapshot->Bytes().capacity();
+  if (capacity > kMaxSpareBytes || capacity <= spareBytes_.capacity()) {
+    return;
+  }
+  entry.snapshot->GiveUpMemory(spareBytes_, spareIndex_);
 }
 
 void ProfileCache::ReportFailure(const std::string& path, const std::string& failure) {

@@ -3,23 +3,42 @@
 #include "platform/kernel/ProfileText.h"
 
 namespace desk16 {
+
 std::optional<std::string> ProfileEditor::Apply(const ProfileChange& change) const {
-  const ProfileSection* section = index_.FindSection(text_, change.Section());
   if (change.DeletesSection()) {
-    if (section == nullptr) {
-      return std::nullopt;
-    }
-    return Splice(section->header.start, section->end, "");
+    return DeleteSection(change.Section());
   }
   if (change.DeletesKey()) {
-    const ProfileKey* key =
-        section != nullptr ? index_.FindKey(text_, *section, change.Key()) : nullptr;
-    if (key == nullptr) {
-      return std::nullopt;
-    }
-    return Splice(key->line.start, key->line.next, "");
+    return DeleteKey(change.Section(), change.Key());
   }
   return SetValue(change);
+}
+
+// Every copy goes: a hand-edited file may repeat the section, and a copy left behind would come
+// into view as soon as the first one is gone.
+std::optional<std::string> ProfileEditor::DeleteSection(std::string_view name) const {
+  std::vector<Range> removed;
+  for (const ProfileSection& section : index_.Sections()) {
+    if (ProfileText::NamesMatch(ProfileIndex::Name(text_, section), name)) {
+      removed.push_back({section.header.start, section.end});
+    }
+  }
+  return Remove(removed);
+}
+
+// Every copy of the key in the section that reads see, for the same reason.
+std::optional<std::string> ProfileEditor::DeleteKey(std::string_view sectionName,
+                                                    std::string_view name) const {
+  const ProfileSection* section = index_.FindSection(text_, sectionName);
+  std::vector<Range> removed;
+  if (section != nullptr) {
+    for (const ProfileKey& key : index_.Keys(*section)) {
+      if (ProfileText::NamesMatch(ProfileIndex::Name(text_, key), name)) {
+        removed.push_back({key.line.start, key.line.next});
+      }
+    }
+  }
+  return Remove(removed);
 }
 
 std::optional<std::string> ProfileEditor::SetValue(const ProfileChange& change) const {
@@ -46,11 +65,12 @@ std::string ProfileEditor::InsertKey(const ProfileSection& section,
   auto keys = index_.Keys(section);
   const ProfileLine& after = keys.empty() ? section.header : keys.back().line;
   std::string inserted;
-  if (after.HasLineEnding()) {
+  std::string_view completion = Completion(after);
+  if (completion.empty()) {
     inserted.append(newLine).append(Newline());
   } else {
-    // The line we follow ends the file without a line ending; so does the new one.
-    inserted.append(Newline()).append(newLine);
+    // The line we follow ends the file without a whole line ending; so does the new one.
+    inserted.append(completion).append(newLine);
   }
   return Splice(after.next, after.next, inserted);
 }
@@ -58,15 +78,9 @@ std::string ProfileEditor::InsertKey(const ProfileSection& section,
 std::string ProfileEditor::AppendSection(const ProfileChange& change,
                                          std::string_view newLine) const {
   std::string appended;
-  std::string_view body = text_.substr(
-      text_.starts_with(ProfileText::kByteOrderMark) ? ProfileText::kByteOrderMark.size() : 0);
-  if (!body.empty()) {
-    if (!body.ends_with('\n')) {
-      appended.append(Newline());
-    }
-    std::string_view lastLine = body.substr(0, body.size() - (body.ends_with('\n') ? 1 : 0));
-    lastLine = lastLine.substr(lastLine.rfind('\n') + 1);
-    if (!lastLine.empty() && lastLine != "\r") {
+  if (const std::optional<ProfileLine>& last = index_.LastLine()) {
+    appended.append(Completion(*last));
+    if (last->contentEnd > last->start) {
       appended.append(Newline());
     }
   }
@@ -75,12 +89,37 @@ std::string ProfileEditor::AppendSection(const ProfileChange& change,
   return Splice(text_.size(), text_.size(), appended);
 }
 
+std::string_view ProfileEditor::Completion(const ProfileLine& line) const {
+  std::string_view ending = text_.substr(line.contentEnd, line.next - line.contentEnd);
+  if (ending.ends_with('\n')) {
+    return {};
+  }
+  // A lone CR is a CRLF ending cut short: its LF completes it, whatever the file's style, so
+  // that the CR never becomes part of the next line's text.
+  return ending == "\r" ? "\n" : Newline();
+}
+
 std::string ProfileEditor::Splice(size_t start, size_t end, std::string_view replacement) const {
   std::string result;
   result.reserve(text_.size() - (end - start) + replacement.size());
   result.append(text_.substr(0, start));
   result.append(replacement);
   result.append(text_.substr(end));
+  return result;
+}
+
+std::optional<std::string> ProfileEditor::Remove(const std::vector<Range>& ranges) const {
+  if (ranges.empty()) {
+    return std::nullopt;
+  }
+  std::string result;
+  result.reserve(text_.size());
+  size_t kept = 0;
+  for (const Range& range : ranges) {
+    result.append(text_.substr(kept, range.start - kept));
+    kept = range.end;
+  }
+  result.append(text_.substr(kept));
   return result;
 }
 

@@ -1,12 +1,14 @@
 #include "platform/kernel/ProfileFile.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
-#include <cstdlib>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 
 #include "platform/kernel/Diagnostic.h"
@@ -15,8 +17,8 @@ namespace desk16 {
 namespace {
 
 constexpr int kMaxLinkHops = 40;
-// Room for the temporary file's prefix and suffix within a file name's 255 bytes.
-constexpr size_t kMaxTemporaryBaseLength = 200;
+constexpr size_t kMaxFileNameLength = 255;
+constexpr std::string_view kTemporarySuffix = "~desk16";
 
 std::string Failure(const std::string& what, const std::string& path) {
   return what + " " + path + ": " + std::strerror(errno);
@@ -63,6 +65,26 @@ mode_t NewFileMode() {
   return 0666 & ~mask;
 }
 
+// FNV-1a over the whole name, so that long names that share a beginning still differ.
+std::string HashName(std::string_view name) {
+  uint64_t hash = 14695981039346656037ull;
+  for (char character : name) {
+    hash = (hash ^ static_cast<unsigned char>(character)) * 1099511628211ull;
+  }
+  char digits[17];
+  std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(hash));
+  return digits;
+}
+
+// A temporary file left by a writer that was killed is removed first. The new one is created
+// exclusively and never through a link, so that nothing planted under its name is written to.
+int CreateTemporary(const std::string& temporary) {
+  if (unlink(temporary.c_str()) != 0 && errno != ENOENT) {
+    return -1;
+  }
+  return open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+}
+
 std::optional<std::string> FlushDirectory(const std::string& directory) {
   int descriptor = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (descriptor < 0) {
@@ -79,8 +101,10 @@ std::optional<std::string> FlushDirectory(const std::string& directory) {
 
 }  // namespace
 
-ProfileFile::Contents ProfileFile::Read(const std::string& path) {
+ProfileFile::Contents ProfileFile::Read(const std::string& path, std::string buffer) {
   Contents contents;
+  buffer.clear();
+  contents.bytes = std::move(buffer);
   contents.readStartNanoseconds = FileIdentity::Now();
   int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (descriptor < 0) {
@@ -154,11 +178,10 @@ std::optional<std::string> ProfileFile::ResolveLinks(const std::string& path,
 std::optional<std::string> ProfileFile::Replace(const std::string& path, std::string_view bytes,
                                                 const Contents& previous) {
   std::string directory = DirectoryOf(path);
-  std::string base = path.substr(path.rfind('/') + 1).substr(0, kMaxTemporaryBaseLength);
-  std::string temporary = directory + "/." + base + ".XXXXXX";
-  int descriptor = mkostemp(temporary.data(), O_CLOEXEC);
+  std::string temporary = TemporaryPath(path);
+  int descriptor = CreateTemporary(temporary);
   if (descriptor < 0) {
-    return Failure("cannot create a temporary file in", directory);
+    return Failure("cannot create the temporary file", temporary);
   }
   bool existed = previous.status == Status::Read;
   std::optional<std::string> failure;
@@ -189,6 +212,19 @@ std::optional<std::string> ProfileFile::Replace(const std::string& path, std::st
                        "; a crash now could still lose the change");
   }
   return std::nullopt;
+}
+
+void ProfileFile::IgnoreFileSizeSignal() {
+  signal(SIGXFSZ, SIG_IGN);
+}
+
+std::string ProfileFile::TemporaryPath(const std::string& path) {
+  std::string name = path.substr(path.rfind('/') + 1);
+  std::string temporaryName = "." + name + std::string(kTemporarySuffix);
+  if (temporaryName.size() > kMaxFileNameLength) {
+    temporaryName = ".desk16-" + HashName(name) + std::string(kTemporarySuffix);
+  }
+  return DirectoryOf(path) + "/" + temporaryName;
 }
 
 std::string ProfileFile::DirectoryOf(const std::string& path) {

@@ -31,9 +31,11 @@ class ProfileFile {
   // Profiles larger than this are refused rather than read into memory.
   static constexpr int64_t kMaxSize = 256 << 20;
 
-  // Reads the whole file. Only a regular file is read: a directory, device or pipe reads as
-  // Failed, and opening never blocks.
-  static Contents Read(const std::string& path);
+  // Reads the whole file into one buffer sized from the file's size. Only a regular file is
+  // read: a directory, device or pipe reads as Failed, and opening never blocks. The bytes go
+  // into buffer's memory when it is large enough, so that a caller that reads the same large
+  // file again and again does not fault fresh pages in each time.
+  static Contents Read(const std::string& path, std::string buffer = {});
 
   // The identity of the file path names now (following symbolic links), or nothing when it
   // cannot be examined.
@@ -56,11 +58,22 @@ class ProfileFile {
   // either the old or the new contents: a temporary file beside it, created exclusively and
   // owner-only, is written, given the old file's mode (and owner where permitted), flushed to
   // disk and renamed over the old one, then the directory is flushed. previous is what Read
-  // found at path. Answers why it failed, or nothing on success; on failure the old file is
-  // untouched and no temporary file is left behind. Once the rename is done the new contents
-  // are in place, so a directory that cannot be flushed only earns a warning.
+  // found at path. The caller holds the ProfileLock of path. Answers why it failed,
+  // or nothing on success; on failure the old file is untouched and no temporary file is left
+  // behind. Once the rename is done the new contents are in place, so a directory that cannot
+  // be flushed only earns a warning.
   static std::optional<std::string> Replace(const std::string& path, std::string_view bytes,
                                             const Contents& previous);
+
+  // The one temporary file Replace uses for path: ".NAME~desk16" beside it, or, where that
+  // would pass the file-name limit, a name made from a hash of the whole of NAME. Writers use
+  // it only under the profile's lock, so one left by a writer that was killed is simply
+  // replaced by the next, and at most one can ever lie beside a profile.
+  static std::string TemporaryPath(const std::string& path);
+
+  // Makes a write past the file-size limit fail with EFBIG, as a full disk fails, instead of
+  // ending the process by SIGXFSZ. The platform calls it at start-up.
+  static void IgnoreFileSizeSignal();
 
   static std::string DirectoryOf(const std::string& path);
 };

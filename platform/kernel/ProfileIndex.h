@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -11,13 +12,12 @@ namespace desk16 {
 enum class LineEnding { Lf, CrLf };
 
 // One line: [start, contentEnd) is its text without the line ending, next is where the line
-// after it starts (the end of the bytes for the last line).
+// after it starts (the end of the bytes for the last line). The ending is LF or CRLF; the last
+// line may have none, or a lone CR (a CRLF file cut short), which is not part of its text.
 struct ProfileLine {
   uint32_t start = 0;
   uint32_t contentEnd = 0;
   uint32_t next = 0;
-
-  bool HasLineEnding() const { return next > contentEnd; }
 };
 
 struct ProfileKey {
@@ -50,6 +50,8 @@ class ProfileIndex {
   std::span<const ProfileSection> Sections() const { return sections_; }
   std::span<const ProfileKey> Keys(const ProfileSection& section) const;
   LineEnding Ending() const { return ending_; }
+  // The file's final line, which may lack its ending; nothing for a file without lines.
+  const std::optional<ProfileLine>& LastLine() const { return lastLine_; }
 
   static std::string_view Name(std::string_view text, const ProfileSection& section);
   static std::string_view Name(std::string_view text, const ProfileKey& key);
@@ -61,6 +63,7 @@ class ProfileIndex {
   std::vector<ProfileSection> sections_;
   std::vector<ProfileKey> keys_;
   LineEnding ending_ = LineEnding::Lf;
+  std::optional<ProfileLine> lastLine_;
 };
 
 }  // namespace desk16

@@ -6,23 +6,31 @@
 
 namespace desk16 {
 
-// The lock is held on "<profile>.lock" beside the profile, never on the profile itself: each
-// write replaces the profile by a rename, and a lock on the replaced file would guard nothing.
-// The lock file is created owner-only and left in place, since removing it would race with a
-// process about to lock it.
+// The lock is held on the profile itself, and leaves no file of its own beside it. Each write
+// replaces the profile by a rename, so a lock taken on a file that has since been replaced
+// guards nothing: Acquire checks, once it holds the lock, that the name still leads to the file
+// it locked, and otherwise starts again on the new one. A missing profile is created empty to
+// be locked; readers take it for the missing file it stands for.
 class ProfileLock {
  public:
+  enum class Origin { Existing, Created };
+
   ProfileLock(ProfileLock&& other) noexcept;
   ProfileLock& operator=(ProfileLock&&) = delete;
   ~ProfileLock();
 
-  // Waits for the lock on profilePath's lock file. On failure answers nothing and sets failure.
-  static std::optional<ProfileLock> Acquire(const std::string& profilePath, std::string& failure);
+  // Waits for the lock on the file at path (not a link). On failure answers nothing and sets
+  // failure.
+  static std::optional<ProfileLock> Acquire(const std::string& path, std::string& failure);
+
+  // Whether Acquire created the file, which a write that then fails must remove again.
+  Origin FileOrigin() const { return origin_; }
 
  private:
-  explicit ProfileLock(int descriptor) : descriptor_(descriptor) {}
+  ProfileLock(int descriptor, Origin origin) : descriptor_(descriptor), origin_(origin) {}
 
   int descriptor_;
+  Origin origin_;
 };
 
 }  // namespace desk16

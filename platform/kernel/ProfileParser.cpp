@@ -23,8 +23,11 @@ std::string_view Span(std::string_view text, size_t start, size_t end) {
 
 }  // namespace
 
-ProfileIndex ProfileParser::Parse(std::string_view text) {
-  ProfileIndex index;
+ProfileIndex ProfileParser::Parse(std::string_view text, ProfileIndex spare) {
+  ProfileIndex index = std::move(spare);
+  index.sections_.clear();
+  index.keys_.clear();
+  index.lastLine_.reset();
   index.ending_ = DetectEnding(text);
   // Growing the key list step by step costs more than the scan itself on large files; typical
   // key lines are longer than this guess, so it rarely needs to grow. The cap keeps a huge file
@@ -32,10 +35,14 @@ ProfileIndex ProfileParser::Parse(std::string_view text) {
   index.keys_.reserve(std::min<size_t>(text.size() / 32, kMaxReservedKeys));
   size_t position =
       text.starts_with(ProfileText::kByteOrderMark) ? ProfileText::kByteOrderMark.size() : 0;
+  ProfileLine line;
   while (position < text.size()) {
-    ProfileLine line = NextLine(text, position);
+    line = NextLine(text, position);
     ParseLine(text, line, index);
     position = line.next;
+  }
+  if (line.next > 0) {
+    index.lastLine_ = line;
   }
   if (!index.sections_.empty()) {
     index.sections_.back().end = static_cast<uint32_t>(text.size());

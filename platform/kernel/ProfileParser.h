@@ -15,8 +15,9 @@ namespace desk16 {
 // line: the scan is a single pass.
 class ProfileParser {
  public:
-  // text must be smaller than 4 GiB, as the index holds 32-bit offsets.
-  static ProfileIndex Parse(std::string_view text);
+  // text must be smaller than 4 GiB, as the index holds 32-bit offsets. The index is built in
+  // the memory of spare, whatever spare held before.
+  static ProfileIndex Parse(std::string_view text, ProfileIndex spare = {});
 
  private:
   static ProfileLine NextLine(std::string_view text, size_t start);

@@ -5,8 +5,15 @@
 
 namespace desk16 {
 
-ProfileSnapshot::ProfileSnapshot(std::string bytes)
-    : bytes_(std::move(bytes)), index_(ProfileParser::Parse(bytes_)) {}
+ProfileSnapshot::ProfileSnapshot(std::string bytes, ProfileIndex spareIndex)
+    : bytes_(std::move(bytes)), index_(ProfileParser::Parse(bytes_, std::move(spareIndex))) {}
+
+void ProfileSnapshot::GiveUpMemory(std::string& bytes, ProfileIndex& index) {
+  bytes = std::move(bytes_);
+  index = std::move(index_);
+  bytes_.clear();
+  index_ = ProfileIndex();
+}
 
 std::shared_ptr<const ProfileSnapshot> ProfileSnapshot::Empty() {
   static const auto empty = std::make_shared<const ProfileSnapshot>(std::string());

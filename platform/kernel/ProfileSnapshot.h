@@ -13,7 +13,8 @@ namespace desk16 {
 
 class ProfileSnapshot {
  public:
-  explicit ProfileSnapshot(std::string bytes);
+  // The index is built in spareIndex's memory.
+  explicit ProfileSnapshot(std::string bytes, ProfileIndex spareIndex = {});
   // What a missing or unreadable file reads as.
   static std::shared_ptr<const ProfileSnapshot> Empty();
   ProfileSnapshot(const ProfileSnapshot&) = delete;
@@ -26,6 +27,10 @@ class ProfileSnapshot {
 
   const std::string& Bytes() const { return bytes_; }
   const ProfileIndex& Index() const { return index_; }
+
+  // Moves the memory of bytes and index out for another snapshot to reuse, leaving this one
+  // empty. Only for the sole owner of a snapshot about to be dropped.
+  void GiveUpMemory(std::string& bytes, ProfileIndex& index);
 
  private:
   std::string bytes_;

@@ -1,5 +1,7 @@
 #include "platform/kernel/ProfileStore.h"
 
+#include <unistd.h>
+
 #include "platform/kernel/Diagnostic.h"
 #include "platform/kernel/ProfileEditor.h"
 #include "platform/kernel/ProfileFile.h"
@@ -60,8 +62,8 @@ std::optional<std::string> ProfileStore::WriteTo(const std::string& path, std::s
       return failure;
     }
   }
-  // 2. A link is written through at its target, and the lock sits beside the target, so that
-  //    every name for one file shares one lock.
+  // 2. A link is written through at its target, and the lock is on the target, so that every
+  //    name for one file shares one lock.
   std::string failure;
   std::optional<std::string> target = ProfileFile::ResolveLinks(path, failure);
   if (!target) {
@@ -71,25 +73,40 @@ std::optional<std::string> ProfileStore::WriteTo(const std::string& path, std::s
     return forbidden;
   }
   if ((change.DeletesKey() || change.DeletesSection()) && ProfileFile::IsMissing(*target)) {
-    return std::nullopt;  // nothing to delete, and no lock file left behind for nothing
+    return std::nullopt;  // nothing to delete
   }
   std::optional<ProfileLock> lock = ProfileLock::Acquire(*target, failure);
   if (!lock) {
     return failure;
   }
-  // 3. Under the lock only the disk is current: the cache may be a tick behind another writer.
-  ProfileFile::Contents current = ProfileFile::Read(*target);
+  // 3. The read, the change and the replace, under the lock.
+  std::optional<std::string> outcome = ReplaceLocked(*target, change);
+  // 4. A file the lock created goes again when the write failed or had nothing to write (a
+  //    delete from a file removed meanwhile): it stood for nothing.
+  if (lock->FileOrigin() == ProfileLock::Origin::Created) {
+    std::optional<FileIdentity> now = ProfileFile::Examine(*target);
+    if (outcome || (now && now->size == 0)) {
+      unlink(target->c_str());
+    }
+  }
+  return outcome;
+}
+
+std::optional<std::string> ProfileStore::ReplaceLocked(const std::string& target,
+                                                       const ProfileChange& change) {
+  // Under the lock only the disk is current: the cache may be a tick behind another writer.
+  ProfileFile::Contents current = ProfileFile::Read(target);
   if (current.status == ProfileFile::Status::Failed) {
     return current.failure;
   }
-  // 4. One change to the bytes, then the atomic replace; a change that alters nothing writes
-  //    nothing.
+  // One change to the bytes, then the atomic replace; a change that alters nothing writes
+  // nothing.
   ProfileIndex index = ProfileParser::Parse(current.bytes);
   std::optional<std::string> edited = ProfileEditor(current.bytes, index).Apply(change);
   if (!edited) {
     return std::nullopt;
   }
-  return ProfileFile::Replace(*target, *edited, current);
+  return ProfileFile::Replace(target, *edited, current);
 }
 
 }  // namespace desk16

@@ -28,6 +28,7 @@ class ProfileStore {
  private:
   std::optional<std::string> WriteTo(const std::string& path, std::string_view fileName,
                                      const ProfileChange& change);
+  std::optional<std::string> ReplaceLocked(const std::string& target, const ProfileChange& change);
 
   ProfileCache cache_;
 };

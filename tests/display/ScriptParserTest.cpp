@@ -104,5 +104,42 @@ TEST(ScriptParserTest, ABadLineNamesItsLineAndTheProblem) {
   }
 }
 
+TEST(ScriptParserTest, SkipsALeadingByteOrderMark) {
+  Script script = ScriptParser::Parse(
+      "\xEF\xBB\xBF"
+      "echo hi\n",
+      "marked.script");
+  ASSERT_EQ(script.commands.size(), 1u);
+  EXPECT_EQ(std::get<EchoCommand>(script.commands[0].action).text, "hi");
+}
+
+std::string SyntaxErrorOf(std::string_view text) {
+  try {
+    ScriptParser::Parse(text, "bad.script");
+  } catch (const ScriptSyntaxError& error) {
+    return error.what();
+  }
+  return "(accepted)";
+}
+
+TEST(ScriptParserTest, RefusesALineLongerThanTheLimit) {
+  std::string longest = "echo " + std::string(ScriptParser::kMaxLineLength - 5, 'x');
+  EXPECT_EQ(ScriptParser::Parse(longest, "long.script").commands.size(), 1u);
+  EXPECT_EQ(SyntaxErrorOf("echo ok\n" + longest + "x\n"),
+            "bad.script:2: the line is longer than 4096 bytes");
+}
+
+// The message quotes a short excerpt, escaped: no control byte reaches the terminal and a NUL
+// does not end the message.
+TEST(ScriptParserTest, QuotesAShortEscapedExcerptOfTheBadText) {
+  using namespace std::string_literals;
+  EXPECT_EQ(SyntaxErrorOf("a\0b\x1b[2J\x7f\"\\ 1"s),
+            "bad.script:1: unknown command \"a\\x00b\\x1b[2J\\x7f\\\"\\\\\"");
+  std::string message = SyntaxErrorOf("\xC3\xA9" + std::string(4000, 'z'));
+  EXPECT_EQ(message, "bad.script:1: unknown command \"\xC3\xA9" + std::string(38, 'z') + "\"...");
+  EXPECT_EQ(SyntaxErrorOf("z" + std::string(39, 'z') + "\xC3\xA9"),
+            "bad.script:1: unknown command \"" + std::string(40, 'z') + "\"...");
+}
+
 }  // namespace
 }  // namespace desk16

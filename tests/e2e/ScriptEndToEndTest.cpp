@@ -196,6 +196,41 @@ TEST_F(ScriptEndToEndTest, TheScriptMayComeFromStandardInput) {
       << bad.errors;
 }
 
+TEST_F(ScriptEndToEndTest, ScriptsWithAMarkOrBeyondTheLimits) {
+  Outcome marked = RunScript(
+      "\xEF\xBB\xBF"
+      "echo marked\n");
+  EXPECT_EQ(marked.exitCode, 0) << marked.errors;
+  EXPECT_NE(marked.output.find("marked\n"), std::string::npos);
+
+  // An endless device and a flood on standard input stop at the size limit.
+  struct Oversized {
+    std::string script;
+    std::string input;
+    std::string source;
+  };
+  const Oversized oversized[] = {
+      {"/dev/zero", "", "script /dev/zero"},
+      {"-", std::string((4 << 20) + 1, '\n'), "the script from standard input"},
+  };
+  for (const Oversized& test : oversized) {
+    Outcome outcome = Run({"--display=headless", "--script=" + test.script}, test.input);
+    EXPECT_EQ(outcome.exitCode, 2) << test.script;
+    EXPECT_EQ(
+        outcome.errors.rfind(
+            "desk16: cannot read " + test.source + ": a script may hold at most 4 MiB\nusage: ", 0),
+        0u)
+        << outcome.errors.substr(0, 200);
+  }
+
+  Outcome hostile = RunScript("\x1b]0;owned\x07" + std::string(4000, 'x') + "\n");
+  EXPECT_EQ(hostile.exitCode, 2);
+  std::string complaint = hostile.errors.substr(0, hostile.errors.find('\n'));
+  EXPECT_LT(complaint.size(), 200u) << complaint;
+  EXPECT_NE(complaint.find("unknown command \"\\x1b]0;owned\\x07xxx"), std::string::npos)
+      << complaint;
+}
+
 TEST_F(ScriptEndToEndTest, OptionsAndTheirMistakes) {
   Outcome version = Run({"--version"});
   EXPECT_EQ(version.exitCode, 0);

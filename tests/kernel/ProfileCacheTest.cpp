@@ -140,5 +140,22 @@ TEST_F(ProfileCaching, ReadsNeitherDevicesNorPipes) {
   EXPECT_NE(diagnostics.find("not a regular file"), std::string::npos) << diagnostics;
 }
 
+// A dropped snapshot's memory serves the next read, but never while a caller still reads it.
+TEST_F(ProfileCaching, ReusesTheMemoryOfSnapshotsNoCallerHolds) {
+  ProfileCache cache;
+  WriteFile(Path("a.ini"), "[s]\nk=" + std::string(1000, 'a') + "\n");
+  WriteFile(Path("b.ini"), "[s]\nk=b\n");
+  const char* dropped = cache.Get(Path("a.ini"))->Bytes().data();
+  cache.Clear();
+  EXPECT_EQ(cache.Get(Path("b.ini"))->Bytes().data(), dropped);
+
+  std::shared_ptr<const ProfileSnapshot> held = cache.Get(Path("a.ini"));
+  cache.Clear();
+  std::shared_ptr<const ProfileSnapshot> other = cache.Get(Path("b.ini"));
+  EXPECT_NE(other->Bytes().data(), held->Bytes().data());
+  EXPECT_EQ(held->Value("s", "k"), std::string(1000, 'a'));
+  EXPECT_EQ(other->Value("s", "k"), "b");
+}
+
 }  // namespace
 }  // namespace desk16

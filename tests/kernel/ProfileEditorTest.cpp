@@ -69,12 +69,49 @@ INSTANTIATE_TEST_SUITE_P(
                  "[a]\nk=\" x \"\n"},
         EditCase{"a quoted value is quoted again", "[a]\n",
                  ProfileChange::SetValue("a", "k", "'q'"), "[a]\nk=\"'q'\"\n"},
-        EditCase{"deleting a key", "[a]\nk=1\nK=2\nj=3\n", ProfileChange::DeleteKey("a", "K"),
-                 "[a]\nK=2\nj=3\n"},
+        EditCase{"deleting a key", "[a]\nk=1\nj=3\n", ProfileChange::DeleteKey("a", "K"),
+                 "[a]\nj=3\n"},
         EditCase{"deleting a section with its comments", "; top\n[a]\nk=1\n; inner\n[b]\nx=2\n",
                  ProfileChange::DeleteSection("A"), "; top\n[b]\nx=2\n"},
         EditCase{"deleting the last section", "[a]\nk=1\n\n[b]\nx=2",
-                 ProfileChange::DeleteSection("b"), "[a]\nk=1\n\n"}));
+                 ProfileChange::DeleteSection("b"), "[a]\nk=1\n\n"},
+        EditCase{"a new key after a lone CR at the end", "[s]\nk=1\r",
+                 ProfileChange::SetValue("s", "k2", "v"), "[s]\nk=1\r\nk2=v"},
+        EditCase{"a new key after a header ending in a lone CR", "[s]\r",
+                 ProfileChange::SetValue("s", "k2", "v"), "[s]\r\nk2=v"},
+        EditCase{"a new key in a CRLF file cut before its last LF", "[s]\r\nk=1\r",
+                 ProfileChange::SetValue("s", "k2", "v"), "[s]\r\nk=1\r\nk2=v"},
+        EditCase{"a new section in a CRLF file cut before its last LF", "[s]\r\nk=1\r",
+                 ProfileChange::SetValue("t", "x", "2"), "[s]\r\nk=1\r\n\r\n[t]\r\nx=2\r\n"},
+        EditCase{"deleting a key deletes every copy", "[a]\nk=1\nj=2\nK=3\n[a]\nk=4\n",
+                 ProfileChange::DeleteKey("a", "k"), "[a]\nj=2\n[a]\nk=4\n"},
+        EditCase{"deleting a section deletes every copy", "[a]\nk=1\n[b]\nx=2\n[A]\nk=3",
+                 ProfileChange::DeleteSection("a"), "[b]\nx=2\n"}));
+
+// Whatever the line endings, a write changes what its own key reads and nothing else.
+TEST(ProfileEditor, KeepsEveryOtherKeyWhateverTheLineEndings) {
+  const std::string texts[] = {"[s]\nk=1\n", "[s]\r\nk=1\r\n", "[s]\nk=1\r",
+                               "[s]\nk=1",   "[s]\r",          "[s]\r\nk=1\r",
+                               "[s]",        "[s]\nk=1\n\r",   "\xEF\xBB\xBF[s]\r"};
+  const ProfileChange changes[] = {ProfileChange::SetValue("s", "k2", "v"),
+                                   ProfileChange::SetValue("t", "k2", "v"),
+                                   ProfileChange::SetValue("s", "k", "v")};
+  for (const std::string& text : texts) {
+    for (const ProfileChange& change : changes) {
+      std::string edited = Edit(text, change).value_or(text);
+      ProfileSnapshot before(text);
+      ProfileSnapshot after(edited);
+      EXPECT_EQ(after.Value(change.Section(), change.Key()), change.Value()) << edited;
+      for (std::string_view section : before.SectionNames()) {
+        for (std::string_view key : before.KeyNames(section)) {
+          if (section != change.Section() || key != change.Key()) {
+            EXPECT_EQ(after.Value(section, key), before.Value(section, key)) << edited;
+          }
+        }
+      }
+    }
+  }
+}
 
 TEST(ProfileEditor, LeavesTheFileAloneWhenNothingChanges) {
   EXPECT_FALSE(Edit("[a]\nk=1\n", ProfileChange::SetValue("a", "k", "1")).has_value());

@@ -111,7 +111,7 @@ TEST_F(ProfileFunctions, DeleteKeysAndSections) {
   EXPECT_EQ(WritePrivateProfileString("zzz", nullptr, nullptr, file.c_str()), TRUE);
   // Deleting from a file that does not exist creates nothing.
   EXPECT_EQ(WritePrivateProfileString("a", "k", nullptr, Path("none.ini").c_str()), TRUE);
-  EXPECT_EQ(List(Path("")), (std::vector<std::string>{"delete.ini", "delete.ini.lock"}));
+  EXPECT_EQ(List(Path("")), std::vector<std::string>{"delete.ini"});
 }
 
 TEST_F(ProfileFunctions, RefuseWritesThatWouldChangeTheStructure) {

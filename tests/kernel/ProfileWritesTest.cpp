@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/api/kernel.h"
+#include "platform/kernel/ProfileFile.h"
 #include "platform/kernel/SystemDirectory.h"
 #include "tests/kernel/ProfileFixture.h"
 
@@ -46,13 +47,45 @@ TEST_F(ProfileWrites, ReplaceTheFileWholeKeepingItsModeAndLeavingNothingBehind) 
   EXPECT_NE(after.st_ino, before) << "the new contents must arrive by rename";
   EXPECT_EQ(after.st_mode & 07777, 0640u);
   EXPECT_EQ(ReadFile(file), "[s]\nk=2\n");
-  EXPECT_EQ(List(Path("")), (std::vector<std::string>{"test.ini", "test.ini.lock"}));
-  EXPECT_EQ(Examine(file + ".lock").st_mode & 07777, 0600u);
+  EXPECT_EQ(List(Path("")), std::vector<std::string>{"test.ini"});
 
   mode_t mask = umask(027);
   ASSERT_EQ(WritePrivateProfileString("s", "k", "1", Path("new.ini").c_str()), TRUE);
   umask(mask);
   EXPECT_EQ(Examine(Path("new.ini")).st_mode & 07777, 0640u);
+}
+
+TEST_F(ProfileWrites, ReplaceATemporaryFileLeftByAKilledWriterWithoutFollowingIt) {
+  std::string file = Path("test.ini");
+  WriteFile(file, "[s]\nk=1\n");
+  WriteFile(Path("elsewhere"), "keep");
+  std::string temporary = ProfileFile::TemporaryPath(file);
+  EXPECT_EQ(temporary, Path(".test.ini~desk16"));
+  std::filesystem::create_symlink(Path("elsewhere"), temporary);
+  ASSERT_EQ(WritePrivateProfileString("s", "k", "2", file.c_str()), TRUE);
+  EXPECT_EQ(ReadFile(Path("elsewhere")), "keep");
+  WriteFile(temporary, "stale");
+  ASSERT_EQ(WritePrivateProfileString("s", "k", "3", file.c_str()), TRUE);
+  EXPECT_EQ(ReadFile(file), "[s]\nk=3\n");
+  EXPECT_EQ(List(Path("")), (std::vector<std::string>{"elsewhere", "test.ini"}));
+}
+
+TEST_F(ProfileWrites, WriteEveryNameThatCanBeRead) {
+  for (size_t length : {247u, 248u, 251u, 255u}) {
+    std::string name(length - 4, 'n');
+    name += ".ini";
+    std::string file = Path(name);
+    WriteFile(file, "[s]\nk=1\n");
+    ASSERT_EQ(Get("s", "k", file), "1");
+    ASSERT_EQ(WritePrivateProfileString("s", "k", "2", file.c_str()), TRUE) << length;
+    EXPECT_EQ(Get("s", "k", file), "2");
+    EXPECT_EQ(List(Path("")), std::vector<std::string>{name});
+    std::filesystem::remove(file);
+  }
+  // Long names that differ only at their end have temporary files of their own.
+  std::string longName(250, 'x');
+  EXPECT_NE(ProfileFile::TemporaryPath(Path(longName + "1")),
+            ProfileFile::TemporaryPath(Path(longName + "2")));
 }
 
 TEST_F(ProfileWrites, WriteThroughASymbolicLinkToItsTarget) {
@@ -91,24 +124,35 @@ TEST_F(ProfileWrites, FailWithoutHarmWhereTheFileCannotBeWritten) {
   EXPECT_FALSE(std::filesystem::exists(Path("missing")));
   EXPECT_EQ(ReadFile(Path("plain")), "not a directory");
   EXPECT_EQ(List(Path("folder.ini")), std::vector<std::string>{"keep"});
-  EXPECT_EQ(List(Path("")), (std::vector<std::string>{"folder.ini", "folder.ini.lock", "plain"}));
+  EXPECT_EQ(List(Path("")), (std::vector<std::string>{"folder.ini", "plain"}));
 }
 
 TEST_F(ProfileWrites, LeaveTheOldFileWhenTheDiskIsFull) {
   std::string file = Path("test.ini");
   const std::string before = "[s]\nk=" + std::string(100, 'o') + "\n";
   WriteFile(file, before);
-  // A file size limit makes every write past it fail as a full disk does.
+  // Past the file-size limit a write fails as on a full disk, rather than the signal ending
+  // the process as it does by default.
   int status = InChild([&] {
-    signal(SIGXFSZ, SIG_IGN);
-    struct rlimit limit = {16, 16};
+    signal(SIGXFSZ, SIG_DFL);
+    ProfileFile::IgnoreFileSizeSignal();
+    // Room for the captured diagnostic, but not for the new profile.
+    struct rlimit limit = {4096, 4096};
     setrlimit(RLIMIT_FSIZE, &limit);
-    std::string value(200, 'n');
-    return WritePrivateProfileString("s", "k", value.c_str(), file.c_str()) == FALSE ? 0 : 1;
+    std::string value(8000, 'n');
+    testing::internal::CaptureStderr();
+    BOOL written = WritePrivateProfileString("s", "k", value.c_str(), file.c_str());
+    // A profile that did not exist does not come into being empty.
+    BOOL created = WritePrivateProfileString("s", "k", value.c_str(), Path("new.ini").c_str());
+    std::string diagnostics = testing::internal::GetCapturedStderr();
+    if (written != FALSE || created != FALSE) {
+      return 1;
+    }
+    return diagnostics.find("File too large") != std::string::npos ? 0 : 2;
   });
   EXPECT_EQ(status, 0);
   EXPECT_EQ(ReadFile(file), before);
-  EXPECT_EQ(List(Path("")), (std::vector<std::string>{"test.ini", "test.ini.lock"}));
+  EXPECT_EQ(List(Path("")), std::vector<std::string>{"test.ini"});
 }
 
 // Permissions bind everyone but root: a child running as root gives the paths to an ordinary

@@ -126,12 +126,19 @@ TEST_F(RecentProfileTest, LongFileAndSectionNamesAreUsedWhole) {
   EXPECT_EQ(EntryNames(other), (Names{"a"}));
 }
 
-TEST_F(RecentProfileTest, ANameHoldingANewlineCannotForgeASection) {
-  WriteProfile(profile, "[MyFiles]\nFile1=old\n");
-  RecentFileList list(nullptr, 1);
+TEST_F(RecentProfileTest, ANameHoldingALineBreakIsSavedAsAnEmptySlot) {
+  WriteProfile(profile, "[MyFiles]\nFile1=old\nFile2=gone\nFile3=older\n");
+  RecentFileList list(nullptr, 3);
+  list.AddFile(window, "kept");
+  list.AddFile(window, "x\r[Evil]");
   list.AddFile(window, "x\n[Evil]\nFile1=y");
   list.SaveToProfile(profile.c_str(), "MyFiles");
-  EXPECT_EQ(ReadProfile(profile), "[MyFiles]\nFile1=old\n");
+  EXPECT_EQ(ReadProfile(profile), "[MyFiles]\nFile1=\nFile2=\nFile3=kept\n");
+
+  RecentFileList::FileCount = 0;
+  RecentFileList next(nullptr, 3);
+  next.LoadFromProfile(window, profile.c_str(), "MyFiles");
+  EXPECT_EQ(EntryNames(next), (Names{"kept"}));
 }
 
 }  // namespace

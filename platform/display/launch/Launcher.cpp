@@ -16,6 +16,7 @@
 #include "platform/display/ScriptSource.h"
 #include "platform/display/headless/HeadlessDisplay.h"
 #include "platform/display/sdl/SdlDisplay.h"
+#include "platform/kernel/ProfileFile.h"
 #include "platform/kernel/SystemDirectory.h"
 #include "platform/user/CreationFailure.h"
 #include "platform/user/SessionEnd.h"
@@ -116,6 +117,7 @@ std::unique_ptr<DisplayBackend> OpenDisplay(const PlatformOptions& options,
 }  // namespace
 
 int Launcher::Run(int argc, char** argv, ProgramEntry program) {
+  ProfileFile::IgnoreFileSizeSignal();
   PlatformOptions options;
   std::optional<Script> script;
   if (std::optional<int> exitCode = ReadCommandLine(argc, argv, options, script)) {
