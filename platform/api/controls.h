@@ -121,5 +121,6 @@ inline constexpr UINT DDL_EXCLUSIVE = 0x8000;
 INT DlgDirList(HWND dialog, LPSTR pathSpec, size_t pathSpecSize, INT listId, INT staticId,
                UINT attributes);
 // Copies the selection of list box listId into buffer (a directory without its brackets, with a
-// trailing '/'); TRUE when the selection is a directory.
+// trailing '/'); TRUE when the selection is a directory. A name longer than the buffer is not
+// cut: the buffer is left empty.
 BOOL DlgDirSelect(HWND dialog, LPSTR buffer, size_t bufferSize, INT listId);

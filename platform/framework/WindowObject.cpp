@@ -1,7 +1,7 @@
 #include "platform/framework/WindowObject.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <vector>
 
 #include "platform/api/dialog.h"
 #include "platform/api/gdi.h"
@@ -11,10 +11,11 @@
 namespace desk16 {
 namespace {
 
-// Windows and the objects bound to them. An entry lives from the first message of the window's
-// creation to its WM_NCDESTROY, so a handle reused later never finds a stale object.
-std::unordered_map<uint16_t, WindowObject*>& BoundObjects() {
-  static std::unordered_map<uint16_t, WindowObject*> objects;
+// The object bound to each window, indexed by the handle's value: every message looks here, so
+// a look-up is one index. An entry lives from the first message of the window's creation to its
+// WM_NCDESTROY, so a handle reused later never finds a stale object.
+std::vector<WindowObject*>& BoundObjects() {
+  static std::vector<WindowObject*> objects;
   return objects;
 }
 
@@ -168,8 +169,8 @@ std::unique_ptr<WindowObject> WindowObject::ReleaseChild(WindowObject* child) {
 }
 
 WindowObject* WindowObject::FromHandle(HWND window) {
-  auto found = BoundObjects().find(window.Value());
-  return found != BoundObjects().end() ? found->second : nullptr;
+  const std::vector<WindowObject*>& objects = BoundObjects();
+  return window.Value() < objects.size() ? objects[window.Value()] : nullptr;
 }
 
 void WindowObject::ExitCommand(MessageRecord&) {
@@ -288,11 +289,18 @@ void WindowObject::Bind(HWND window) {
   handle_ = window;
   // The window holds the menu from its first message on; its destruction frees it.
   menuAttached_ = true;
-  BoundObjects()[window.Value()] = this;
+  std::vector<WindowObject*>& objects = BoundObjects();
+  if (window.Value() >= objects.size()) {
+    objects.resize(window.Value() + 1u, nullptr);
+  }
+  objects[window.Value()] = this;
 }
 
 void WindowObject::Unbind() {
-  BoundObjects().erase(handle_.Value());
+  std::vector<WindowObject*>& objects = BoundObjects();
+  if (handle_.Value() < objects.size() && objects[handle_.Value()] == this) {
+    objects[handle_.Value()] = nullptr;
+  }
   handle_ = HWND();
 }
 

@@ -4,6 +4,9 @@
 #include "platform/user/ButtonControl.h"
 #include "platform/user/DialogWindow.h"
 #include "platform/user/DropDownWindow.h"
+#include "platform/user/EditControl.h"
+#include "platform/user/ListBoxControl.h"
+#include "platform/user/ScrollBarControl.h"
 #include "platform/user/StaticControl.h"
 #include "platform/user/WindowClassRegistry.h"
 
@@ -26,6 +29,9 @@ constexpr SystemClass kSystemClasses[] = {
     {ButtonControl::kClassName, ButtonControl::Procedure, CS_DBLCLKS, kNoBackground,
      ButtonControl::kExtraBytes},
     {StaticControl::kClassName, StaticControl::Procedure, 0, kNoBackground, 0},
+    {EditControl::kClassName, EditControl::Procedure, CS_DBLCLKS, kNoBackground, 0},
+    {ListBoxControl::kClassName, ListBoxControl::Procedure, CS_DBLCLKS, kNoBackground, 0},
+    {ScrollBarControl::kClassName, ScrollBarControl::Procedure, 0, kNoBackground, 0},
     {DialogWindow::kClassName, DialogWindow::Procedure, 0, COLOR_WINDOW, DLGWINDOWEXTRA},
 };
 

@@ -4,7 +4,6 @@
 #include "platform/gdi/DeviceContextTable.h"
 #include "platform/gdi/Screen.h"
 
-#include "platform/user/ControlClasses.h"
 #include "platform/user/DesktopWindow.h"
 #include "platform/user/MenuTracker.h"
 #include "platform/user/SystemClasses.h"
@@ -27,7 +26,6 @@ WindowSystem::WindowSystem(DisplayBackend* display, int width, int height) : dis
   painting = std::make_unique<PaintManager>(*tree);
   SystemClasses::Register(classes);
   menus.SetTracker(MenuTracker::Track);
-  ControlClasses::Register(classes);
 }
 
 WindowSystem::~WindowSystem() = default;
