@@ -170,6 +170,16 @@ std::vector<Scenario> Scenarios() {
        .profileAfter = kUnchanged,
        .exitCode = 4,
        .environment = {{"DESK16_FAIL_CREATE", "Desk16Window"}}},
+      // Going on discards the window object, whose list was never loaded: it must not write its
+      // empty slots over the stored ones. Without a main window the run then ends with 4.
+      {.name = "TheMainWindowFailingAndTheUserGoingOnLeavesTheProfileAlone",
+       .profileBefore = {kA, kB},
+       .script = "key y\necho again\ndump windows\nkey y\necho never\n",
+       .output = {"again\n", "text=\"WINAPP\""},
+       .absent = {"never", "RFL Test"},
+       .profileAfter = kUnchanged,
+       .exitCode = 4,
+       .environment = {{"DESK16_FAIL_CREATE", "Desk16Window"}}},
       {.name = "ANoteFailingStillTakesTheEntryOffWhenTheUserGoesOn",
        .profileBefore = {kA, kB},
        .script = "key alt+f 1\ndump windows\nkey y\necho on\ndump windows\ndump menu\n" + kExit,
