@@ -3,6 +3,9 @@
 // note and Exit saves the list.
 
 #include <gtest/gtest.h>
+#include <signal.h>
+
+#include <thread>
 
 #include "RflSession.h"
 #include "XvfbServer.h"
@@ -42,6 +45,18 @@ class RflSdlEndToEndTest : public ::testing::Test {
     return output;
   }
 
+  // The host window's title follows the active window's: it tells when the dialog is up and when
+  // it has gone.
+  bool WaitForTitle(const std::string& window, const std::string& title) const {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      if (Xdotool({"getwindowname", window}) == title + "\n") {
+        return true;
+      }
+      std::this_thread::sleep_for(milliseconds(50));
+    }
+    return false;
+  }
+
   void ClickAt(const std::string& window, const char* const (&point)[2]) const {
     Xdotool({"mousemove", "--window", window, "--sync", point[0], point[1]});
     Xdotool({"click", "1"});
@@ -72,6 +87,28 @@ TEST_F(RflSdlEndToEndTest, RealKeysAndClicksOpenChooseCloseAndExit) {
 
   EXPECT_EQ(program.Wait(kPatience), 0) << program.Errors();
   EXPECT_EQ(session_.Profile(), session_.Expand(ProfileText({"{dir}/first.pas"}, "\n")));
+}
+
+// Closing the SDL window ends the window system's session: no object is destroyed, so the list
+// opened since is not written and the profile stays as the last Exit left it.
+TEST_F(RflSdlEndToEndTest, ClosingTheWindowWritesNothing) {
+  session_.WriteProfile(ProfileText({"/data/a.pas"}));
+  std::optional<std::string> before = session_.Profile();
+  ChildProcess program(
+      OnServer({RFL_TEST_PROGRAM, "--display=sdl", "--system-dir=" + session_.PathOf("system")}));
+  std::string window = Xdotool({"search", "--sync", "--pid", std::to_string(program.Id())});
+  window = window.substr(0, window.find('\n'));
+  ASSERT_FALSE(window.empty());
+  Xdotool({"windowfocus", "--sync", window});
+  Xdotool({"key", "alt+f", "o"});
+  ASSERT_TRUE(WaitForTitle(window, "Open"));
+  Xdotool({"type", "new.pas"});
+  Xdotool({"key", "Return"});
+  ASSERT_TRUE(WaitForTitle(window, "RFL Test"));
+  // SDL turns the signal into a quit, as it does the window's close button.
+  program.Signal(SIGTERM);
+  EXPECT_EQ(program.Wait(kPatience), 0) << program.Errors();
+  EXPECT_EQ(session_.Profile(), before);
 }
 
 }  // namespace
