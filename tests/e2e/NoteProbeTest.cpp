@@ -78,6 +78,14 @@ TEST_F(NoteProbeTest, TheBoxFitsTheTextAndSitsAtTenTenInsideItsInsets) {
   EXPECT_EQ(note_.flags, " visible focus capture");
 }
 
+TEST_F(NoteProbeTest, ChoosingItemTwoOfThreeShowsItsName) {
+  Outcome outcome =
+      Probe({"/data/a.pas", "/data/bb.pas", "/data/ccc.pas"}, "type n\nkey alt+f 2\nwait 2000\n");
+  ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
+  EXPECT_NE(outcome.output.find("note says: /data/bb.pas\n"), std::string::npos) << outcome.output;
+  EXPECT_EQ(Occurrences(outcome.output, "note says:"), 1u) << outcome.output;
+}
+
 TEST_F(NoteProbeTest, AnAmpersandIsMeasuredAndShownAsItself) {
   Outcome outcome = Probe({"/data/R&D.pas"}, "type e\nkey alt+f 1\ndump windows\n");
   ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;

@@ -8,6 +8,7 @@
 //   c  in 2 s, puts a window over the note (releasing the capture, as a window of another
 //      program could), and takes it away 1 s later
 //   u  shows a note of its own whose text is longer than a note keeps
+//   n  in 2 s, prints the text of every note shown
 
 #include <cstdio>
 #include <cstring>
@@ -24,6 +25,7 @@ namespace {
 constexpr UINT kTypeAheadTimer = 1;
 constexpr UINT kCoverTimer = 2;
 constexpr UINT kUncoverTimer = 3;
+constexpr UINT kNoteTextTimer = 4;
 constexpr const char* kCoverClass = "ProbeCover";
 constexpr INT kStripeWidth = 4;
 
@@ -86,6 +88,9 @@ class ProbeWindow : public TestWindow {
       case 'u':
         ShowOverlongNote();
         break;
+      case 'n':
+        SetTimer(Handle(), kNoteTextTimer, 2000, nullptr);
+        break;
       default:
         break;
     }
@@ -101,6 +106,8 @@ class ProbeWindow : public TestWindow {
     } else if (message.wParam == kUncoverTimer) {
       DestroyWindow(cover_);
       cover_ = HWND();
+    } else if (message.wParam == kNoteTextTimer) {
+      SayNoteTexts();
     }
   }
 
@@ -112,6 +119,14 @@ class ProbeWindow : public TestWindow {
     DWORD extent = GetTextExtent(dc, name, -1);
     DeleteDC(dc);
     Say("extent " + std::to_string(LOWORD(extent)) + " " + std::to_string(HIWORD(extent)));
+  }
+
+  void SayNoteTexts() {
+    for (const std::unique_ptr<desk16::WindowObject>& child : Children()) {
+      if (auto* note = dynamic_cast<NotePopup*>(child.get())) {
+        Say(std::string("note says: ") + note->GetNoteText());
+      }
+    }
   }
 
   void Cover() {
