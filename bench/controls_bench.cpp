@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "SilentDisplay.h"
 #include "platform/api/desk16.h"
 #include "platform/user/ListBoxItems.h"
 #include "platform/user/WindowSystem.h"
@@ -18,20 +19,6 @@ namespace desk16 {
 namespace {
 
 constexpr int kNames = 10000;
-
-class SilentDisplay : public DisplayBackend {
- public:
-  uint32_t Milliseconds() override { return clock_; }
-  void WaitForInput(InputSink&, std::optional<uint32_t>) override { ++clock_; }
-  void Present(const ScreenPixels&, std::span<const RECT>) override {}
-  void SetTitle(const std::string&) override {}
-  void SetCursor(CursorShape) override {}
-  void Beep() override {}
-  void FlushOutput() override {}
-
- private:
-  uint32_t clock_ = 0;
-};
 
 // Ten thousand empty files in mixed case, made once for the whole run.
 const std::string& NamesDirectory() {
@@ -77,6 +64,15 @@ void FillFromDirectory(HWND list) {
   SendMessage(list, LB_DIR, DDL_READWRITE, PointerParameter(specification.data()));
 }
 
+// A list box of every name, with the focus, its first paint done.
+HWND StartWithFilledList(SilentDisplay& display) {
+  HWND list = StartWithList(display, LBS_STANDARD);
+  FillFromDirectory(list);
+  SetFocus(list);
+  DispatchAll();
+  return list;
+}
+
 void BM_ReadAndSortDirectoryAlone(benchmark::State& state) {
   const std::string& directory = NamesDirectory();
   for (auto _ : state) {
@@ -109,12 +105,36 @@ void BM_ListBoxFilledByLbDir(benchmark::State& state) {
 }
 BENCHMARK(BM_ListBoxFilledByLbDir)->Unit(benchmark::kMillisecond);
 
-void BM_ListBoxOfTenThousandPageDown(benchmark::State& state) {
+// What a dialog that reads the directory itself does: one LB_ADDSTRING a name, between
+// WM_SETREDRAW off and on; the names already sorted (argument 1) or in the directory's own
+// order (argument 0).
+void BM_ListBoxFilledByAddString(benchmark::State& state) {
   SilentDisplay display;
   HWND list = StartWithList(display, LBS_STANDARD);
-  FillFromDirectory(list);
-  SetFocus(list);
-  DispatchAll();
+  std::vector<std::string> names;
+  for (int index = 0; index < kNames; ++index) {
+    names.push_back("name" + std::to_string((index * 7919) % kNames));
+  }
+  if (state.range(0) != 0) {
+    std::sort(names.begin(), names.end(), [](const std::string& left, const std::string& right) {
+      return ListBoxItems::Compare(left, right) < 0;
+    });
+  }
+  for (auto _ : state) {
+    SendMessage(list, WM_SETREDRAW, FALSE, 0);
+    SendMessage(list, LB_RESETCONTENT, 0, 0);
+    for (const std::string& name : names) {
+      SendMessage(list, LB_ADDSTRING, 0, PointerParameter(const_cast<char*>(name.c_str())));
+    }
+    SendMessage(list, WM_SETREDRAW, TRUE, 0);
+    UpdateWindow(list);
+  }
+}
+BENCHMARK(BM_ListBoxFilledByAddString)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_ListBoxOfTenThousandPageDown(benchmark::State& state) {
+  SilentDisplay display;
+  HWND list = StartWithFilledList(display);
   for (auto _ : state) {
     SendMessage(list, WM_KEYDOWN, VK_NEXT, 0);
     SendMessage(list, WM_KEYDOWN, VK_HOME, 0);
@@ -126,10 +146,7 @@ BENCHMARK(BM_ListBoxOfTenThousandPageDown)->Unit(benchmark::kMicrosecond);
 
 void BM_ListBoxOfTenThousandLetterKey(benchmark::State& state) {
   SilentDisplay display;
-  HWND list = StartWithList(display, LBS_STANDARD);
-  FillFromDirectory(list);
-  SetFocus(list);
-  DispatchAll();
+  HWND list = StartWithFilledList(display);
   for (auto _ : state) {
     // From the top, 'f' goes to the next name and End to the far end: each pass moves far.
     SendMessage(list, WM_KEYDOWN, VK_END, 0);

@@ -20,8 +20,10 @@ inline constexpr UINT DM_SETDEFID = WM_USER + 1;
 // DM_GETDEFID's answer carries this in its high word when a default button exists.
 inline constexpr WORD DC_HASDEFID = 0x534B;
 
-// Window bytes of a dialog window (DLGWINDOWEXTRA of them): the result EndDialog set, the
-// dialog procedure, a word the procedure may use.
+// Window bytes of a dialog window (DLGWINDOWEXTRA of them): DWL_MSGRESULT is what a dialog
+// procedure that handled a message (answering TRUE) wants the message to answer; DWL_USER is the
+// procedure's own. The dialog procedure's address needs 8 bytes on this machine, so the dialog
+// manager keeps it in its private bytes after DWL_USER and the DWL_DLGPROC slot stays unused.
 inline constexpr INT DWL_MSGRESULT = 0;
 inline constexpr INT DWL_DLGPROC = 4;
 inline constexpr INT DWL_USER = 8;
@@ -139,8 +141,8 @@ INT DialogBoxParam(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC 
                    LPARAM initParam);
 INT DialogBoxIndirect(HINSTANCE instance, const void* dialogTemplate, size_t size, HWND owner,
                       DLGPROC procedure);
-INT DialogBoxIndirectParam(HINSTANCE instance, const void* dialogTemplate, size_t size,
-                           HWND owner, DLGPROC procedure, LPARAM initParam);
+INT DialogBoxIndirectParam(HINSTANCE instance, const void* dialogTemplate, size_t size, HWND owner,
+                           DLGPROC procedure, LPARAM initParam);
 void EndDialog(HWND dialog, INT result);
 LRESULT DefDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 BOOL IsDialogMessage(HWND dialog, MSG* message);

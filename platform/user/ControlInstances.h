@@ -7,7 +7,7 @@
 #include <memory>
 #include <unordered_map>
 
-#include "platform/api/types.h"
+#include "platform/api/user.h"
 
 namespace desk16 {
 
@@ -26,6 +26,22 @@ class ControlInstances {
     return found != table_.end() ? found->second : nullptr;
   }
   void Remove(HWND window) { table_.erase(window.Value()); }
+
+  // The class's window procedure: state made at WM_NCCREATE, dropped after WM_NCDESTROY, and
+  // every message in between handed to Control::Handle.
+  LRESULT Dispatch(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+      Make(window);
+    }
+    std::shared_ptr<Control> control = Find(window);
+    if (control == nullptr) {
+      return DefWindowProc(window, message, wParam, lParam);
+    }
+    if (message == WM_NCDESTROY) {
+      Remove(window);
+    }
+    return control->Handle(message, wParam, lParam);
+  }
 
  private:
   std::unordered_map<uint16_t, std::shared_ptr<Control>> table_;

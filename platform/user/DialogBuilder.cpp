@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/api/menu.h"
 #include "platform/kernel/Diagnostic.h"
 #include "platform/user/DialogNavigator.h"
 #include "platform/user/DialogUnits.h"
@@ -27,7 +28,8 @@ void DialogBuilder::Fail(const DialogRequest& request, const std::string& reason
   Diagnostic::Report(std::string(request.function) + ": " + reason);
 }
 
-HWND DialogBuilder::CreateFrame(const DialogRequest& request, const DialogTemplate& decoded) {
+HWND DialogBuilder::CreateFrame(const DialogRequest& request, const DialogTemplate& decoded,
+                                const DialogUnits& units) {
   std::string className = decoded.className.empty() ? DialogWindow::kClassName : decoded.className;
   WNDCLASS windowClass;
   if (!GetClassInfo(request.instance, className.c_str(), &windowClass)) {
@@ -39,11 +41,21 @@ HWND DialogBuilder::CreateFrame(const DialogRequest& request, const DialogTempla
                       std::to_string(DLGWINDOWEXTRA) + " window bytes for a dialog");
     return HWND();
   }
+  HMENU menu;
+  bool child = (decoded.style & WS_CHILD) != 0;
+  if (!decoded.menuName.empty() && !child) {
+    menu = LoadMenu(request.instance, decoded.menuName.c_str());
+    if (!menu) {
+      Fail(request, "no menu " + Diagnostic::Quoted(decoded.menuName));
+      return HWND();
+    }
+  }
   DWORD exStyle = (decoded.style & DS_MODALFRAME) != 0 ? WS_EX_DLGMODALFRAME : 0;
-  RECT size = DialogUnits::ToPixels(MakeRect(0, 0, decoded.width, decoded.height));
+  RECT size = units.ToPixels(MakeRect(0, 0, decoded.width, decoded.height));
+  // The class is known, so the window takes the menu bar and releases it with itself.
   HWND dialog = CreateWindowEx(exStyle, className.c_str(), decoded.caption.c_str(),
                                decoded.style & ~WS_VISIBLE, 0, 0, size.right, size.bottom,
-                               request.owner, HMENU(), request.instance, nullptr);
+                               request.owner, menu, request.instance, nullptr);
   if (!dialog) {
     Fail(request, "the dialog window cannot be made");
   }
@@ -53,8 +65,9 @@ HWND DialogBuilder::CreateFrame(const DialogRequest& request, const DialogTempla
 // The template places the client area, in dialog units from the owner's client area (from the
 // screen with DS_ABSALIGN or without an owner); the frame goes round it. A top-level dialog
 // is kept on the screen.
-void DialogBuilder::Place(HWND dialog, HWND owner, const DialogTemplate& decoded) {
-  RECT client = DialogUnits::ToPixels(
+void DialogBuilder::Place(HWND dialog, HWND owner, const DialogTemplate& decoded,
+                          const DialogUnits& units) {
+  RECT client = units.ToPixels(
       MakeRect(decoded.x, decoded.y, decoded.x + decoded.width, decoded.y + decoded.height));
   RECT frame;
   GetWindowRect(dialog, &frame);
@@ -77,15 +90,16 @@ void DialogBuilder::Place(HWND dialog, HWND owner, const DialogTemplate& decoded
     left = std::max(0, std::min(left, SystemMetrics::ScreenWidth() - width));
     top = std::max(0, std::min(top, SystemMetrics::ScreenHeight() - height));
   }
-  SetWindowPos(dialog, HWND(), static_cast<INT>(left), static_cast<INT>(top),
-               static_cast<INT>(width), static_cast<INT>(height), SWP_NOZORDER | SWP_NOACTIVATE);
+  RECT placed = MakeRect(left, top, left + width, top + height);
+  SetWindowPos(dialog, HWND(), placed.left, placed.top, static_cast<INT>(Width(placed)),
+               static_cast<INT>(Height(placed)), SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 bool DialogBuilder::CreateControls(HWND dialog, const DialogRequest& request,
-                                   const DialogTemplate& decoded) {
+                                   const DialogTemplate& decoded, const DialogUnits& units) {
   for (const DialogTemplate::Item& item : decoded.items) {
     RECT place =
-        DialogUnits::ToPixels(MakeRect(item.x, item.y, item.x + item.width, item.y + item.height));
+        units.ToPixels(MakeRect(item.x, item.y, item.x + item.width, item.y + item.height));
     DWORD style = (item.style | WS_CHILD) & ~WS_POPUP;
     HWND control =
         CreateWindowEx(0, item.className.c_str(), item.text.c_str(), style, place.left, place.top,
@@ -123,6 +137,10 @@ void DialogBuilder::Initialise(HWND dialog, LPARAM initParam) {
 }
 
 HWND DialogBuilder::Create(const DialogRequest& request) {
+  if (request.owner && !IsWindow(request.owner)) {
+    Fail(request, "the owner " + std::to_string(request.owner.Value()) + " is no window");
+    return HWND();
+  }
   std::string error;
   std::optional<DialogTemplate> decoded =
       DialogTemplate::Decode(request.bytes.data, request.bytes.size, error);
@@ -130,13 +148,14 @@ HWND DialogBuilder::Create(const DialogRequest& request) {
     Fail(request, "malformed dialog template: " + error);
     return HWND();
   }
-  HWND dialog = CreateFrame(request, *decoded);
+  DialogUnits units = DialogUnits::OfSystemFont();
+  HWND dialog = CreateFrame(request, *decoded, units);
   if (!dialog) {
     return HWND();
   }
-  Place(dialog, request.owner, *decoded);
+  Place(dialog, request.owner, *decoded, units);
   DialogState::Start(dialog, request.procedure, request.mode);
-  if (!CreateControls(dialog, request, *decoded)) {
+  if (!CreateControls(dialog, request, *decoded, units)) {
     DestroyWindow(dialog);
     return HWND();
   }

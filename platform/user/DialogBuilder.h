@@ -6,6 +6,7 @@
 #include "platform/api/dialog.h"
 #include "platform/user/DialogState.h"
 #include "platform/user/DialogTemplate.h"
+#include "platform/user/DialogUnits.h"
 
 namespace desk16 {
 
@@ -29,10 +30,12 @@ class DialogBuilder {
   static HWND Create(const DialogRequest& request);
 
  private:
-  static HWND CreateFrame(const DialogRequest& request, const DialogTemplate& decoded);
-  static void Place(HWND dialog, HWND owner, const DialogTemplate& decoded);
+  static HWND CreateFrame(const DialogRequest& request, const DialogTemplate& decoded,
+                          const DialogUnits& units);
+  static void Place(HWND dialog, HWND owner, const DialogTemplate& decoded,
+                    const DialogUnits& units);
   static bool CreateControls(HWND dialog, const DialogRequest& request,
-                             const DialogTemplate& decoded);
+                             const DialogTemplate& decoded, const DialogUnits& units);
   static void Initialise(HWND dialog, LPARAM initParam);
   static void Fail(const DialogRequest& request, const std::string& reason);
 };

@@ -57,11 +57,11 @@ BOOL IsDialogMessage(HWND dialog, MSG* message) {
 
 void MapDialogRect(HWND, RECT* rect) {
   if (rect != nullptr) {
-    *rect = desk16::DialogUnits::ToPixels(*rect);
+    *rect = desk16::DialogUnits::OfSystemFont().ToPixels(*rect);
   }
 }
 
 LONG GetDialogBaseUnits() {
-  POINT base = desk16::DialogUnits::Base();
+  POINT base = desk16::DialogUnits::OfSystemFont().Base();
   return static_cast<LONG>(MAKELONG(static_cast<WORD>(base.x), static_cast<WORD>(base.y)));
 }

@@ -15,7 +15,9 @@ std::string ResourceName(LPCSTR name) {
     return "(none)";
   }
   if (IS_INTRESOURCE(name)) {
-    return "#" + std::to_string(reinterpret_cast<uintptr_t>(name));
+    std::string number = "#";
+    number += std::to_string(reinterpret_cast<uintptr_t>(name));
+    return number;
   }
   return desk16::Diagnostic::Quoted(name);
 }

@@ -66,11 +66,17 @@ class TemplateCursor {
   bool failed_ = false;
 };
 
+// The dialog and each control are placed alike: x, y, width, height.
+template <typename Placed>
+void ReadPlace(TemplateCursor& cursor, Placed& placed) {
+  placed.x = cursor.SignedWord();
+  placed.y = cursor.SignedWord();
+  placed.width = cursor.SignedWord();
+  placed.height = cursor.SignedWord();
+}
+
 bool ReadItem(TemplateCursor& cursor, DialogTemplate::Item& item, std::string& error) {
-  item.x = cursor.SignedWord();
-  item.y = cursor.SignedWord();
-  item.width = cursor.SignedWord();
-  item.height = cursor.SignedWord();
+  ReadPlace(cursor, item);
   item.id = cursor.Word();
   item.style = cursor.DoubleWord();
   if (cursor.PeekByte() >= 0x80) {
@@ -123,10 +129,7 @@ std::optional<DialogTemplate> DialogTemplate::Decode(const BYTE* data, size_t si
   DialogTemplate decoded;
   decoded.style = cursor.DoubleWord();
   BYTE count = cursor.Byte();
-  decoded.x = cursor.SignedWord();
-  decoded.y = cursor.SignedWord();
-  decoded.width = cursor.SignedWord();
-  decoded.height = cursor.SignedWord();
+  ReadPlace(cursor, decoded);
   decoded.menuName = cursor.String();
   decoded.className = cursor.String();
   decoded.caption = cursor.String();

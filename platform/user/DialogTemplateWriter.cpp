@@ -2,11 +2,12 @@
 
 namespace desk16 {
 
-DialogTemplateWriter::DialogTemplateWriter(DWORD style, RECT rect, std::string_view caption) {
+DialogTemplateWriter::DialogTemplateWriter(DWORD style, RECT rect, std::string_view caption,
+                                           std::string_view menu) {
   DoubleWord(style & ~DS_SETFONT);
   bytes_.push_back(0);
   Rect(rect);
-  String("");
+  String(menu);
   String("");
   String(caption);
 }

@@ -13,8 +13,10 @@ class DialogTemplateWriter {
  public:
   static constexpr size_t kMaximumItems = 255;  // the count is one byte
 
-  // The dialog's rectangle is in dialog units; the menu and class are none.
-  DialogTemplateWriter(DWORD style, RECT rect, std::string_view caption);
+  // The dialog's rectangle is in dialog units; the class is the dialog class; menu names the
+  // dialog's menu bar among the module's menus, "" for none.
+  DialogTemplateWriter(DWORD style, RECT rect, std::string_view caption,
+                       std::string_view menu = "");
 
   // classByte is one of the DIALOG_CLASS_ values. Answers false, adding nothing, once the
   // template holds kMaximumItems controls.

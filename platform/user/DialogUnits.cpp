@@ -6,7 +6,7 @@
 
 namespace desk16 {
 
-POINT DialogUnits::Base() {
+DialogUnits DialogUnits::OfSystemFont() {
   static constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
   static constexpr int kLetters = sizeof kAlphabet - 1;
   HDC dc = GetDC(HWND());
@@ -16,23 +16,23 @@ POINT DialogUnits::Base() {
   GetTextMetrics(dc, &metrics);
   ReleaseDC(HWND(), dc);
   int average = (width + kLetters / 2) / kLetters;
-  return MakePoint(average > 0 ? average : 1, metrics.tmHeight > 0 ? metrics.tmHeight : 1);
+  return DialogUnits(
+      MakePoint(average > 0 ? average : 1, metrics.tmHeight > 0 ? metrics.tmHeight : 1));
 }
 
-RECT DialogUnits::ToPixels(const RECT& units) {
-  POINT base = Base();
-  auto across = [&](int value) { return value * base.x / 4; };
-  auto down = [&](int value) { return value * base.y / 8; };
+RECT DialogUnits::ToPixels(const RECT& units) const {
+  auto across = [&](int value) { return value * base_.x / 4; };
+  auto down = [&](int value) { return value * base_.y / 8; };
   return MakeRect(across(units.left), down(units.top), across(units.right), down(units.bottom));
 }
 
-int DialogUnits::WidthInUnits(int pixels) {
-  int base = Base().x;
+int DialogUnits::WidthInUnits(int pixels) const {
+  int base = base_.x;
   return (pixels * 4 + base - 1) / base;
 }
 
-int DialogUnits::HeightInUnits(int pixels) {
-  int base = Base().y;
+int DialogUnits::HeightInUnits(int pixels) const {
+  int base = base_.y;
   return (pixels * 8 + base - 1) / base;
 }
 

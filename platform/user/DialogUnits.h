@@ -8,12 +8,20 @@ namespace desk16 {
 
 class DialogUnits {
  public:
+  // Measures the system font once; keep the result for all the rectangles of one dialog.
+  static DialogUnits OfSystemFont();
+
   // The base units in pixels: x the average width, y the font height.
-  static POINT Base();
-  static RECT ToPixels(const RECT& units);
+  POINT Base() const { return base_; }
+  RECT ToPixels(const RECT& units) const;
   // The fewest units that cover so many pixels.
-  static int WidthInUnits(int pixels);
-  static int HeightInUnits(int pixels);
+  int WidthInUnits(int pixels) const;
+  int HeightInUnits(int pixels) const;
+
+ private:
+  explicit DialogUnits(POINT base) : base_(base) {}
+
+  POINT base_;
 };
 
 }  // namespace desk16

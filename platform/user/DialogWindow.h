@@ -9,6 +9,7 @@ namespace desk16 {
 
 class DialogWindow {
  public:
+  // The platform's own name for its dialog class, which templates without a class get.
   static constexpr const char* kClassName = "#32770";
 
   static LRESULT Procedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);

@@ -9,10 +9,11 @@
 
 #include "platform/api/controls.h"
 #include "platform/kernel/OutputBuffer.h"
-#include "platform/user/DirectoryListing.h"
+#include "platform/user/DirectoryListReader.h"
+#include "platform/user/DirectorySpecification.h"
 #include "platform/user/ListBoxControl.h"
 
-using desk16::DirectoryListing;
+using desk16::DirectoryListReader;
 using desk16::DirectorySpecification;
 using desk16::EntryKind;
 using desk16::ListBoxControl;
@@ -76,7 +77,8 @@ INT DlgDirList(HWND dialog, LPSTR pathSpec, size_t pathSpecSize, INT listId, INT
   if (!WildcardPattern::HasWildcard(split.pattern)) {
     return FALSE;
   }
-  auto listed = DirectoryListing::Read(split.directory, WildcardPattern(split.pattern), attributes);
+  auto listed =
+      DirectoryListReader::Read(split.directory, WildcardPattern(split.pattern), attributes);
   if (!listed) {
     return FALSE;
   }

@@ -13,11 +13,6 @@
 namespace desk16 {
 namespace {
 
-ControlInstances<EditControl>& Instances() {
-  static ControlInstances<EditControl> instances;
-  return instances;
-}
-
 Extend ExtendWhen(bool shift) {
   return shift ? Extend::Select : Extend::Move;
 }
@@ -29,17 +24,8 @@ bool KeyIsDown(INT virtualKey) {
 }  // namespace
 
 LRESULT EditControl::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    Instances().Make(window);
-  }
-  std::shared_ptr<EditControl> control = Instances().Find(window);
-  if (control == nullptr) {
-    return DefWindowProc(window, message, wParam, lParam);
-  }
-  if (message == WM_NCDESTROY) {
-    Instances().Remove(window);
-  }
-  return control->Handle(message, wParam, lParam);
+  static ControlInstances<EditControl> instances;
+  return instances.Dispatch(window, message, wParam, lParam);
 }
 
 LRESULT EditControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -72,6 +58,9 @@ LRESULT EditControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_SIZE:
       KeepCaretVisible();
+      return 0;
+    case WM_ENABLE:
+      InvalidateRect(window_, nullptr, TRUE);
       return 0;
     case WM_SETFONT:
       font_ = HFONT(wParam);
@@ -354,7 +343,7 @@ void EditControl::Paint() {
   FillRect(dc, &client, GetSysColorBrush(COLOR_WINDOW));
   int top = TextTop(dc);
   SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+  SetTextColor(dc, GetSysColor(IsWindowEnabled(window_) ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
   const std::string& text = text_.Text();
   TextOut(dc, kMargin - scroll_, top, text.c_str(), static_cast<INT>(text.size()));
   if (text_.HasSelection() && focused_) {

@@ -21,9 +21,9 @@ class EditControl {
   static LRESULT Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
   explicit EditControl(HWND window) : window_(window) {}
+  LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
 
  private:
-  LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT HandleEditMessage(UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT HandleTextMessage(UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT HandleMouse(UINT message, WPARAM wParam, LPARAM lParam);

@@ -187,7 +187,11 @@ bool EditText::IsSpaceAt(size_t position) const {
 void EditText::Replace(std::string_view inserted) {
   size_t start = SelectionStart();
   text_.replace(start, SelectionEnd() - start, inserted);
-  caret_ = start + inserted.size();
+  // Bytes that were not UTF-8 may now join their new neighbours into one character; the caret
+  // goes to that character's end rather than into it.
+  size_t caret = start + inserted.size();
+  size_t characterStart = SnapToBoundary(caret);
+  caret_ = characterStart == caret ? caret : NextBoundary(characterStart);
   anchor_ = caret_;
 }
 

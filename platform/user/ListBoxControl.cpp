@@ -8,17 +8,13 @@
 #include "platform/api/gdi.h"
 #include "platform/user/ControlInstances.h"
 #include "platform/user/ControlParent.h"
-#include "platform/user/DirectoryListing.h"
+#include "platform/user/DirectoryListReader.h"
+#include "platform/user/DirectorySpecification.h"
 #include "platform/user/ScrollBarControl.h"
 #include "platform/user/SystemMetrics.h"
 
 namespace desk16 {
 namespace {
-
-ControlInstances<ListBoxControl>& Instances() {
-  static ControlInstances<ListBoxControl> instances;
-  return instances;
-}
 
 // Index arguments are 16-bit; -1 means "none" or "the end".
 size_t IndexArgument(WPARAM wParam) {
@@ -33,17 +29,8 @@ RECT Rect(int left, int top, int right, int bottom) {
 }  // namespace
 
 LRESULT ListBoxControl::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    Instances().Make(window);
-  }
-  std::shared_ptr<ListBoxControl> control = Instances().Find(window);
-  if (control == nullptr) {
-    return DefWindowProc(window, message, wParam, lParam);
-  }
-  if (message == WM_NCDESTROY) {
-    Instances().Remove(window);
-  }
-  return control->Handle(message, wParam, lParam);
+  static ControlInstances<ListBoxControl> instances;
+  return instances.Dispatch(window, message, wParam, lParam);
 }
 
 LRESULT ListBoxControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -66,6 +53,15 @@ LRESULT ListBoxControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         InvalidateRow(*selection_);
       }
       NotifyParent(focused_ ? LBN_SETFOCUS : LBN_KILLFOCUS);
+      return 0;
+    case WM_ENABLE:
+      InvalidateRect(window_, nullptr, TRUE);
+      return 0;
+    case WM_SETREDRAW:
+      redraw_ = wParam != 0;
+      if (redraw_) {
+        ContentChanged();
+      }
       return 0;
     case WM_SETFONT:
       font_ = HFONT(wParam);
@@ -190,27 +186,23 @@ LRESULT ListBoxControl::AddString(LPCSTR text) {
   if (text == nullptr) {
     return LB_ERR;
   }
-  size_t index = items_.Add(ListBoxItem{text}, IsSorted() ? Ordering::Sorted : Ordering::AsGiven);
+  return Inserted(items_.Add(ListBoxItem{text}, IsSorted() ? Ordering::Sorted : Ordering::AsGiven));
+}
+
+LRESULT ListBoxControl::InsertString(WPARAM index, LPCSTR text) {
+  std::optional<size_t> at;
+  if (text != nullptr) {
+    at = items_.Insert(IndexArgument(index), ListBoxItem{text});
+  }
+  return at ? Inserted(*at) : LB_ERR;
+}
+
+LRESULT ListBoxControl::Inserted(size_t index) {
   if (selection_ && index <= *selection_) {
     ++*selection_;
   }
   ContentChanged();
   return static_cast<LRESULT>(index);
-}
-
-LRESULT ListBoxControl::InsertString(WPARAM index, LPCSTR text) {
-  if (text == nullptr) {
-    return LB_ERR;
-  }
-  std::optional<size_t> at = items_.Insert(IndexArgument(index), ListBoxItem{text});
-  if (!at) {
-    return LB_ERR;
-  }
-  if (selection_ && *at <= *selection_) {
-    ++*selection_;
-  }
-  ContentChanged();
-  return static_cast<LRESULT>(*at);
 }
 
 LRESULT ListBoxControl::DeleteString(WPARAM index) {
@@ -232,7 +224,8 @@ LRESULT ListBoxControl::Directory(UINT attributes, LPCSTR specification) {
     return LB_ERR;
   }
   DirectorySpecification split = DirectorySpecification::Split(specification);
-  auto listed = DirectoryListing::Read(split.directory, WildcardPattern(split.pattern), attributes);
+  auto listed =
+      DirectoryListReader::Read(split.directory, WildcardPattern(split.pattern), attributes);
   if (!listed) {
     return LB_ERR;
   }
@@ -392,7 +385,7 @@ void ListBoxControl::Scroll(UINT code, int position) {
       break;
     case SB_THUMBTRACK:
     case SB_THUMBPOSITION:
-      SetTop(static_cast<size_t>(std::max(position, 0)));
+      SetTop(TopForBarPosition(position));
       break;
     case SB_TOP:
       SetTop(0);
@@ -432,6 +425,10 @@ void ListBoxControl::Select(std::optional<size_t> index, Notification notificati
 
 void ListBoxControl::ContentChanged() {
   top_ = std::min(top_, LastTop());
+  // A fill between WM_SETREDRAW off and on updates the bar and the rows once, at the end.
+  if (!redraw_) {
+    return;
+  }
   UpdateScrollBar();
   InvalidateRect(window_, nullptr, TRUE);
 }
@@ -444,7 +441,7 @@ void ListBoxControl::SetTop(size_t top) {
   top_ = top;
   InvalidateRect(window_, nullptr, TRUE);
   if (barShown_) {
-    SetScrollPos(window_, SB_VERT, static_cast<INT>(top_), TRUE);
+    SetScrollPos(window_, SB_VERT, BarPosition(), TRUE);
   }
 }
 
@@ -462,11 +459,25 @@ void ListBoxControl::UpdateScrollBar() {
     ShowWindow(bar_, needed ? SW_SHOWNA : SW_HIDE);
   }
   if (needed) {
-    // Scroll positions are 16-bit.
-    INT last = static_cast<INT>(std::min<size_t>(LastTop(), 0x7FFF));
-    SetScrollRange(window_, SB_VERT, 0, last, FALSE);
-    SetScrollPos(window_, SB_VERT, static_cast<INT>(std::min<size_t>(top_, 0x7FFF)), TRUE);
+    SetScrollRange(window_, SB_VERT, 0, static_cast<INT>(BarRange()), FALSE);
+    SetScrollPos(window_, SB_VERT, BarPosition(), TRUE);
   }
+}
+
+size_t ListBoxControl::BarRange() const {
+  return std::min(LastTop(), kLargestBarPosition);
+}
+
+INT ListBoxControl::BarPosition() const {
+  size_t range = BarRange();
+  size_t last = LastTop();
+  return static_cast<INT>(last == range ? top_ : top_ * range / last);
+}
+
+size_t ListBoxControl::TopForBarPosition(int position) const {
+  size_t range = BarRange();
+  size_t clamped = static_cast<size_t>(std::clamp<int>(position, 0, static_cast<int>(range)));
+  return range == LastTop() ? clamped : clamped * LastTop() / range;
 }
 
 void ListBoxControl::NotifyParent(UINT code) {
@@ -526,7 +537,8 @@ void ListBoxControl::PaintRow(HDC dc, size_t index, int y, int width) const {
   RECT row = Rect(0, y, width, y + rowHeight_);
   FillRect(dc, &row, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
   SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+  INT ink = selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT;
+  SetTextColor(dc, GetSysColor(IsWindowEnabled(window_) ? ink : COLOR_GRAYTEXT));
   RECT text = row;
   text.left = static_cast<int16_t>(text.left + kTextIndent);
   const std::string& label = items_.At(index).text;

@@ -30,14 +30,16 @@ class ListBoxControl {
   static LRESULT Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
   explicit ListBoxControl(HWND window) : window_(window) {}
+  LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
 
  private:
-  LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT HandleContentMessage(UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT HandleQueryMessage(UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT HandleInput(UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT AddString(LPCSTR text);
   LRESULT InsertString(WPARAM index, LPCSTR text);
+  // The selection follows its item past one that came in at index.
+  LRESULT Inserted(size_t index);
   LRESULT DeleteString(WPARAM index);
   LRESULT Directory(UINT attributes, LPCSTR specification);
   LRESULT AddItems(std::vector<ListBoxItem> items);
@@ -58,6 +60,11 @@ class ListBoxControl {
   void ContentChanged();
   void SetTop(size_t top);
   void UpdateScrollBar();
+  // Bar positions are 16-bit: beyond that many tops a position stands for a share of them.
+  static constexpr size_t kLargestBarPosition = 0x7FFF;
+  size_t BarRange() const;
+  INT BarPosition() const;
+  size_t TopForBarPosition(int position) const;
   void NotifyParent(UINT code);
   bool IsSorted() const;
   bool WantsScrollBar() const;
@@ -80,6 +87,7 @@ class ListBoxControl {
   HFONT font_;
   HWND bar_;
   bool barShown_ = false;
+  bool redraw_ = true;  // WM_SETREDRAW
   bool focused_ = false;
   bool dragging_ = false;
   int dragY_ = 0;  // where the pointer was last seen while dragging

@@ -1,15 +1,11 @@
 #include "platform/user/ListBoxItems.h"
 
 #include <algorithm>
-#include <iterator>
+
+#include "platform/user/AsciiCase.h"
 
 namespace desk16 {
 namespace {
-
-unsigned char Folded(char character) {
-  auto byte = static_cast<unsigned char>(character);
-  return byte >= 'A' && byte <= 'Z' ? static_cast<unsigned char>(byte - 'A' + 'a') : byte;
-}
 
 bool ItemLess(const ListBoxItem& left, const ListBoxItem& right) {
   return ListBoxItems::Compare(left.text, right.text) < 0;
@@ -19,8 +15,9 @@ bool StartsWith(std::string_view text, std::string_view prefix) {
   if (prefix.size() > text.size()) {
     return false;
   }
-  return std::equal(prefix.begin(), prefix.end(), text.begin(),
-                    [](char left, char right) { return Folded(left) == Folded(right); });
+  return std::equal(prefix.begin(), prefix.end(), text.begin(), [](char left, char right) {
+    return AsciiCase::Folded(left) == AsciiCase::Folded(right);
+  });
 }
 
 }  // namespace
@@ -28,8 +25,8 @@ bool StartsWith(std::string_view text, std::string_view prefix) {
 int ListBoxItems::Compare(std::string_view left, std::string_view right) {
   size_t common = std::min(left.size(), right.size());
   for (size_t index = 0; index < common; ++index) {
-    unsigned char a = Folded(left[index]);
-    unsigned char b = Folded(right[index]);
+    unsigned char a = AsciiCase::Folded(left[index]);
+    unsigned char b = AsciiCase::Folded(right[index]);
     if (a != b) {
       return a < b ? -1 : 1;
     }
@@ -40,15 +37,20 @@ int ListBoxItems::Compare(std::string_view left, std::string_view right) {
   return left.size() < right.size() ? -1 : 1;
 }
 
+bool ListBoxItems::SlotLess(const Slot& left, const Slot& right) {
+  return ItemLess(*left, *right);
+}
+
 size_t ListBoxItems::Add(ListBoxItem item, Ordering ordering) {
+  Slot slot = std::make_unique<ListBoxItem>(std::move(item));
   if (ordering == Ordering::AsGiven) {
-    items_.push_back(std::move(item));
+    items_.push_back(std::move(slot));
     return items_.size() - 1;
   }
   // After the equal items already there: the sort is stable.
-  auto place = std::upper_bound(items_.begin(), items_.end(), item, ItemLess);
+  auto place = std::upper_bound(items_.begin(), items_.end(), slot, SlotLess);
   size_t index = static_cast<size_t>(place - items_.begin());
-  items_.insert(place, std::move(item));
+  items_.insert(place, std::move(slot));
   return index;
 }
 
@@ -59,7 +61,8 @@ std::optional<size_t> ListBoxItems::Insert(size_t index, ListBoxItem item) {
   if (index > items_.size()) {
     return std::nullopt;
   }
-  items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(index), std::move(item));
+  items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(index),
+                std::make_unique<ListBoxItem>(std::move(item)));
   return index;
 }
 
@@ -68,17 +71,18 @@ std::optional<size_t> ListBoxItems::AddMany(std::vector<ListBoxItem> items, Orde
     return std::nullopt;
   }
   size_t before = items_.size();
+  // The item given last is, after a stable sort and merge, the last of all items equal to it.
+  Slot lastGiven = std::make_unique<ListBoxItem>(ListBoxItem{items.back().text});
+  for (ListBoxItem& item : items) {
+    items_.push_back(std::make_unique<ListBoxItem>(std::move(item)));
+  }
   if (ordering == Ordering::AsGiven) {
-    std::move(items.begin(), items.end(), std::back_inserter(items_));
     return items_.size() - 1;
   }
-  // The item given last is, after a stable sort and merge, the last of all items equal to it.
-  const std::string lastText = items.back().text;
-  std::stable_sort(items.begin(), items.end(), ItemLess);
-  std::move(items.begin(), items.end(), std::back_inserter(items_));
   auto middle = items_.begin() + static_cast<std::ptrdiff_t>(before);
-  std::inplace_merge(items_.begin(), middle, items_.end(), ItemLess);
-  auto last = std::upper_bound(items_.begin(), items_.end(), ListBoxItem{lastText}, ItemLess);
+  std::stable_sort(middle, items_.end(), SlotLess);
+  std::inplace_merge(items_.begin(), middle, items_.end(), SlotLess);
+  auto last = std::upper_bound(items_.begin(), items_.end(), lastGiven, SlotLess);
   return static_cast<size_t>(last - items_.begin()) - 1;
 }
 
@@ -95,7 +99,7 @@ std::optional<size_t> ListBoxItems::FindPrefix(std::string_view prefix, size_t a
   size_t start = after == kEnd || after >= count ? 0 : after + 1;
   for (size_t step = 0; step < count; ++step) {
     size_t index = (start + step) % count;
-    if (StartsWith(items_[index].text, prefix)) {
+    if (StartsWith(items_[index]->text, prefix)) {
       return index;
     }
   }

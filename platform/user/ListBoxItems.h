@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,7 +26,7 @@ class ListBoxItems {
   static constexpr size_t kEnd = static_cast<size_t>(-1);
 
   size_t Count() const { return items_.size(); }
-  const ListBoxItem& At(size_t index) const { return items_[index]; }
+  const ListBoxItem& At(size_t index) const { return *items_[index]; }
 
   // Answers the index the item went to.
   size_t Add(ListBoxItem item, Ordering ordering);
@@ -46,7 +47,12 @@ class ListBoxItems {
   static int Compare(std::string_view left, std::string_view right);
 
  private:
-  std::vector<ListBoxItem> items_;
+  using Slot = std::unique_ptr<ListBoxItem>;
+  static bool SlotLess(const Slot& left, const Slot& right);
+
+  // Each item on the heap: an insertion into a sorted box of thousands shifts pointers, not
+  // strings.
+  std::vector<Slot> items_;
 };
 
 }  // namespace desk16

@@ -63,14 +63,15 @@ std::vector<BYTE> MessageBoxDialog::Template(LPCSTR text, LPCSTR caption, UINT f
   if (buttons.empty()) {
     return {};
   }
+  DialogUnits units = DialogUnits::OfSystemFont();
   bool hasIcon = static_cast<bool>(SystemIcons::ForMessageBox(flags));
-  int iconWidth = hasIcon ? DialogUnits::WidthInUnits(SystemIcons::kSize) + kIconGap : 0;
-  int iconHeight = hasIcon ? DialogUnits::HeightInUnits(SystemIcons::kSize) : 0;
+  int iconWidth = hasIcon ? units.WidthInUnits(SystemIcons::kSize) + kIconGap : 0;
+  int iconHeight = hasIcon ? units.HeightInUnits(SystemIcons::kSize) : 0;
   // 1. The text wraps at three quarters of the screen, less the icon.
   int widest = SystemMetrics::ScreenWidth() * 3 / 4 - SystemIcons::kSize;
   POINT textPixels = TextSize(text, widest);
-  int textWidth = DialogUnits::WidthInUnits(textPixels.x);
-  int textHeight = DialogUnits::HeightInUnits(textPixels.y);
+  int textWidth = units.WidthInUnits(textPixels.x);
+  int textHeight = units.HeightInUnits(textPixels.y);
   // 2. The box is as wide as the wider of the text (with the icon) and the row of buttons.
   int count = static_cast<int>(buttons.size());
   int rowWidth = count * kButtonWidth + (count - 1) * kButtonGap;
@@ -81,7 +82,8 @@ std::vector<BYTE> MessageBoxDialog::Template(LPCSTR text, LPCSTR caption, UINT f
   DialogTemplateWriter writer(style, MakeRect(0, 0, width, height), caption);
   // 3. The icon and the text, the text centred against a taller icon.
   if (hasIcon) {
-    std::string icon = "#" + std::to_string(SystemIcons::ForMessageBox(flags).Value());
+    std::string icon = "#";
+    icon += std::to_string(SystemIcons::ForMessageBox(flags).Value());
     writer.Add(DIALOG_CLASS_STATIC, kIconId, WS_VISIBLE | SS_ICON,
                MakeRect(kMargin, kMargin, kMargin + iconWidth - kIconGap, kMargin + iconHeight),
                icon);

@@ -10,11 +10,6 @@
 namespace desk16 {
 namespace {
 
-ControlInstances<ScrollBarControl>& Instances() {
-  static ControlInstances<ScrollBarControl> instances;
-  return instances;
-}
-
 UINT CodeFor(ScrollPart part) {
   switch (part) {
     case ScrollPart::LineUp:
@@ -35,17 +30,8 @@ INT Signed(WORD value) {
 }  // namespace
 
 LRESULT ScrollBarControl::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    Instances().Make(window);
-  }
-  std::shared_ptr<ScrollBarControl> control = Instances().Find(window);
-  if (control == nullptr) {
-    return DefWindowProc(window, message, wParam, lParam);
-  }
-  if (message == WM_NCDESTROY) {
-    Instances().Remove(window);
-  }
-  return control->Handle(message, wParam, lParam);
+  static ControlInstances<ScrollBarControl> instances;
+  return instances.Dispatch(window, message, wParam, lParam);
 }
 
 HWND ScrollBarControl::BarOf(HWND window, INT bar) {

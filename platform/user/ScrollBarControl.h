@@ -29,6 +29,7 @@ class ScrollBarControl {
   static HWND BarOf(HWND window, INT bar);
 
   explicit ScrollBarControl(HWND window) : window_(window) {}
+  LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
 
  private:
   // Lengths along the bar and across it, whichever way it lies.
@@ -40,7 +41,6 @@ class ScrollBarControl {
     int thumbSize = 0;
   };
 
-  LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT HandleRangeMessage(UINT message, WPARAM wParam, LPARAM lParam);
   void Create(const CREATESTRUCT* create);
   void ButtonDown(POINT point);

@@ -2,15 +2,12 @@
 
 #include <algorithm>
 
+#include "platform/user/AsciiCase.h"
+
 #include "platform/kernel/Utf8Text.h"
 
 namespace desk16 {
 namespace {
-
-unsigned char Folded(char character) {
-  auto byte = static_cast<unsigned char>(character);
-  return byte >= 'A' && byte <= 'Z' ? static_cast<unsigned char>(byte - 'A' + 'a') : byte;
-}
 
 size_t CharacterLength(std::string_view text, size_t position) {
   return std::max<size_t>(Utf8Text::SequenceLength(text, position), 1);
@@ -36,7 +33,8 @@ bool WildcardPattern::Matches(std::string_view name) const {
     } else if (at < pattern_.size() && pattern_[at] == '?') {
       ++at;
       in += CharacterLength(name, in);
-    } else if (at < pattern_.size() && Folded(pattern_[at]) == Folded(name[in])) {
+    } else if (at < pattern_.size() &&
+               AsciiCase::Folded(pattern_[at]) == AsciiCase::Folded(name[in])) {
       ++at;
       ++in;
     } else if (starAt != std::string::npos) {

@@ -1,5 +1,6 @@
 // Input Echo driven headless by scripts, as a user of desk16 runs it: every script command, the
-// exit codes, the session end, and pictures that come out the same on every run.
+// exit codes, the session end, and pictures that come out the same on every run; and Control
+// Sample, whose edit and directory list a script operates by keyboard and mouse.
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -32,10 +33,11 @@ class ScriptEndToEndTest : public ::testing::Test {
     return PathOf(name);
   }
 
-  // Runs Input Echo in the test's own directory, without a display.
-  Outcome Run(std::vector<std::string> arguments, const std::string& input = "") const {
+  // Runs Input Echo (or another test program) in the test's own directory, without a display.
+  Outcome Run(std::vector<std::string> arguments, const std::string& input = "",
+              const std::string& program = INPUT_ECHO_PROGRAM) const {
     ChildProcess::Options options;
-    options.arguments = {INPUT_ECHO_PROGRAM};
+    options.arguments = {program};
     options.arguments.insert(options.arguments.end(), arguments.begin(), arguments.end());
     options.unsetEnvironment = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
     options.standardInput = input;
@@ -259,6 +261,36 @@ TEST_F(ScriptEndToEndTest, OptionsAndTheirMistakes) {
         << outcome.errors;
     EXPECT_EQ(outcome.output, "") << test.arguments[0];
   }
+}
+
+TEST_F(ScriptEndToEndTest, ControlsAreOperatedByKeysAndMouseFromAScript) {
+  std::filesystem::create_directory(PathOf("sub"));
+  for (const char* name : {"alpha.pas", "beta.pas", "sub/inner.pas"}) {
+    std::ofstream(PathOf(name)) << "x";
+  }
+  // The edit has the focus first; the list, at (10, 40), holds [..], [sub], alpha.pas, beta.pas.
+  std::string script =
+      "type demo.pas\n"
+      "key shift+ctrl+left\n"
+      "key ctrl+c\n"
+      "key end\n"
+      "key ctrl+v\n"
+      "click 20 45\n"
+      "key down\n"
+      "type b\n"
+      "dump windows\n"
+      "dblclick 20 45\n";
+  Outcome outcome = Run({"--display=headless", "--script=" + WriteScript("controls.script", script),
+                         "--system-dir=" + PathOf("system")},
+                        "", CONTROL_SAMPLE_PROGRAM);
+  EXPECT_EQ(outcome.exitCode, 0) << outcome.errors;
+  std::string start = std::filesystem::canonical(directory_).string();
+  std::string up = std::filesystem::path(start).parent_path().string();
+  ExpectInOrder(
+      outcome.output,
+      {"directory: " + start + "\n", "edit: d\n", "edit: demo.pas\n", "edit: demo.pasdemo.pas\n",
+       "selected: ../ (directory)\n", "selected: sub/ (directory)\n", "selected: beta.pas\n",
+       "class=EDIT", "text=\"demo.pasdemo.pas\"", "directory: " + up + "\n"});
 }
 
 }  // namespace

@@ -106,6 +106,18 @@ std::string ControlTest::TextOf(HWND window) {
   return text;
 }
 
+std::vector<std::string> ControlTest::ListTexts(HWND list) {
+  std::vector<std::string> texts;
+  auto count = static_cast<INT>(SendMessage(list, LB_GETCOUNT, 0, 0));
+  for (INT index = 0; index < count; ++index) {
+    std::string text(static_cast<size_t>(SendMessage(list, LB_GETTEXTLEN, index, 0)) + 1, '\0');
+    SendMessage(list, LB_GETTEXT, index, PointerParameter(text.data()));
+    text.pop_back();
+    texts.push_back(text);
+  }
+  return texts;
+}
+
 std::vector<UINT> ControlTest::Notifications(UINT id) {
   std::vector<UINT> codes;
   for (const RecordedMessage& message : log.Matching(parent, WM_COMMAND)) {

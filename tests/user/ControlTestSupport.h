@@ -24,6 +24,8 @@ class ControlTest : public WindowTest {
   void DoubleClick(POINT client, HWND window);
   void Drag(POINT from, POINT to, HWND window);
   std::string TextOf(HWND window);
+  // Every string of a list box, in order.
+  static std::vector<std::string> ListTexts(HWND list);
   // The WM_COMMAND notification codes the parent heard from control id.
   std::vector<UINT> Notifications(UINT id);
   uint32_t PixelAt(HWND window, POINT client);

@@ -1,5 +1,6 @@
 #include "DialogTestSupport.h"
 
+#include "platform/kernel/ResourceTable.h"
 #include "platform/user/DialogTemplate.h"
 
 namespace desk16 {
@@ -200,6 +201,18 @@ TEST_F(DialogTest, EndDialogDuringInitDialogEndsBeforeTheDialogShows) {
   EXPECT_TRUE(WindowSystem::Get().tree->TopLevelWindows().empty());
 }
 
+TEST_F(DialogTest, AModalDialogDestroyedWithoutEndDialogGivesItsOwnerBack) {
+  HWND owner = MakeTopLevel("Owner");
+  Reactions()[WM_COMMAND] = [](HWND dialog, WPARAM, LPARAM) {
+    DestroyWindow(dialog);
+    return std::optional<BOOL>(TRUE);
+  };
+  FeedKey(VK_RETURN);
+  EXPECT_EQ(RunSample(owner), -1);
+  EXPECT_TRUE(IsWindowEnabled(owner));
+  EXPECT_EQ(GetActiveWindow(), owner);
+}
+
 TEST_F(DialogTest, ControlsArePlacedInDialogUnits) {
   HWND dialog = CreateSample(HWND());
   LONG units = GetDialogBaseUnits();
@@ -221,6 +234,28 @@ TEST_F(DialogTest, ControlsArePlacedInDialogUnits) {
   EXPECT_EQ(client.right, 200 * baseX / 4);
 }
 
+TEST_F(DialogTest, ADialogIsPlacedFromItsOwnersClientAreaUnlessAbsolute) {
+  HWND owner = MakeTopLevel("Owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{30, 40, 600, 460});
+  RECT expected = RECT{20, 20, 0, 0};
+  MapDialogRect(HWND(), &expected);
+  POINT ownerOrigin{0, 0};
+  ClientToScreen(owner, &ownerOrigin);
+  for (DWORD style : {DWORD{0}, DS_ABSALIGN}) {
+    HWND dialog = CreateSample(owner, WS_VISIBLE | style);
+    POINT origin{0, 0};
+    ClientToScreen(dialog, &origin);
+    POINT base = style == DS_ABSALIGN ? POINT{0, 0} : ownerOrigin;
+    EXPECT_EQ(origin.x, base.x + expected.left) << style;
+    EXPECT_EQ(origin.y, base.y + expected.top) << style;
+    EXPECT_EQ(GetParent(dialog), owner);
+    DestroyWindow(dialog);
+  }
+  MSG forOwner = WindowSystem::Get().NewMessage(owner, WM_KEYDOWN, VK_TAB, 0);
+  HWND dialog = CreateSample(owner);
+  EXPECT_FALSE(IsDialogMessage(dialog, &forOwner))
+      << "another window's message is not the dialog's";
+}
+
 TEST_F(DialogTest, AMalformedTemplateOrAControlThatCannotBeMadeMakesNoDialog) {
   std::vector<BYTE> bytes = SampleTemplate(WS_VISIBLE);
   bytes.resize(bytes.size() - 3);
@@ -233,6 +268,33 @@ TEST_F(DialogTest, AMalformedTemplateOrAControlThatCannotBeMadeMakesNoDialog) {
                               SampleProcedure),
             -1);
   EXPECT_TRUE(WindowSystem::Get().tree->TopLevelWindows().empty());
+  bytes = SampleTemplate();
+  EXPECT_EQ(DialogBoxIndirect(HINSTANCE(), bytes.data(), bytes.size(), HWND(uint16_t{0x7777}),
+                              SampleProcedure),
+            -1)
+      << "an owner that is no window";
+}
+
+TEST_F(DialogTest, ANamedTemplateIsFoundInTheModuleWithItsMenu) {
+  // A bar of one item, "Go" with id 1, the last of its level.
+  static const BYTE kMenu[] = {0, 0, 0, 0, static_cast<BYTE>(MF_END), 0, 1, 0, 'G', 'o', 0};
+  static const std::vector<BYTE> kDialog = [] {
+    DialogTemplateWriter writer(WS_POPUP | WS_CAPTION | WS_VISIBLE, RECT{0, 0, 100, 40}, "Menu",
+                                "DialogTestMenu");
+    writer.Add(DIALOG_CLASS_BUTTON, IDOK, WS_VISIBLE | WS_TABSTOP, RECT{4, 4, 44, 18}, "OK");
+    return writer.Bytes();
+  }();
+  RegisterResource(ResourceType::Menu, "DialogTestMenu", ResourceBytes{kMenu, sizeof kMenu});
+  RegisterResource(ResourceType::Dialog, "DialogTestDialog",
+                   ResourceBytes{kDialog.data(), kDialog.size()});
+  HWND dialog = CreateDialog(HINSTANCE(), "dialogtestdialog", HWND(), SampleProcedure);
+  ASSERT_TRUE(dialog);
+  EXPECT_TRUE(GetMenu(dialog));
+  RECT client;
+  GetClientRect(dialog, &client);
+  EXPECT_EQ(client.bottom, 40 * HIWORD(static_cast<DWORD>(GetDialogBaseUnits())) / 8)
+      << "the bar does not take from the dialog's own area";
+  EXPECT_EQ(DialogBox(HINSTANCE(), "NoSuchDialog", HWND(), SampleProcedure), -1);
 }
 
 TEST(DialogTemplateTest, EveryCutOfATemplateIsRefusedAndTheWholeOneDecodes) {

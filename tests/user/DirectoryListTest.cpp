@@ -62,17 +62,7 @@ class DirectoryListTest : public ControlTest {
     std::filesystem::remove_all(root_);
     ControlTest::TearDown();
   }
-  std::vector<std::string> Listed() {
-    std::vector<std::string> texts;
-    auto count = static_cast<INT>(SendMessage(files, LB_GETCOUNT, 0, 0));
-    for (INT index = 0; index < count; ++index) {
-      std::string text(static_cast<size_t>(SendMessage(files, LB_GETTEXTLEN, index, 0)) + 1, '\0');
-      SendMessage(files, LB_GETTEXT, index, PointerParameter(text.data()));
-      text.pop_back();
-      texts.push_back(text);
-    }
-    return texts;
-  }
+  std::vector<std::string> Listed() { return ListTexts(files); }
   INT List(std::string& specification, UINT attributes) {
     specification.resize(128);
     INT result = DlgDirList(parent, specification.data(), specification.size(), kFilesId, kPathId,

@@ -1,3 +1,4 @@
+#include <set>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,12 @@ TEST_F(EditControlTest, KeySequencesLeaveTheTextAndSelectionExpected) {
        2},
       {"a broken sequence is kept as its bytes", "", {"\xE2\x82z"}, "\xE2\x82z", 3, 3},
       {"control characters are not text", "", {"a\x01\x1B"}, "a", 1, 1},
+      {"bytes joined by a delete are one character",
+       "\xC5x\xB2",
+       {"key:right", "key:delete"},
+       "\xC5\xB2",
+       2,
+       2},
   };
   for (const KeyCase& keyCase : cases) {
     SCOPED_TRACE(keyCase.name);
@@ -278,6 +285,29 @@ TEST_F(EditControlTest, CaretBlinksOnlyWhileFocusedAndSelectionIsHighlighted) {
   EXPECT_EQ(
       RGB(static_cast<BYTE>(shown >> 16), static_cast<BYTE>(shown >> 8), static_cast<BYTE>(shown)),
       highlight);
+}
+
+TEST_F(EditControlTest, ADisabledEditShowsItsTextGrey) {
+  HWND edit = MakeEdit("WWWW");
+  RECT client;
+  GetClientRect(edit, &client);
+  auto inks = [&] {
+    std::set<COLORREF> seen;
+    for (int16_t y = 0; y < client.bottom; ++y) {
+      for (int16_t x = 0; x < client.right; ++x) {
+        uint32_t value = PixelAt(edit, POINT{x, y});
+        seen.insert(RGB(static_cast<BYTE>(value >> 16), static_cast<BYTE>(value >> 8),
+                        static_cast<BYTE>(value)));
+      }
+    }
+    return seen;
+  };
+  EXPECT_TRUE(inks().count(GetSysColor(COLOR_WINDOWTEXT)));
+  EnableWindow(edit, FALSE);
+  Pump();
+  std::set<COLORREF> disabled = inks();
+  EXPECT_TRUE(disabled.count(GetSysColor(COLOR_GRAYTEXT)));
+  EXPECT_FALSE(disabled.count(GetSysColor(COLOR_WINDOWTEXT)));
 }
 
 }  // namespace

@@ -37,17 +37,6 @@ class ListBoxControlTest : public ControlTest {
       Add(list, {text});
     }
   }
-  static std::vector<std::string> Texts(HWND list) {
-    std::vector<std::string> texts;
-    auto count = static_cast<INT>(SendMessage(list, LB_GETCOUNT, 0, 0));
-    for (INT index = 0; index < count; ++index) {
-      std::string text(static_cast<size_t>(SendMessage(list, LB_GETTEXTLEN, index, 0)) + 1, '\0');
-      SendMessage(list, LB_GETTEXT, index, PointerParameter(text.data()));
-      text.pop_back();
-      texts.push_back(text);
-    }
-    return texts;
-  }
   static LRESULT Selection(HWND list) { return SendMessage(list, LB_GETCURSEL, 0, 0); }
   static LRESULT Top(HWND list) { return SendMessage(list, LB_GETTOPINDEX, 0, 0); }
   POINT Row(int row) const {
@@ -59,7 +48,7 @@ class ListBoxControlTest : public ControlTest {
 TEST_F(ListBoxControlTest, SortedAddsAndEditingMessagesKeepTheSelectionOnItsItem) {
   HWND list = MakeList();
   Add(list, {"pear", "Apple", "apple", "fig"});
-  EXPECT_EQ(Texts(list), (std::vector<std::string>{"Apple", "apple", "fig", "pear"}));
+  EXPECT_EQ(ListTexts(list), (std::vector<std::string>{"Apple", "apple", "fig", "pear"}));
   EXPECT_EQ(SendMessage(list, LB_SETCURSEL, 2, 0), 2);
   Add(list, {"banana"});
   EXPECT_EQ(Selection(list), 3);  // still "fig"
@@ -73,7 +62,7 @@ TEST_F(ListBoxControlTest, SortedAddsAndEditingMessagesKeepTheSelectionOnItsItem
   EXPECT_EQ(SendMessage(list, LB_SETCURSEL, 0xFFFF, 0), LB_ERR);
   EXPECT_EQ(Selection(list), LB_ERR);
   EXPECT_EQ(SendMessage(list, LB_INSERTSTRING, 0, PointerParameter(const_cast<char*>("zz"))), 0);
-  EXPECT_EQ(Texts(list).front(), "zz");  // inserting does not sort
+  EXPECT_EQ(ListTexts(list).front(), "zz");  // inserting does not sort
   SendMessage(list, LB_RESETCONTENT, 0, 0);
   EXPECT_EQ(SendMessage(list, LB_GETCOUNT, 0, 0), 0);
   EXPECT_EQ(SendMessage(list, LB_GETTEXTLEN, 0, 0), LB_ERR);
@@ -120,10 +109,35 @@ TEST_F(ListBoxControlTest, ClickDragAndDoubleClickSelect) {
   EXPECT_EQ(Selection(list), 1);
 }
 
+TEST_F(ListBoxControlTest, DraggedBelowTheRowsTheSelectionWalksOnAndScrolls) {
+  HWND list = MakeList();
+  AddNumbered(list, 20);
+  POINT first = Row(0);
+  ClientToScreen(list, &first);
+  POINT below{first.x, static_cast<int16_t>(first.y + 12 * rowHeight)};
+  InputRouter& input = WindowSystem::Get().input;
+  input.MouseMoved(first);
+  input.MouseButtonChanged(MouseButton::Left, KeyAction::Press, first);
+  Pump();
+  input.MouseMoved(below);
+  Pump();
+  EXPECT_EQ(Selection(list), 1);
+  for (int tick = 0; tick < 9; ++tick) {
+    display.Advance(ListBoxControl::kAutoScrollMilliseconds);
+    Pump();
+  }
+  EXPECT_EQ(Selection(list), 10);
+  EXPECT_EQ(Top(list), 3);
+  input.MouseButtonChanged(MouseButton::Left, KeyAction::Release, below);
+  display.Advance(10 * ListBoxControl::kAutoScrollMilliseconds);
+  Pump();
+  EXPECT_EQ(Selection(list), 10);  // released, it stops
+}
+
 TEST_F(ListBoxControlTest, WithoutNotifyTheParentHearsNoSelectionChanges) {
   HWND list = MakeList(WS_BORDER | WS_VSCROLL);
   Add(list, {"b", "a"});
-  EXPECT_EQ(Texts(list), (std::vector<std::string>{"b", "a"}));  // unsorted
+  EXPECT_EQ(ListTexts(list), (std::vector<std::string>{"b", "a"}));  // unsorted
   log.Clear();
   Press("down");
   DoubleClick(Row(1), list);
@@ -165,6 +179,38 @@ TEST_F(ListBoxControlTest, ScrollBarAppearsOnOverflowAndScrollsByArrowPageAndThu
   // Emptied, the bar goes away.
   SendMessage(list, LB_RESETCONTENT, 0, 0);
   EXPECT_FALSE(IsWindowVisible(bar));
+}
+
+TEST_F(ListBoxControlTest, AFillWithRedrawOffShowsOnceRedrawIsOn) {
+  HWND list = MakeList();
+  HWND bar = GetDlgItem(list, ScrollBarControl::kVerticalBarId);
+  SendMessage(list, WM_SETREDRAW, FALSE, 0);
+  AddNumbered(list, 20);
+  EXPECT_FALSE(IsWindowVisible(bar));
+  EXPECT_EQ(SendMessage(list, LB_GETCOUNT, 0, 0), 20);  // the items are there all the same
+  SendMessage(list, WM_SETREDRAW, TRUE, 0);
+  EXPECT_TRUE(IsWindowVisible(bar));
+  INT maximum = 0;
+  GetScrollRange(list, SB_VERT, nullptr, &maximum);
+  EXPECT_EQ(maximum, 12);
+}
+
+TEST_F(ListBoxControlTest, MoreItemsThanBarPositionsStillScrollToTheEnd) {
+  HWND list = MakeList(WS_BORDER | WS_VSCROLL);
+  std::vector<ListBoxItem> items(40000, ListBoxItem{"name"});
+  SendMessage(list, ListBoxControl::kAddItems, 0, PointerParameter(&items));
+  INT maximum = 0;
+  GetScrollRange(list, SB_VERT, nullptr, &maximum);
+  EXPECT_EQ(maximum, 0x7FFF);
+  HWND bar = GetDlgItem(list, ScrollBarControl::kVerticalBarId);
+  RECT barRect;
+  GetClientRect(bar, &barRect);
+  int16_t middle = static_cast<int16_t>(barRect.right / 2);
+  int16_t thumb = static_cast<int16_t>(barRect.right + barRect.right / 2);
+  Drag(POINT{middle, thumb}, POINT{middle, barRect.bottom}, bar);
+  EXPECT_EQ(Top(list), 40000 - 8);
+  Drag(POINT{middle, static_cast<int16_t>(barRect.bottom - thumb)}, POINT{middle, 0}, bar);
+  EXPECT_EQ(Top(list), 0);
 }
 
 TEST_F(ListBoxControlTest, TheSelectedRowIsHighlightedAndOnlyRowsInViewPaint) {

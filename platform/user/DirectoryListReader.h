@@ -13,18 +13,7 @@
 
 namespace desk16 {
 
-// Where a directory list's specification points: the directory part (empty for the current
-// directory) and the pattern after it.
-struct DirectorySpecification {
-  std::string directory;
-  std::string pattern;
-
-  // "dir/sub/*.pas" is "dir/sub" and "*.pas"; a last part without wildcards is taken for a
-  // directory when it names one (listed with "*"); "dir/" lists dir with "*".
-  static DirectorySpecification Split(const std::string& specification);
-};
-
-class DirectoryListing {
+class DirectoryListReader {
  public:
   // Nothing when the directory cannot be read. Subdirectories and hidden names (those starting
   // with '.') match the pattern as files do; the parent is listed whenever directories are,

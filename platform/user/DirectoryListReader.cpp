@@ -1,4 +1,4 @@
-#include "platform/user/DirectoryListing.h"
+#include "platform/user/DirectoryListReader.h"
 
 #include <dirent.h>
 #include <errno.h>
@@ -76,31 +76,9 @@ bool IsRoot(const std::string& directory) {
 
 }  // namespace
 
-DirectorySpecification DirectorySpecification::Split(const std::string& specification) {
-  size_t slash = specification.rfind('/');
-  DirectorySpecification split;
-  if (slash == std::string::npos) {
-    split.pattern = specification;
-  } else {
-    split.directory = slash == 0 ? "/" : specification.substr(0, slash);
-    split.pattern = specification.substr(slash + 1);
-  }
-  if (!split.pattern.empty() && !WildcardPattern::HasWildcard(split.pattern)) {
-    struct stat status;
-    if (stat(specification.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) {
-      split.directory = specification;
-      split.pattern.clear();
-    }
-  }
-  if (split.pattern.empty()) {
-    split.pattern.assign(1, '*');
-  }
-  return split;
-}
-
-std::optional<std::vector<ListBoxItem>> DirectoryListing::Read(const std::string& directory,
-                                                               const WildcardPattern& pattern,
-                                                               UINT attributes) {
+std::optional<std::vector<ListBoxItem>> DirectoryListReader::Read(const std::string& directory,
+                                                                  const WildcardPattern& pattern,
+                                                                  UINT attributes) {
   std::string path = directory.empty() ? "." : directory;
   std::unique_ptr<DIR, DirectoryCloser> open(opendir(path.c_str()));
   if (open == nullptr) {
