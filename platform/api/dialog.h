@@ -14,6 +14,9 @@ inline constexpr DWORD DS_SETFONT = 0x0040;
 inline constexpr DWORD DS_MODALFRAME = 0x0080;
 inline constexpr DWORD DS_NOIDLEMSG = 0x0100;
 
+// WM_ENTERIDLE's wParam when a modal dialog's loop waits (its lParam is the dialog).
+inline constexpr WPARAM MSGF_DIALOGBOX = 0;
+
 // Dialog messages.
 inline constexpr UINT DM_GETDEFID = WM_USER + 0;
 inline constexpr UINT DM_SETDEFID = WM_USER + 1;

@@ -56,3 +56,7 @@ DWORD CheckMenuItem(HMENU menu, UINT idItem, UINT check);
 HMENU GetMenu(HWND window);
 BOOL SetMenu(HWND window, HMENU menu);
 void DrawMenuBar(HWND window);
+// The system's own menus: the copy a window may change, or (revert TRUE) the default put back.
+HMENU GetSystemMenu(HWND window, BOOL revert);
+// Width of the check mark in the low word, height in the high word.
+DWORD GetMenuCheckMarkDimensions();

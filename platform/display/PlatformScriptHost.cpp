@@ -8,6 +8,7 @@
 #include "platform/gdi/PngWriter.h"
 #include "platform/gdi/Screen.h"
 #include "platform/user/MenuDump.h"
+#include "platform/user/MenuTracker.h"
 #include "platform/user/WindowDump.h"
 
 namespace desk16 {
@@ -18,7 +19,7 @@ RECT PlatformScriptHost::ScreenBounds() {
 
 std::string PlatformScriptHost::DumpMenu() {
   HWND active = GetActiveWindow();
-  return desk16::DumpMenu(active ? GetMenu(active) : HMENU());
+  return desk16::DumpMenu(active ? GetMenu(active) : HMENU()) + MenuTracker::Describe(active);
 }
 
 std::string PlatformScriptHost::DumpWindows() {

@@ -14,7 +14,8 @@ class ScriptHost {
  public:
   virtual ~ScriptHost() = default;
   virtual RECT ScreenBounds() = 0;
-  // The menu bar of the active top-level window in DumpMenu's form, "no menu" when it has none.
+  // The menu bar of the active top-level window in DumpMenu's form, "no menu" when it has none,
+  // then, while one of its drop-downs is open, where tracking is ("open ...", "selected ...").
   virtual std::string DumpMenu() = 0;
   virtual std::string DumpWindows() = 0;
   // Throws std::runtime_error saying why the file could not be written.

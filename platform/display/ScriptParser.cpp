@@ -215,13 +215,13 @@ Script ScriptParser::Parse(std::string_view text, const std::string& sourceName)
     size_t end = text.find('\n');
     std::string_view line = text.substr(0, end);
     text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    if (!line.empty() && line.back() == '\r') {
+      line.remove_suffix(1);
+    }
     if (line.size() > kMaxLineLength) {
       throw ScriptSyntaxError(
           sourceName, lineNumber,
           "the line is longer than " + std::to_string(kMaxLineLength) + " bytes");
-    }
-    if (!line.empty() && line.back() == '\r') {
-      line.remove_suffix(1);
     }
     std::string_view content = TrimStart(line);
     if (content.empty() || content.front() == '#') {

@@ -11,8 +11,9 @@ size_t OutputBuffer::Copy(std::string_view text) {
     return 0;
   }
   size_t length = Utf8Text::CutLength(text, capacity_ - 1);
+  // The text may lie in the buffer itself: a default taken from what the buffer holds.
   if (length > 0) {
-    std::memcpy(buffer_, text.data(), length);
+    std::memmove(buffer_, text.data(), length);
   }
   buffer_[length] = '\0';
   return length;

@@ -13,7 +13,7 @@ class OutputBuffer {
   OutputBuffer(char* buffer, size_t capacity) : buffer_(buffer), capacity_(buffer ? capacity : 0) {}
 
   // Copies text, cut to capacity - 1 bytes without splitting a UTF-8 character, and terminates
-  // it. Answers the bytes stored before the terminator.
+  // it. Answers the bytes stored before the terminator. text may lie in the buffer itself.
   size_t Copy(std::string_view text);
 
   // Stores the names one after another, each with its terminator, then one more terminator.

@@ -53,9 +53,13 @@ bool ProfileStore::Write(const ProfileChange& change, std::string_view fileName)
 
 std::optional<std::string> ProfileStore::WriteTo(const std::string& path, std::string_view fileName,
                                                  const ProfileChange& change) {
-  // 1. The system directory comes into being with its first file, never on a read.
+  // 1. The system directory comes into being with its first file, never on a read or on a
+  //    delete that finds no file.
   if (fileName.empty()) {
     return "no file name";
+  }
+  if ((change.DeletesKey() || change.DeletesSection()) && ProfileFile::IsMissing(path)) {
+    return std::nullopt;  // nothing to delete, and no file for the directory to hold
   }
   if (NamesSystemFile(fileName)) {
     if (std::optional<std::string> failure = CreateSystemDirectory()) {
@@ -71,9 +75,6 @@ std::optional<std::string> ProfileStore::WriteTo(const std::string& path, std::s
   }
   if (std::optional<std::string> forbidden = ProfileFile::CheckWritable(*target)) {
     return forbidden;
-  }
-  if ((change.DeletesKey() || change.DeletesSection()) && ProfileFile::IsMissing(*target)) {
-    return std::nullopt;  // nothing to delete
   }
   std::optional<ProfileLock> lock = ProfileLock::Acquire(*target, failure);
   if (!lock) {
@@ -105,6 +106,10 @@ std::optional<std::string> ProfileStore::ReplaceLocked(const std::string& target
   std::optional<std::string> edited = ProfileEditor(current.bytes, index).Apply(change);
   if (!edited) {
     return std::nullopt;
+  }
+  // A file no read would accept would make this write the last one that ever succeeds.
+  if (edited->size() > static_cast<size_t>(ProfileFile::kMaxSize)) {
+    return "the file would be larger than 256 MiB";
   }
   return ProfileFile::Replace(target, *edited, current);
 }

@@ -129,6 +129,9 @@ LRESULT DefaultWindowProcedure::NonClientButtonDown(HWND window, INT hit, LPARAM
   bool maximized = target != nullptr && target->placement == Placement::Maximized;
   switch (hit) {
     case HTCAPTION:
+      if (target != nullptr && target->placement == Placement::Minimized) {
+        return IconPressed(window, lParam);
+      }
       return SendMessage(window, WM_SYSCOMMAND, SC_MOVE | HTCAPTION, lParam);
     case HTMENU:
     case HTSYSMENU:
@@ -144,6 +147,22 @@ LRESULT DefaultWindowProcedure::NonClientButtonDown(HWND window, INT hit, LPARAM
       }
       return 0;
   }
+}
+
+// An icon dragged moves; an icon clicked without being dragged opens its system menu.
+LRESULT DefaultWindowProcedure::IconPressed(HWND window, LPARAM lParam) {
+  RECT before;
+  GetWindowRect(window, &before);
+  SendMessage(window, WM_SYSCOMMAND, SC_MOVE | HTCAPTION, lParam);
+  if (!IsWindow(window)) {
+    return 0;
+  }
+  RECT after;
+  GetWindowRect(window, &after);
+  if (SameRect(before, after)) {
+    SendMessage(window, WM_SYSCOMMAND, static_cast<WPARAM>(SC_MOUSEMENU | HTSYSMENU), lParam);
+  }
+  return 0;
 }
 
 LRESULT DefaultWindowProcedure::NonClientDoubleClick(HWND window, INT hit) {

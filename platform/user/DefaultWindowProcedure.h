@@ -17,6 +17,7 @@ class DefaultWindowProcedure {
   static LRESULT SystemCommand(HWND window, WPARAM command, LPARAM lParam);
   static void RestoreUnlessRefused(HWND window);
   static LRESULT NonClientButtonDown(HWND window, INT hit, LPARAM lParam);
+  static LRESULT IconPressed(HWND window, LPARAM lParam);
   static LRESULT NonClientDoubleClick(HWND window, INT hit);
   static LRESULT Keys(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   static LRESULT EraseBackground(Window& window, HDC dc);

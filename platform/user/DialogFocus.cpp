@@ -40,7 +40,8 @@ void DialogFocus::Restore(HWND dialog) {
 }
 
 void DialogFocus::FollowFocus(HWND dialog) {
-  if (GetFocus() != DialogState::LastFocus(dialog)) {
+  // A plain window whose keys go through IsDialogMessage keeps its buttons as they are.
+  if (DialogState::IsDialog(dialog) && GetFocus() != DialogState::LastFocus(dialog)) {
     FollowFocusNow(dialog);
   }
 }

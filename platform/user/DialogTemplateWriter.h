@@ -1,5 +1,5 @@
-// Writes a dialog template in the binary form the dialog functions read, for dialogs the window
-// system lays out itself (message boxes) and for programs that build theirs in code.
+// Writes a dialog template in the binary form the dialog functions read, for the dialogs the
+// window system lays out itself (message boxes).
 #pragma once
 
 #include <string_view>

@@ -4,6 +4,7 @@
 
 #include "platform/api/gdi.h"
 #include "platform/user/MenuBarLayout.h"
+#include "platform/user/MenuTracker.h"
 #include "platform/user/RectMath.h"
 #include "platform/user/SystemMetrics.h"
 #include "platform/user/WindowSystem.h"
@@ -42,7 +43,7 @@ void FramePainter::PaintFrameBands(HDC dc, const Window& window, const FrameLayo
   Fill(dc, width - 1 - band, 1 + band, width - 1, height - 1 - band, bandColor);
 }
 
-void FramePainter::PaintSystemBox(HDC dc, const RECT& box) {
+void FramePainter::PaintSystemBox(HDC dc, const Window& window, const RECT& box) {
   Fill(dc, box.left, box.top, box.right, box.bottom, COLOR_BTNFACE);
   Fill(dc, box.right - 1, box.top, box.right, box.bottom, COLOR_WINDOWFRAME);
   // The box shows a bar like a space bar: Alt+Space opens it.
@@ -51,6 +52,25 @@ void FramePainter::PaintSystemBox(HDC dc, const RECT& box) {
   Fill(dc, box.left + 3, middle - 1, box.right - 5, middle + 2, COLOR_BTNHIGHLIGHT);
   RECT bar = MakeRect(box.left + 3, middle - 1, box.right - 5, middle + 2);
   FrameRect(dc, &bar, GetSysColorBrush(COLOR_WINDOWFRAME));
+  if (MenuTracker::SystemBoxHighlighted(window.handle)) {
+    RECT lit = MakeRect(box.left, box.top, box.right - 1, box.bottom);
+    InvertRect(dc, &lit);
+  }
+}
+
+void FramePainter::RepaintSystemBox(HWND handle) {
+  WindowSystem& system = WindowSystem::Get();
+  Window* window = system.tree->Find(handle);
+  if (window == nullptr || !system.tree->IsShown(*window)) {
+    return;
+  }
+  FrameLayout layout = NonClientFrame::MeasureOwn(*window);
+  if (IsEmpty(layout.systemBox)) {
+    return;
+  }
+  HDC dc = system.painting->GetDC(*window, RegionPart::WholeWindow);
+  PaintSystemBox(dc, *window, layout.systemBox);
+  system.painting->ReleaseDC(dc);
 }
 
 void FramePainter::PaintArrowBox(HDC dc, const RECT& box, ArrowGlyph glyph) {
@@ -93,7 +113,7 @@ void FramePainter::PaintCaption(HDC dc, const Window& window, const FrameLayout&
        COLOR_WINDOWFRAME);
   RECT title = caption;
   if (!IsEmpty(layout.systemBox)) {
-    PaintSystemBox(dc, layout.systemBox);
+    PaintSystemBox(dc, window, layout.systemBox);
     title.left = layout.systemBox.right;
   }
   if (!IsEmpty(layout.maximizeBox)) {

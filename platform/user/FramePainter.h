@@ -11,11 +11,13 @@ namespace desk16 {
 class FramePainter {
  public:
   static void Paint(HWND window);
+  // Paints the system-menu box alone, lit while menu tracking has the system menu selected.
+  static void RepaintSystemBox(HWND window);
 
  private:
   static void PaintFrameBands(HDC dc, const Window& window, const FrameLayout& layout);
   static void PaintCaption(HDC dc, const Window& window, const FrameLayout& layout);
-  static void PaintSystemBox(HDC dc, const RECT& box);
+  static void PaintSystemBox(HDC dc, const Window& window, const RECT& box);
   enum class ArrowGlyph { Up, Down, UpAndDown };
   static void PaintArrowBox(HDC dc, const RECT& box, ArrowGlyph glyph);
   static void PaintMenuBar(HDC dc, const Window& window, const FrameLayout& layout);

@@ -20,19 +20,25 @@ void MenuActivation::SendToTopLevel(HWND window, WPARAM command, LPARAM lParam) 
 void MenuActivation::SystemKeyDown(HWND window, WPARAM key, LPARAM lParam) {
   bool altHeld = (PackedValue(lParam) & (1u << 29)) != 0;
   bool repeat = (PackedValue(lParam) & (1u << 30)) != 0;
-  if (key == VK_MENU) {
-    altAlone_ = altAlone_ || !repeat;
+  uint32_t presses = WindowSystem::Get().queue.PressesTaken();
+  if (key == VK_MENU || key == VK_F10) {
+    // An auto-repeat is taken as a press too; it keeps the key alone if it was alone before.
+    bool stillAlone = menuKey_ && menuKey_->key == key && menuKey_->presses + 1 == presses;
+    if (!repeat || stillAlone) {
+      menuKey_ = MenuKeyPress{key, presses};
+    }
     return;
   }
-  altAlone_ = false;
+  menuKey_.reset();
   if (key == VK_F4 && altHeld) {
     SendToTopLevel(window, SC_CLOSE, 0);
   }
 }
 
 void MenuActivation::SystemKeyUp(HWND window, WPARAM key) {
-  bool wanted = (key == VK_MENU && altAlone_) || key == VK_F10;
-  altAlone_ = false;
+  bool wanted = menuKey_ && menuKey_->key == key &&
+                menuKey_->presses == WindowSystem::Get().queue.PressesTaken();
+  menuKey_.reset();
   if (wanted) {
     SendToTopLevel(window, SC_KEYMENU, 0);
   }

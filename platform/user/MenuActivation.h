@@ -4,7 +4,9 @@
 // SC_MOUSEMENU. Whoever tracks menus installs itself here to answer those commands.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "platform/api/user.h"
 
@@ -18,7 +20,7 @@ class MenuActivation {
 
   void SystemKeyDown(HWND window, WPARAM key, LPARAM lParam);
   void SystemKeyUp(HWND window, WPARAM key);
-  void KeyDown() { altAlone_ = false; }
+  void KeyDown() { menuKey_.reset(); }
   void SystemCharacter(HWND window, WPARAM character, LPARAM lParam);
   // DefWindowProc's answer to SC_KEYMENU and SC_MOUSEMENU.
   void Run(HWND window, WPARAM command, LPARAM lParam);
@@ -27,7 +29,14 @@ class MenuActivation {
   static void SendToTopLevel(HWND window, WPARAM command, LPARAM lParam);
 
   Tracker tracker_;
-  bool altAlone_ = false;
+  // Alt or F10 as this handling saw it go down, with the queue's press count then: its release
+  // opens the bar only when nothing was pressed since, and only when the press came this way at
+  // all (a window that takes WM_SYSKEYDOWN itself keeps the menu shut).
+  struct MenuKeyPress {
+    WPARAM key = 0;
+    uint32_t presses = 0;
+  };
+  std::optional<MenuKeyPress> menuKey_;
 };
 
 }  // namespace desk16

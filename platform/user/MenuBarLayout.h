@@ -1,6 +1,6 @@
-// Where the titles of a window's menu bar lie, and the bar drawn plainly: each title's text in
-// the menu colours, grayed where the item is, with its mnemonic underlined. Menu tracking
-// measures the bar with the same layout.
+// Where the titles of a window's menu bar lie, and the bar drawn: each title's text in the menu
+// colours, grayed where the item is, with its mnemonic underlined; the title menu tracking has
+// selected in the highlight colours. Menu tracking measures the bar with the same layout.
 #pragma once
 
 #include <vector>
@@ -18,11 +18,13 @@ struct MenuBarTitle {
 
 class MenuBarLayout {
  public:
-  // Space on each side of a title's text.
-  static constexpr int kTitlePadding = 8;
-
   static std::vector<MenuBarTitle> Titles(const Window& window, HDC dc);
   static void Paint(const Window& window, HDC dc, const RECT& bar);
+  // Paints one title again, as tracking lights it or puts it out.
+  static void PaintTitle(const Window& window, HDC dc, size_t position);
+
+ private:
+  static void PaintOne(const Window& window, HDC dc, const MenuBarTitle& title, const RECT& bar);
 };
 
 }  // namespace desk16

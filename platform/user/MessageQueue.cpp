@@ -3,6 +3,25 @@
 #include "platform/user/WindowTree.h"
 
 namespace desk16 {
+namespace {
+
+bool IsPress(UINT message) {
+  switch (message) {
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_NCLBUTTONDOWN:
+    case WM_NCRBUTTONDOWN:
+    case WM_NCMBUTTONDOWN:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
 
 bool MessageFilter::Accepts(const MSG& message) const {
   if (window && message.hwnd != window) {
@@ -48,6 +67,7 @@ std::optional<MSG> MessageQueue::Take(const WindowTree& tree, const MessageFilte
       MSG found = entry->message;
       if (removal == Removal::Remove) {
         messages_.erase(entry);
+        pressesTaken_ += IsPress(found.message) ? 1 : 0;
       }
       return found;
     }

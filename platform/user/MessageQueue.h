@@ -41,6 +41,9 @@ class MessageQueue {
   // the way are dropped.
   std::optional<MSG> Take(const WindowTree& tree, const MessageFilter& filter, Removal removal);
   bool Empty() const { return messages_.empty(); }
+  // How many key and button presses have been taken out of the queue: whoever sees a key go
+  // down and come up can tell whether anything was pressed between, whichever window took it.
+  uint32_t PressesTaken() const { return pressesTaken_; }
   void Clear() { messages_.clear(); }
 
   void PostQuit(INT exitCode);
@@ -51,6 +54,7 @@ class MessageQueue {
  private:
   std::deque<QueuedMessage> messages_;
   std::optional<INT> quitCode_;
+  uint32_t pressesTaken_ = 0;
 };
 
 }  // namespace desk16

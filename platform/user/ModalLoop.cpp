@@ -12,15 +12,31 @@ HWND ModalLoop::TopLevelOwner(HWND owner) {
   return owner;
 }
 
-INT ModalLoop::Loop(HWND dialog) {
+// Whether anything waits besides timers: a look at a due timer would use it up.
+bool ModalLoop::HasWork() {
+  MSG waiting;
+  return PeekMessage(&waiting, HWND(), 0, WM_TIMER - 1, PM_NOREMOVE) ||
+         PeekMessage(&waiting, HWND(), WM_TIMER + 1, 0xFFFF, PM_NOREMOVE);
+}
+
+INT ModalLoop::Loop(HWND dialog, HWND owner) {
   WindowTree& tree = *WindowSystem::Get().tree;
   uint64_t serial = tree.Serial(dialog);
+  bool tellsIdle = owner && (GetWindowLong(dialog, GWL_STYLE) & DS_NOIDLEMSG) == 0;
+  bool busySinceIdle = true;
   while (tree.IsSame(dialog, serial) && !DialogState::IsEnded(dialog)) {
     MSG message;
+    // The owner hears once each time the loop runs out of work, before it waits.
+    if (tellsIdle && busySinceIdle && !HasWork()) {
+      busySinceIdle = false;
+      SendMessage(owner, WM_ENTERIDLE, MSGF_DIALOGBOX, MAKELPARAM(dialog.Value(), 0));
+      continue;
+    }
     if (!GetMessage(&message, HWND(), 0, 0)) {
       PostQuitMessage(static_cast<INT>(message.wParam));
       return 0;
     }
+    busySinceIdle = true;
     if (!DialogKeyboard::Process(dialog, message)) {
       TranslateMessage(&message);
       DispatchMessage(&message);
@@ -51,7 +67,7 @@ INT ModalLoop::Run(DialogRequest request) {
   INT result = DialogState::Result(dialog);
   if (!DialogState::IsEnded(dialog)) {
     ShowWindow(dialog, SW_SHOWNORMAL);
-    result = Loop(dialog);
+    result = Loop(dialog, owner);
   }
   // 3. The owner comes back and is active again before the dialog goes, so the activation
   //    does not wander to another window.

@@ -1,6 +1,7 @@
 // A modal dialog's life: its owner is disabled while it runs and enabled and activated again
 // when it ends; meanwhile the loop pulls input through the same path as the main loop (so
-// scripts drive it), and dialogs opened from it nest.
+// scripts drive it), the owner hears WM_ENTERIDLE whenever the loop runs out of work (unless
+// DS_NOIDLEMSG), and dialogs opened from it nest.
 #pragma once
 
 #include "platform/user/DialogBuilder.h"
@@ -14,8 +15,9 @@ class ModalLoop {
   static INT Run(DialogRequest request);
 
  private:
-  static INT Loop(HWND dialog);
+  static INT Loop(HWND dialog, HWND owner);
   static HWND TopLevelOwner(HWND owner);
+  static bool HasWork();
 };
 
 }  // namespace desk16

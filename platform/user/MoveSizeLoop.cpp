@@ -102,6 +102,10 @@ void MoveSizeLoop::Loop() {
       return;
     }
     UINT kind = message.message;
+    // A release that waited from before the loop took the mouse came to the frame.
+    if (kind == WM_NCLBUTTONUP) {
+      message.message = kind = WM_LBUTTONUP;
+    }
     if (kind == WM_MOUSEMOVE || kind == WM_LBUTTONUP || kind == WM_LBUTTONDOWN) {
       outcome = OnMouse(message);
     } else if (kind == WM_KEYDOWN || kind == WM_SYSKEYDOWN) {

@@ -3,11 +3,15 @@
 // objects, as when the desktop shuts down.
 #pragma once
 
+#include "platform/api/program.h"
 #include "platform/user/InputSink.h"
 
 namespace desk16 {
 
 class SessionEnd {
+  // The program's own end at once (platform/api/program.h) ends the process the same way.
+  friend void ::EndProgram(int exitCode);
+
  public:
   static constexpr int kEndedExitCode = 0;
   static constexpr int kRefusedExitCode = 3;

@@ -3,6 +3,7 @@
 #include "platform/api/gdi.h"
 #include "platform/user/ButtonControl.h"
 #include "platform/user/DialogWindow.h"
+#include "platform/user/DropDownWindow.h"
 #include "platform/user/EditControl.h"
 #include "platform/user/ListBoxControl.h"
 #include "platform/user/ScrollBarControl.h"
@@ -24,6 +25,7 @@ struct SystemClass {
 constexpr INT kNoBackground = -1;
 
 constexpr SystemClass kSystemClasses[] = {
+    {DropDownWindow::kClassName, DropDownWindow::Procedure, CS_SAVEBITS, COLOR_MENU, 0},
     {ButtonControl::kClassName, ButtonControl::Procedure, CS_DBLCLKS, kNoBackground,
      ButtonControl::kExtraBytes},
     {StaticControl::kClassName, StaticControl::Procedure, 0, kNoBackground, 0},

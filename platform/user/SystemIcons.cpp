@@ -5,15 +5,21 @@
 
 namespace desk16 {
 
-void SystemIcons::Fill(HDC dc, int left, int top, int right, int bottom, COLORREF color) {
-  HBRUSH brush = CreateSolidBrush(color);
+void SystemIcons::Fill(HDC dc, int left, int top, int right, int bottom, HBRUSH brush) {
   RECT rect = MakeRect(left, top, right, bottom);
   FillRect(dc, &rect, brush);
+}
+
+// Each shape makes one brush for all its rows: deleting a drawing object is not cheap.
+void SystemIcons::Bar(HDC dc, int left, int top, int right, int bottom, COLORREF color) {
+  HBRUSH brush = CreateSolidBrush(color);
+  Fill(dc, left, top, right, bottom, brush);
   DeleteObject(brush);
 }
 
 // A disc centred in the icon's square, drawn row by row.
 void SystemIcons::Disc(HDC dc, int x, int y, int radius, COLORREF color) {
+  HBRUSH brush = CreateSolidBrush(color);
   int centre = kSize / 2;
   for (int row = -radius; row < radius; ++row) {
     int half = 0;
@@ -21,16 +27,19 @@ void SystemIcons::Disc(HDC dc, int x, int y, int radius, COLORREF color) {
     while ((half + 0.5) * (half + 0.5) + dy * dy <= static_cast<double>(radius) * radius) {
       ++half;
     }
-    Fill(dc, x + centre - half, y + centre + row, x + centre + half, y + centre + row + 1, color);
+    Fill(dc, x + centre - half, y + centre + row, x + centre + half, y + centre + row + 1, brush);
   }
+  DeleteObject(brush);
 }
 
 // A triangle standing on the icon's bottom edge, inset pixels inside the full one.
 void SystemIcons::Triangle(HDC dc, int x, int y, int inset, COLORREF color) {
+  HBRUSH brush = CreateSolidBrush(color);
   for (int row = 2 * inset; row < kSize - 1 - inset; ++row) {
     int half = (row + 2) / 2 - inset;
-    Fill(dc, x + kSize / 2 - half, y + 1 + row, x + kSize / 2 + half, y + 2 + row, color);
+    Fill(dc, x + kSize / 2 - half, y + 1 + row, x + kSize / 2 + half, y + 2 + row, brush);
   }
+  DeleteObject(brush);
 }
 
 void SystemIcons::Mark(HDC dc, int x, int y, const char* text, COLORREF color) {
@@ -48,7 +57,7 @@ bool SystemIcons::Draw(HDC dc, int x, int y, HICON icon) {
       Disc(dc, x, y, 15, kBlack);
       Disc(dc, x, y, 14, RGB(255, 0, 0));
       // The stop sign's bar across its middle.
-      Fill(dc, x + 6, y + 13, x + kSize - 6, y + 19, kWhite);
+      Bar(dc, x + 6, y + 13, x + kSize - 6, y + 19, kWhite);
       return true;
     case IDI_EXCLAMATION:
       Triangle(dc, x, y, 0, kBlack);

@@ -20,7 +20,8 @@ class SystemIcons {
   static void Disc(HDC dc, int x, int y, int radius, COLORREF color);
   static void Mark(HDC dc, int x, int y, const char* text, COLORREF color);
   static void Triangle(HDC dc, int x, int y, int inset, COLORREF color);
-  static void Fill(HDC dc, int left, int top, int right, int bottom, COLORREF color);
+  static void Fill(HDC dc, int left, int top, int right, int bottom, HBRUSH brush);
+  static void Bar(HDC dc, int left, int top, int right, int bottom, COLORREF color);
 };
 
 }  // namespace desk16

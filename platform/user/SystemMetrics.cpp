@@ -8,6 +8,13 @@ namespace desk16 {
 int SystemMetrics::MenuBar() {
   return Platform::Current().SystemFontHeight() + kMenuBarPadding + kBorder;
 }
+int SystemMetrics::MenuItem() {
+  return Platform::Current().SystemFontHeight() + 2 * kMenuItemPadding;
+}
+// The check mark is as tall as the text it stands beside.
+int SystemMetrics::MenuCheckMarkHeight() {
+  return Platform::Current().SystemFontHeight();
+}
 int SystemMetrics::ScreenWidth() {
   return Platform::Current().Screen().Width();
 }

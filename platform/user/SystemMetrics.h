@@ -20,6 +20,16 @@ class SystemMetrics {
   static constexpr int kCaptionButton = kCaptionBar;
   // The menu bar is the system font's line plus a little air, with a line below it.
   static constexpr int kMenuBarPadding = 2;
+  // Menus: the space on each side of a bar title's text; a drop-down's items are the system
+  // font's line plus a little air, with a left margin one check mark wide (where the check mark
+  // goes), a gap before the column after a tab and room on the right for a nested drop-down's
+  // arrow. A separator is a line in the middle of its own short row.
+  static constexpr int kMenuTitlePadding = 8;
+  static constexpr int kMenuItemPadding = 2;
+  static constexpr int kMenuSeparator = 8;
+  static constexpr int kMenuCheckMark = 14;
+  static constexpr int kMenuColumnGap = 16;
+  static constexpr int kMenuArrow = 12;
   static constexpr int kIcon = 32;
   static constexpr int kIconSpacingX = 76;
   static constexpr int kIconSpacingY = 56;
@@ -32,6 +42,8 @@ class SystemMetrics {
 
   // Follows the system font the graphics layer chose, as the running platform measured it.
   static int MenuBar();
+  static int MenuItem();
+  static int MenuCheckMarkHeight();
   // The running platform's screen.
   static int ScreenWidth();
   static int ScreenHeight();

@@ -36,6 +36,7 @@ class Window {
   HINSTANCE instance;
   HWND owner;  // the window a top-level pop-up or overlapped window belongs to
   HMENU menu;
+  HMENU systemMenu;  // the window's own copy of the system menu, once made
   UINT childId = 0;
   std::vector<uint8_t> extraBytes;
   std::map<std::string, HANDLE> properties;

@@ -1,5 +1,5 @@
 // The platform's window functions: classes, creation and destruction, the tree, text, window
-// longs and words, properties and the menu bar slot.
+// longs and words, properties, the menu bar slot and the system menu.
 #include <cstring>
 #include <string>
 
@@ -9,6 +9,7 @@
 #include "platform/kernel/OutputBuffer.h"
 #include "platform/user/DefaultWindowProcedure.h"
 #include "platform/user/NonClientFrame.h"
+#include "platform/user/SystemMenu.h"
 #include "platform/user/SystemMetrics.h"
 #include "platform/user/WindowLifecycle.h"
 #include "platform/user/WindowPositioner.h"
@@ -367,6 +368,17 @@ void DrawMenuBar(HWND window) {
     return;
   }
   WindowSystem::Get().painting->InvalidateFrame(*found);
+}
+
+HMENU GetSystemMenu(HWND window, BOOL revert) {
+  using desk16::SystemMenu;
+  return SystemMenu::Get(window,
+                         revert != FALSE ? SystemMenu::Revert::Yes : SystemMenu::Revert::No);
+}
+
+DWORD GetMenuCheckMarkDimensions() {
+  return MAKELONG(desk16::SystemMetrics::kMenuCheckMark,
+                  static_cast<WORD>(desk16::SystemMetrics::MenuCheckMarkHeight()));
 }
 
 INT GetSystemMetrics(INT index) {

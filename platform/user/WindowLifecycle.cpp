@@ -4,8 +4,10 @@
 
 #include "platform/api/menu.h"
 #include "platform/kernel/Diagnostic.h"
+#include "platform/user/CreationFailure.h"
 #include "platform/user/NonClientFrame.h"
 #include "platform/user/RectMath.h"
+#include "platform/user/SystemMenu.h"
 #include "platform/user/SystemMetrics.h"
 #include "platform/user/WindowPositioner.h"
 #include "platform/user/WindowReference.h"
@@ -58,6 +60,9 @@ HWND WindowLifecycle::AddWindow(const CREATESTRUCT& create) {
   if (windowClass == nullptr) {
     Diagnostic::Report("CreateWindow: no window class " +
                        Diagnostic::Quoted(create.lpszClass != nullptr ? create.lpszClass : ""));
+    return HWND();
+  }
+  if (CreationFailure::Take(windowClass->name)) {
     return HWND();
   }
   bool child = (create.style & WS_CHILD) != 0;
@@ -196,6 +201,7 @@ void WindowLifecycle::Release(HWND handle) {
   if (window->HasMenuBar()) {
     DestroyMenu(window->menu);
   }
+  SystemMenu::Release(*window);
 }
 
 bool WindowLifecycle::Destroy(HWND handle) {

@@ -1,6 +1,7 @@
 #include "platform/user/WindowSystem.h"
 
 #include "platform/user/DesktopWindow.h"
+#include "platform/user/MenuTracker.h"
 #include "platform/user/Platform.h"
 #include "platform/user/SystemClasses.h"
 
@@ -12,6 +13,7 @@ WindowSystem::WindowSystem(DisplayBackend* display)
       painting(std::make_unique<PaintManager>(*tree)) {
   tree->DesktopWindow().procedure = DesktopWindow::Procedure;
   SystemClasses::Register(classes);
+  menus.SetTracker(MenuTracker::Track);
 }
 
 WindowSystem::~WindowSystem() = default;

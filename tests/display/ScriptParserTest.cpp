@@ -125,6 +125,9 @@ std::string SyntaxErrorOf(std::string_view text) {
 TEST(ScriptParserTest, RefusesALineLongerThanTheLimit) {
   std::string longest = "echo " + std::string(ScriptParser::kMaxLineLength - 5, 'x');
   EXPECT_EQ(ScriptParser::Parse(longest, "long.script").commands.size(), 1u);
+  // The CR of a CRLF ending belongs to the ending, not to the line.
+  EXPECT_EQ(ScriptParser::Parse(longest + "\r\n" + longest + "\r\n", "long.script").commands.size(),
+            2u);
   EXPECT_EQ(SyntaxErrorOf("echo ok\n" + longest + "x\n"),
             "bad.script:2: the line is longer than 4096 bytes");
 }

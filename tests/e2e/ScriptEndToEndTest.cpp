@@ -1,6 +1,7 @@
 // Input Echo driven headless by scripts, as a user of desk16 runs it: every script command, the
 // exit codes, the session end, and pictures that come out the same on every run; and Control
-// Sample, whose edit and directory list a script operates by keyboard and mouse.
+// Sample, whose edit and directory list a script operates by keyboard and mouse; and Dialog Demo,
+// whose dialogs and message boxes it runs.
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -10,17 +11,12 @@
 #include <iterator>
 
 #include "ChildProcess.h"
+#include "ProgramOutcome.h"
 
 namespace desk16::testing {
 namespace {
 
 constexpr milliseconds kPatience(10000);
-
-struct Outcome {
-  std::optional<int> exitCode;
-  std::string output;
-  std::string errors;
-};
 
 class ScriptEndToEndTest : public ::testing::Test {
  protected:
@@ -64,16 +60,6 @@ class ScriptEndToEndTest : public ::testing::Test {
 
   std::filesystem::path directory_;
 };
-
-// Each expected piece must come after the one before it.
-void ExpectInOrder(const std::string& output, const std::vector<std::string>& pieces) {
-  size_t position = 0;
-  for (const std::string& piece : pieces) {
-    size_t found = output.find(piece, position);
-    ASSERT_NE(found, std::string::npos) << "missing in order: " << piece << "\n" << output;
-    position = found + piece.size();
-  }
-}
 
 TEST_F(ScriptEndToEndTest, EveryCommandReachesTheProgram) {
   Outcome outcome = Run({"--display=headless", "--script=" + std::string(E2E_SCRIPT_DIRECTORY) +
@@ -123,6 +109,21 @@ TEST_F(ScriptEndToEndTest, EveryCommandReachesTheProgram) {
   ASSERT_GT(png.size(), 24u);
   EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
   EXPECT_EQ(png.substr(16, 8), std::string("\0\0\x02\x80\0\0\x01\xe0", 8)) << "640x480";
+}
+
+TEST_F(ScriptEndToEndTest, MenusOpenFollowAndChooseFromTheKeyboardAndTheMouse) {
+  Outcome outcome = Run(
+      {"--display=headless", "--script=" + std::string(E2E_SCRIPT_DIRECTORY) + "/menus.script"});
+  ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
+  ExpectInOrder(
+      outcome.output,
+      {"popup &File\n  201 &Open...\\x09Ctrl+O\n", "  103 (grayed) E&xit\nopen 0\nselected 201\n",
+       "open 0 4\nselected 211\n", "WM_COMMAND 212 to main\n", "chosen by keys\n",
+       "WM_COMMAND 201 to main\n", "chosen by the mouse\n", "open 0\nselected none\n", "closed\n",
+       "open system\nselected 61728\n", "WM_QUERYENDSESSION to main\n"});
+  std::string closing = outcome.output.substr(outcome.output.find("selected none\n"));
+  EXPECT_EQ(closing.find("WM_LBUTTONDOWN"), std::string::npos) << "the closing click went nowhere";
+  EXPECT_EQ(ReadFile(PathOf("menus.png")).substr(0, 8), "\x89PNG\r\n\x1a\n");
 }
 
 TEST_F(ScriptEndToEndTest, ProfilesNamedWithoutADirectoryGoToTheSystemDirectory) {
@@ -306,6 +307,43 @@ TEST_F(ScriptEndToEndTest, ControlsAreOperatedByKeysAndMouseFromAScript) {
       {"directory: " + start + "\n", "edit: d\n", "edit: demo.pas\n", "edit: demo.pasdemo.pas\n",
        "selected: ../ (directory)\n", "selected: sub/ (directory)\n", "selected: beta.pas\n",
        "class=EDIT", "text=\"demo.pasdemo.pas\"", "directory: " + up + "\n"});
+}
+
+TEST_F(ScriptEndToEndTest, TheScriptEndingWhileDialogsAreOpenEndsTheSessionAsEver) {
+  Outcome outcome =
+      Run({"--display=headless", "--script=-"}, "type d\nkey alt+r\n", DIALOG_DEMO_PROGRAM);
+  EXPECT_EQ(outcome.exitCode, 0) << outcome.errors;
+  EXPECT_EQ(outcome.output, "") << "neither the box nor the dialog ended, the session did";
+}
+
+// Dialog Demo: its modal dialog from the resource script by keyboard and by mouse, a message box
+// over it, a message box of its own and a modeless dialog.
+TEST_F(ScriptEndToEndTest, AScriptRunsTheDialogsByKeyboardAndMouse) {
+  Outcome outcome = Run(
+      {"--display=headless", "--script=" + std::string(E2E_SCRIPT_DIRECTORY) + "/dialogs.script"},
+      "", DIALOG_DEMO_PROGRAM);
+  const std::string& output = outcome.output;
+  EXPECT_EQ(outcome.exitCode, 0) << outcome.errors;
+  EXPECT_EQ(outcome.errors, "");
+  // Shift+Tab went back from the last radio button to the group's Tab stop, which took the
+  // focus without choosing it: the dump shows where the focus is.
+  EXPECT_NE(output.find("class=BUTTON rect=77,136,235,161 client=77,136,235,161 visible focus "
+                        "text=\"S&mall\""),
+            std::string::npos)
+      << output;
+  size_t dumpEnd = output.find("settings:");
+  ASSERT_NE(dumpEnd, std::string::npos) << output;
+  EXPECT_EQ(output.substr(dumpEnd),
+            "settings: sound=1 size=204 status=ready\n"
+            "settings ended 1\n"
+            "reset answer 7\n"
+            "settings ended 2\n"
+            "settings: sound=1 size=204 status=ready\n"
+            "settings ended 1\n"
+            "box answer 2\n"
+            "find opened\n"
+            "find next\n"
+            "find closed\n");
 }
 
 }  // namespace

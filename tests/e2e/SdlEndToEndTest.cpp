@@ -63,7 +63,8 @@ TEST_F(SdlEndToEndTest, ARealKeyPressAndClickReachTheProgram) {
   EXPECT_NE(program.Output().find("WM_KEYDOWN vk=0x41 lParam=0x001E0001 to main"),
             std::string::npos)
       << program.Output();
-  EXPECT_NE(program.Output().find("WM_KEYUP vk=0x41 lParam=0xC01E0001 to main"), std::string::npos)
+  // The release comes after the character: wait for it rather than look for it at once.
+  EXPECT_TRUE(program.WaitForOutput("WM_KEYUP vk=0x41 lParam=0xC01E0001 to main", kPatience))
       << program.Output();
 
   // The window shows the screen at (0, 0) of the host window: a point on the panel.
@@ -117,6 +118,18 @@ TEST_F(SdlEndToEndTest, AScriptCanDriveTheWindowToo) {
   EXPECT_NE(output.find("done\nWM_QUERYENDSESSION to main\nWM_ENDSESSION 1 to main\n"),
             std::string::npos)
       << output;
+}
+
+// Menu tracking waits for the SDL window's events as it waits for a script's lines. Each input
+// command takes a second of real time here, so the script is short.
+TEST_F(SdlEndToEndTest, AScriptDrivesTheMenusInTheWindow) {
+  ChildProcess::Options options = OnServer({INPUT_ECHO_PROGRAM, "--display=sdl", "--script=-"});
+  options.standardInput = "key alt+f right\ndump menu\nkey enter\nclick 55 62\nclick 60 85\n";
+  std::string output, errors;
+  EXPECT_EQ(ChildProcess::Run(options, 3 * kPatience, &output, &errors), 0) << errors;
+  EXPECT_NE(output.find("open 1\nselected 101\n"), std::string::npos) << output;
+  EXPECT_NE(output.find("WM_COMMAND 101 to main"), std::string::npos) << output;
+  EXPECT_NE(output.find("WM_COMMAND 201 to main"), std::string::npos) << output;
 }
 
 }  // namespace

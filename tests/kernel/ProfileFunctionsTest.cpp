@@ -48,6 +48,25 @@ TEST_F(ProfileFunctions, CutValuesToTheBufferOnACharacterBoundary) {
   EXPECT_EQ(GetPrivateProfileString("s", "k", "", nullptr, 10, file.c_str()), 0);
 }
 
+// Programs pass what the buffer already holds as the default, to keep it when the key is missing.
+TEST_F(ProfileFunctions, TakeTheDefaultFromTheBufferItReturnsInto) {
+  std::string file = Path("test.ini");
+  WriteFile(file, "[s]\nk=v\n");
+  struct Case {
+    size_t defaultOffset;
+    INT size;
+    std::string expected;
+  };
+  const Case cases[] = {{0, 16, "default"}, {2, 16, "fault"}, {0, 4, "def"}, {3, 3, "au"}};
+  for (const Case& test : cases) {
+    char buffer[16] = "default";
+    INT count = GetPrivateProfileString("s", "missing", buffer + test.defaultOffset, buffer,
+                                        test.size, file.c_str());
+    EXPECT_EQ(std::string(buffer), test.expected) << test.defaultOffset << " " << test.size;
+    EXPECT_EQ(count, static_cast<INT>(test.expected.size()));
+  }
+}
+
 TEST_F(ProfileFunctions, RoundTripEveryValue) {
   std::string file = Path("round.ini");
   const std::vector<std::string> values = {

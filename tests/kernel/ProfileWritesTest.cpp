@@ -155,6 +155,25 @@ TEST_F(ProfileWrites, LeaveTheOldFileWhenTheDiskIsFull) {
   EXPECT_EQ(List(Path("")), std::vector<std::string>{"test.ini"});
 }
 
+// A write that reported success must leave a file that reads back, so none may grow a profile
+// past the size reads accept. The file is sparse: its zeros take no room on the disk.
+TEST_F(ProfileWrites, RefuseToGrowAProfilePastTheSizeReadsAccept) {
+  std::string file = Path("test.ini");
+  const std::string start = "[s]\nk=1\n";
+  WriteFile(file, start);
+  ASSERT_EQ(truncate(file.c_str(), ProfileFile::kMaxSize), 0);
+  ASSERT_EQ(Get("s", "k", file), "1");
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(WritePrivateProfileString("s", "k", "22", file.c_str()), FALSE);
+  std::string diagnostics = testing::internal::GetCapturedStderr();
+  EXPECT_NE(diagnostics.find("larger than 256 MiB"), std::string::npos) << diagnostics;
+  EXPECT_EQ(Examine(file).st_size, ProfileFile::kMaxSize);
+  EXPECT_EQ(ReadFile(file).substr(0, start.size()), start);
+  EXPECT_EQ(List(Path("")), std::vector<std::string>{"test.ini"});
+  EXPECT_EQ(WritePrivateProfileString("s", "k", "2", file.c_str()), TRUE);
+  EXPECT_EQ(Get("s", "k", file), "2");
+}
+
 // Permissions bind everyone but root: a child running as root gives the paths to an ordinary
 // user and becomes that user.
 bool BecomeOrdinaryOwnerOf(const std::vector<std::string>& paths) {
@@ -261,6 +280,9 @@ TEST_F(ProfileWrites, TwoProcessesWritingAtOnceLoseNeitherUpdate) {
 TEST_F(ProfileWrites, PutBareNamesInTheSystemDirectoryMadeOnFirstWrite) {
   EXPECT_EQ(Get("MyFiles", "File1", "test.ini"), "(default)");
   EXPECT_FALSE(std::filesystem::exists(SystemPath())) << "a read must not create it";
+  EXPECT_EQ(WritePrivateProfileString("MyFiles", "File1", nullptr, "test.ini"), TRUE);
+  EXPECT_EQ(WritePrivateProfileString("MyFiles", nullptr, nullptr, "test.ini"), TRUE);
+  EXPECT_FALSE(std::filesystem::exists(SystemPath())) << "nor a delete that finds no file";
   ASSERT_EQ(WritePrivateProfileString("MyFiles", "File1", "a", "test.ini"), TRUE);
   EXPECT_EQ(Examine(SystemPath()).st_mode & 07777, 0700u);
   EXPECT_EQ(ReadFile(SystemPath() + "/test.ini"), "[MyFiles]\nFile1=a\n");

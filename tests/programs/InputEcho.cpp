@@ -6,9 +6,9 @@
 // writes a profile file named without a directory, r makes it refuse the end of the session
 // from then on, w makes it ask before it lets the session end (it then waits in a message loop
 // of its own for a typed y, or gives up when a timer comes), q closes the window (the program
-// then ends). The right button held on the grey
-// panel takes the mouse capture, so the pointer's moves and the release reach the panel wherever
-// they happen.
+// then ends). The right button held on the grey panel takes the mouse capture, so the pointer's
+// moves and the release reach the panel wherever they happen. The commands chosen from its menus
+// are printed as they arrive.
 
 #include <cstdio>
 #include <string>
@@ -223,6 +223,9 @@ LRESULT EchoProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       waitingForAnswer = false;
       Report(window, "WM_TIMER " + std::to_string(wParam));
       return 0;
+    case WM_COMMAND:
+      Report(window, "WM_COMMAND " + std::to_string(wParam));
+      return 0;
     case WM_PAINT:
       Paint(window);
       return 0;
@@ -240,14 +243,27 @@ LRESULT EchoProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   return DefWindowProc(window, message, wParam, lParam);
 }
 
-// A menu bar with an item in each state, for the script's menu dump.
+// A menu bar for the script's menu dump and for menu tracking: a File-like drop-down with a
+// column after a tab, a greyed item, a checked one, separators and a nested drop-down, and a
+// drop-down with an item in each state, its last in a second column. Chosen commands are
+// reported.
 HMENU MakeMenu() {
+  HMENU recent = CreatePopupMenu();
+  AppendMenu(recent, MF_STRING, 211, "&1 R&&D.pas");
+  AppendMenu(recent, MF_STRING, 212, "&2 b.pas");
+  HMENU file = CreatePopupMenu();
+  AppendMenu(file, MF_STRING, 201, "&Open...\tCtrl+O");
+  AppendMenu(file, MF_STRING | MF_GRAYED, 202, "&Print");
+  AppendMenu(file, MF_STRING | MF_CHECKED, 203, "&Wrap");
+  AppendMenu(file, MF_SEPARATOR, 0, nullptr);
+  AppendMenu(file, MF_POPUP, PopupMenuId(recent), "&Recent");
   HMENU popup = CreatePopupMenu();
   AppendMenu(popup, MF_STRING, 101, "&Clear");
   AppendMenu(popup, MF_STRING | MF_CHECKED, 102, "&Beep");
   AppendMenu(popup, MF_SEPARATOR, 0, nullptr);
-  AppendMenu(popup, MF_STRING | MF_GRAYED, 103, "E&xit");
+  AppendMenu(popup, MF_STRING | MF_GRAYED | MF_MENUBARBREAK, 103, "E&xit");
   HMENU bar = CreateMenu();
+  AppendMenu(bar, MF_POPUP, PopupMenuId(file), "&File");
   AppendMenu(bar, MF_POPUP, PopupMenuId(popup), "&Echo");
   return bar;
 }

@@ -65,6 +65,20 @@ TEST_F(ResourceCompilerProgram, AMistakeFailsWithItsPlaceAndLeavesNoOutput) {
   EXPECT_FALSE(std::filesystem::exists(folder / "app.cpp"));
 }
 
+TEST_F(ResourceCompilerProgram, AFileThatCannotBeWrittenFailsAndLeavesNoPartBehind) {
+  Write("app.rc", "RFL1 MENU { MENUITEM \"&Open\", 1 }\n");
+  std::filesystem::create_directory(folder / "taken");
+  const char* runs[] = {"app.rc -o taken", "app.rc -o app.cpp --depfile taken"};
+  for (const char* arguments : runs) {
+    std::string output;
+    EXPECT_EQ(Run(arguments, output), 1) << arguments;
+    EXPECT_EQ(output, "desk16_rc: cannot write taken\n");
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+      EXPECT_NE(entry.path().extension(), ".partial") << arguments;
+    }
+  }
+}
+
 TEST_F(ResourceCompilerProgram, BadArgumentsAndAMissingScriptFail) {
   std::string usage;
   EXPECT_EQ(Run("app.rc", usage), 2);

@@ -217,6 +217,18 @@ TEST(ResourceCompiler, MistakesNameTheirFileLineAndColumn) {
   }
 }
 
+// The script's file name goes into a comment of the generated source: a line break in it must not
+// end the comment and turn the rest of the name into code.
+TEST(ResourceCompiler, TheScriptsNameStaysInsideTheGeneratedComment) {
+  CompiledScript compiled = CompileFiles({{"main.rc", "M MENU { MENUITEM \"a\", 1 }"}});
+  for (const char* name : {"a\nint broken;", "a\r\nint broken;", "a\\\nint broken;"}) {
+    std::string source = desk16::rc::SourceEmitter::Emit(compiled.resources, name);
+    EXPECT_EQ(source.find("\nint broken;"), std::string::npos) << source;
+    EXPECT_EQ(source.find("\rint broken;"), std::string::npos) << source;
+    EXPECT_EQ(source.find("\\\n"), std::string::npos) << source;
+  }
+}
+
 TEST(ResourceCompiler, ADialogHoldsAtMost255Controls) {
   std::string script = "D DIALOG 0, 0, 10, 10\nBEGIN\n";
   for (int control = 0; control < 255; ++control) {

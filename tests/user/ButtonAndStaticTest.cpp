@@ -157,6 +157,31 @@ TEST_F(DialogTest, AStaticWithoutPrefixesHoldsNoMnemonic) {
   EXPECT_EQ(FocusId(), 4);
 }
 
+TEST_F(DialogTest, AStaticShowsItsAmpersandOnlyWithoutPrefixes) {
+  DialogTemplateWriter writer(WS_POPUP | WS_VISIBLE, RECT{0, 0, 100, 40}, "");
+  writer.Add(DIALOG_CLASS_STATIC, 1, WS_VISIBLE, RECT{0, 0, 80, 10}, "&Name");
+  writer.Add(DIALOG_CLASS_STATIC, 2, WS_VISIBLE | SS_NOPREFIX, RECT{0, 12, 80, 22}, "&Name");
+  writer.Add(DIALOG_CLASS_STATIC, 3, WS_VISIBLE, RECT{0, 24, 80, 34}, "Name");
+  HWND dialog = CreateDialogIndirect(HINSTANCE(), writer.Bytes().data(), writer.Bytes().size(),
+                                     HWND(), SampleProcedure);
+  PumpDialog(dialog);
+  // The rightmost black pixel of a control, from its left edge.
+  auto RightmostBlack = [](HWND control) {
+    RECT rect;
+    GetWindowRect(control, &rect);
+    int rightmost = -1;
+    for (int y = rect.top; y < rect.bottom; ++y) {
+      for (int x = rect.left; x < rect.right; ++x) {
+        rightmost = PixelAt(x, y) == RGB(0, 0, 0) ? std::max(rightmost, x - rect.left) : rightmost;
+      }
+    }
+    return rightmost;
+  };
+  int prefixed = RightmostBlack(GetDlgItem(dialog, 1));
+  EXPECT_EQ(prefixed, RightmostBlack(GetDlgItem(dialog, 3))) << "the & itself is not shown";
+  EXPECT_GT(RightmostBlack(GetDlgItem(dialog, 2)), prefixed) << "SS_NOPREFIX shows it";
+}
+
 struct NumberCase {
   const char* text;
   BOOL isSigned;

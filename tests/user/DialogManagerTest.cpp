@@ -1,5 +1,6 @@
 #include "DialogTestSupport.h"
 
+#include "platform/api/controls.h"
 #include "platform/kernel/ResourceTable.h"
 #include "platform/user/DialogTemplate.h"
 
@@ -55,6 +56,22 @@ TEST_F(DialogTest, ArrowsStayWithinTheGroupAndChooseTheRadioButtonMovedTo) {
             GetDlgItem(dialog, kRadioC));
 }
 
+TEST_F(DialogTest, APlainWindowsKeysThroughIsDialogMessageWalkItsControls) {
+  HWND window = MakeTopLevel("Plain");
+  for (UINT id : {1, 2}) {
+    CreateWindow("BUTTON", id == 1 ? "One" : "Two",
+                 WS_CHILD | WS_VISIBLE | WS_TABSTOP | (id == 1 ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON),
+                 10, static_cast<INT>(10 + id * 30), 80, 24, window, ChildIdMenu(id), HINSTANCE(),
+                 nullptr);
+  }
+  SetFocus(GetDlgItem(window, 1));
+  Key(VK_TAB);
+  PumpDialog(window);
+  EXPECT_EQ(FocusId(), 2);
+  EXPECT_EQ(GetWindowLong(GetDlgItem(window, 1), GWL_STYLE) & BS_TYPEMASK, BS_DEFPUSHBUTTON)
+      << "only a dialog moves the heavy border";
+}
+
 struct EndingCase {
   const char* name;
   std::vector<std::pair<UINT, std::vector<UINT>>> keys;
@@ -90,6 +107,38 @@ INSTANTIATE_TEST_SUITE_P(
                                  {kApply, IDCANCEL}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(DialogTest, AnEditKeepsItsLettersAndAltMakesThemMnemonics) {
+  DialogTemplateWriter writer(WS_POPUP | WS_CAPTION | WS_VISIBLE, RECT{0, 0, 160, 60}, "Edit");
+  writer.Add(DIALOG_CLASS_STATIC, 1, WS_VISIBLE, RECT{4, 4, 40, 14}, "&Name:");
+  writer.Add(DIALOG_CLASS_EDIT, 2, WS_VISIBLE | WS_BORDER | WS_TABSTOP, RECT{44, 4, 150, 16}, "");
+  writer.Add(DIALOG_CLASS_BUTTON, IDOK, WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
+             RECT{44, 24, 94, 38}, "&OK");
+  HWND dialog = CreateDialogIndirect(HINSTANCE(), writer.Bytes().data(), writer.Bytes().size(),
+                                     HWND(), SampleProcedure);
+  ASSERT_EQ(FocusId(), 2);
+  for (UINT key : {'N', 'O'}) {
+    Key(key);
+  }
+  PumpDialog(dialog);
+  char text[16];
+  GetDlgItemText(dialog, 2, text, sizeof text);
+  EXPECT_STREQ(text, "no") << "the letters are the edit's, not mnemonics";
+  Key(VK_TAB);
+  PumpDialog(dialog);
+  EXPECT_EQ(FocusId(), IDOK);
+  Key('N', {VK_MENU});
+  PumpDialog(dialog);
+  EXPECT_EQ(FocusId(), 2) << "the label's mnemonic leads into the edit";
+  EXPECT_EQ(SendDlgItemMessage(dialog, 2, EM_GETSEL, 0, 0), MAKELRESULT(0, 2))
+      << "its whole text selected";
+  EXPECT_EQ(GetWindowLong(GetDlgItem(dialog, IDOK), GWL_STYLE) & BS_TYPEMASK, BS_DEFPUSHBUTTON);
+  Key(VK_RETURN);
+  PumpDialog(dialog);
+  // The edit's own notifications come as commands of its id too.
+  ASSERT_FALSE(Commands().empty());
+  EXPECT_EQ(Commands().back(), static_cast<UINT>(IDOK)) << "Enter in the edit presses the default";
+}
+
 TEST_F(DialogTest, TheHeavyBorderFollowsTheFocusedPushButton) {
   HWND dialog = CreateSample(HWND());
   auto kind = [&](INT id) { return GetWindowLong(GetDlgItem(dialog, id), GWL_STYLE) & 0x0F; };
@@ -107,6 +156,13 @@ TEST_F(DialogTest, TheHeavyBorderFollowsTheFocusedPushButton) {
       (std::vector<std::vector<LONG>>{
           {push, push, heavy}, {push, heavy, push}, {heavy, push, push}, {heavy, push, push}}));
   EXPECT_EQ(SendMessage(dialog, DM_GETDEFID, 0, 0), MAKELRESULT(IDOK, DC_HASDEFID));
+
+  SendMessage(dialog, DM_SETDEFID, kApply, 0);
+  EXPECT_EQ((std::vector<LONG>{kind(IDOK), kind(IDCANCEL), kind(kApply)}),
+            (std::vector<LONG>{push, push, heavy}));
+  Key(VK_RETURN);
+  PumpDialog(dialog);
+  EXPECT_EQ(Commands().back(), static_cast<UINT>(kApply)) << "Enter presses the new default";
 }
 
 TEST_F(DialogTest, AMnemonicMovesToItsControlOrToTheControlAfterItsLabel) {
@@ -152,6 +208,39 @@ TEST_F(DialogTest, AModalDialogDisablesItsOwnerAndGivesItTheActivationBack) {
   EXPECT_EQ(log.Matching(owner, WM_LBUTTONDOWN).size(), 0u);
   EXPECT_EQ(WindowSystem::Get().tree->TopLevelWindows().size(), 1u) << "the dialog is gone";
 }
+
+class DialogIdleTest : public DialogTest, public ::testing::WithParamInterface<DWORD> {};
+
+TEST_P(DialogIdleTest, TheOwnerHearsWhenTheModalLoopRunsOutOfWorkUnlessTheDialogSaysNot) {
+  HWND owner = MakeTopLevel("Owner");
+  HWND dialog;
+  FeedCheck([&dialog] { dialog = GetActiveWindow(); });
+  FeedKey(VK_TAB);
+  FeedKey(VK_ESCAPE);
+  EXPECT_EQ(RunSample(owner, GetParam()), IDCANCEL);
+  std::vector<RecordedMessage> idle = log.Matching(owner, WM_ENTERIDLE);
+  if (GetParam() == DS_NOIDLEMSG) {
+    EXPECT_TRUE(idle.empty());
+    return;
+  }
+  // Once when the dialog first waits and once after the Tab's messages; the check made none.
+  ASSERT_EQ(idle.size(), 2u);
+  EXPECT_EQ(idle[0].wParam, MSGF_DIALOGBOX);
+  EXPECT_EQ(LOWORD(PackedValue(idle[0].lParam)), dialog.Value());
+}
+
+TEST_F(DialogTest, ATimerDueWhileTheModalLoopIdlesStillArrives) {
+  HWND owner = MakeTopLevel("Owner");
+  SetTimer(owner, 7, 100, nullptr);
+  // Each input moves the clock on by a second: the timer falls due with the Tab, while the
+  // loop still has the Tab's messages to work through before it idles.
+  FeedKey(VK_TAB);
+  FeedKey(VK_ESCAPE);
+  EXPECT_EQ(RunSample(owner), IDCANCEL);
+  EXPECT_FALSE(log.Matching(owner, WM_TIMER).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, DialogIdleTest, ::testing::Values(DWORD{0}, DS_NOIDLEMSG));
 
 TEST_F(DialogTest, AMessageBoxOverAModalDialogNestsAndGivesTheDialogBackItsFocus) {
   HWND owner = MakeTopLevel("Owner");

@@ -108,6 +108,16 @@ TEST_F(DialogTest, AMessageBoxNeedsNoWindowNorCaptionAndBeepsWithItsIcon) {
     GetWindowRect(box, &rect);
     EXPECT_LE(std::abs((rect.left + rect.right) / 2 - SystemMetrics::ScreenWidth() / 2), 1);
     EXPECT_LE(std::abs((rect.top + rect.bottom) / 2 - SystemMetrics::ScreenHeight() / 2), 1);
+    // The exclamation icon is a yellow triangle.
+    RECT icon;
+    GetWindowRect(GetDlgItem(box, 0xFFFE), &icon);
+    int yellow = 0;
+    for (int y = icon.top; y < icon.bottom; ++y) {
+      for (int x = icon.left; x < icon.right; ++x) {
+        yellow += PixelAt(x, y) == RGB(255, 255, 0) ? 1 : 0;
+      }
+    }
+    EXPECT_GT(yellow, 200);
   });
   FeedKey(VK_RETURN);
   EXPECT_EQ(MessageBox(HWND(), "Disk full", nullptr, MB_OK | MB_ICONEXCLAMATION), IDOK);

@@ -56,6 +56,18 @@ std::vector<RecordedMessage> MessageLog::Matching(HWND window, UINT message) con
   return result;
 }
 
+std::vector<RecordedMessage> MessageLog::Sequence(HWND window,
+                                                  const std::vector<UINT>& watched) const {
+  std::vector<RecordedMessage> result;
+  for (const RecordedMessage& each : messages_) {
+    if (each.window == window &&
+        std::find(watched.begin(), watched.end(), each.message) != watched.end()) {
+      result.push_back(each);
+    }
+  }
+  return result;
+}
+
 LRESULT RecordingProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   MessageLog& log = MessageLog::Instance();
   log.Record(RecordedMessage{window, message, wParam, lParam});
@@ -94,12 +106,14 @@ int& WindowTest::EndedWithCode() {
 void WindowTest::SetUp() {
   log.Clear();
   EndedWithCode() = -1;
+  // A test that starts over calls TearDown and SetUp while its platform still runs.
+  platform.reset();
   platform = std::make_unique<Platform>();
   Prepare();
 }
 
 void WindowTest::Prepare() {
-  SessionEnd::SetProcessEnder([](int exitCode) { EndedWithCode() = exitCode; });
+  SessionEnd::SetProcessEnder(processEnder);
   WNDCLASS recorder;
   recorder.lpfnWndProc = RecordingProcedure;
   recorder.hbrBackground = ColorIndexBrush(COLOR_WINDOW);
@@ -111,7 +125,6 @@ void WindowTest::Prepare() {
 }
 
 void WindowTest::TearDown() {
-  platform.reset();
   log.Clear();
 }
 

@@ -15,6 +15,7 @@
 #include "platform/api/desk16.h"
 #include "platform/user/DisplayBackend.h"
 #include "platform/user/Platform.h"
+#include "platform/user/SessionEnd.h"
 #include "platform/user/WindowSystem.h"
 
 namespace desk16 {
@@ -43,6 +44,8 @@ class MessageLog {
   // Every message in order as "window:message" pairs, keeping only watched messages.
   std::vector<std::pair<HWND, UINT>> All(const std::vector<UINT>& watched) const;
   std::vector<RecordedMessage> Matching(HWND window, UINT message) const;
+  // The messages in watched that window received, in order, with their parameters.
+  std::vector<RecordedMessage> Sequence(HWND window, const std::vector<UINT>& watched) const;
 
  private:
   std::vector<RecordedMessage> messages_;
@@ -59,6 +62,7 @@ class MemoryDisplay : public DisplayBackend {
  public:
   using Input = std::function<void(InputSink&)>;
   void Feed(Input input) { inputs_.push_back(std::move(input)); }
+  bool HasInput() const { return !inputs_.empty(); }
 
   uint32_t Milliseconds() override { return clock_; }
   void WaitForInput(InputSink& sink, std::optional<uint32_t> deadline) override;
@@ -106,7 +110,10 @@ class WindowTest : public ::testing::Test {
 
   MessageLog& log = MessageLog::Instance();
   MemoryDisplay display;
+  // Goes when the fixture does, after whatever a derived fixture keeps that still uses it.
   std::unique_ptr<Platform> platform;
+  // How a session end leaves each platform the fixture starts; records the code by default.
+  SessionEnd::ProcessEnder processEnder = [](int exitCode) { EndedWithCode() = exitCode; };
 
  private:
   // Keeps the process running at a session end and registers the recording classes.

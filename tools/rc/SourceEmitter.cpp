@@ -35,7 +35,8 @@ std::string StringLiteral(const std::string& text) {
 
 std::string SourceEmitter::Emit(const std::vector<CompiledResource>& resources,
                                 const std::string& scriptName) {
-  std::string source = "// Made by desk16_rc from " + scriptName +
+  // The name is escaped as a literal is: a line break in it would end the comment.
+  std::string source = "// Made by desk16_rc from " + StringLiteral(scriptName) +
                        ": its templates, registered in the module's name table.\n"
                        "#include \"platform/kernel/ResourceTable.h\"\n\nnamespace {\n";
   for (size_t index = 0; index < resources.size(); ++index) {

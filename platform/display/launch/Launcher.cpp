@@ -19,6 +19,7 @@
 #include "platform/kernel/ProcessOutput.h"
 #include "platform/kernel/ProfileFile.h"
 #include "platform/kernel/SystemDirectory.h"
+#include "platform/user/CreationFailure.h"
 #include "platform/user/Platform.h"
 #include "platform/user/SessionEnd.h"
 
@@ -137,9 +138,10 @@ int Launcher::Run(int argc, char** argv, ProgramEntry program) {
     SetSystemDirectory(*options.systemDirectory);
   }
   SessionEnd::SetProcessEnder(&EndProcess);
-  program(kProgramInstance, SW_SHOWNORMAL);
+  CreationFailure::ArmFromEnvironment();
+  int answer = program(kProgramInstance, SW_SHOWNORMAL);
   ProcessOutput::Flush();
-  return kEndedExitCode;
+  return answer;
 }
 
 }  // namespace desk16

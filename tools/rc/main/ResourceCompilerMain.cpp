@@ -60,19 +60,25 @@ std::string DependencyName(const std::filesystem::path& path) {
   return name;
 }
 
-// Writes beside the target and renames, so that no reader ever sees half a file.
+// Writes beside the target and renames, so that no reader ever sees half a file; a write or
+// rename that fails takes the partial file away again.
 bool WriteFile(const std::filesystem::path& path, const std::string& text) {
   std::filesystem::path partial = path;
   partial += ".partial";
+  bool written = false;
   {
     std::ofstream stream(partial, std::ios::binary | std::ios::trunc);
-    if (!(stream << text) || !stream.flush()) {
-      return false;
-    }
+    written = (stream << text) && stream.flush();
   }
   std::error_code error;
-  std::filesystem::rename(partial, path, error);
-  return !error;
+  if (written) {
+    std::filesystem::rename(partial, path, error);
+  }
+  if (!written || error) {
+    std::filesystem::remove(partial, error);
+    return false;
+  }
+  return true;
 }
 
 std::string Dependencies(const Options& options, const desk16::rc::CompiledScript& compiled) {

@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# RFL Test side by side with the two reference programs of /work/shared/peers in one run, on a
+# private Xvfb: time from just before the fork to the exit after the first presented frame, and
+# peak memory, as medians of per-round ratios. Then the headless scenario against a bare start,
+# and the CPU spent idle with the note shown, from rfl_bench.
+#   bench/compare_peers.sh [ROUNDS]       (default 15)
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+peers=${PEERS:-/work/shared/peers}
+rounds=${1:-15}
+
+work="$(mktemp -d "${TMPDIR:-/tmp}/rfl-peers.XXXXXX")"
+server=""
+cleanup() {
+  [[ -n $server ]] && kill "$server" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# 1. The reference programs and the probe, built outside the repository.
+cc -O2 "$peers/sdl_first_frame.c" $(pkg-config --cflags --libs sdl2) -o "$work/peer-sdl"
+cc -O2 "$peers/gtk_menu_window.c" $(pkg-config --cflags --libs gtk+-3.0) -o "$work/peer-gtk"
+cc -O2 "$peers/xmap_watch.c" -lX11 -o "$work/xmap_watch"
+
+# 2. RFL Test as users get it: optimized, without sanitizers.
+build="$root/build/release"
+if [[ ! -f $build/build.ninja ]]; then
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DDESK16_TESTS=OFF >/dev/null
+fi
+cmake --build "$build" --target rfl_test rfl_bench >/dev/null
+program="$build/app/rfl_test"
+echo "echo ready" >"$work/one-line.script"
+mkdir "$work/system"
+
+# 3. A private X server on the first free display number.
+number=57
+while [[ -e /tmp/.X11-unix/X$number || -e /tmp/.X$number-lock ]]; do number=$((number + 1)); done
+Xvfb ":$number" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+server=$!
+for _ in $(seq 50); do [[ -e /tmp/.X11-unix/X$number ]] && break; sleep 0.1; done
+export DISPLAY=":$number"
+
+field() { sed -n "s/.*$1=\([-0-9]*\).*/\1/p"; }
+measure() {
+  case "$1" in
+    sdl) "$work/xmap_watch" "$work/peer-sdl" ;;
+    gtk) "$work/xmap_watch" "$work/peer-gtk" ;;
+    rfl) "$work/xmap_watch" "$program" --display=sdl "--script=$work/one-line.script" \
+      "--system-dir=$work/system" ;;
+  esac
+}
+
+# 4. Rounds in random order; each round's ratios, then their medians.
+declare -A time memory
+for round in $(seq "$rounds"); do
+  for who in $(printf '%s\n' sdl gtk rfl | shuf); do
+    line=$(measure "$who" 2>/dev/null | tail -1)
+    time[$who,$round]=$(echo "$line" | field exit_us)
+    memory[$who,$round]=$(echo "$line" | field maxrss_kb)
+  done
+done
+median() { sort -g | awk '{ values[NR] = $1 } END { print values[int((NR + 1) / 2)] }'; }
+ratios() {  # ratios KIND OTHER: median over rounds of rfl / other
+  local -n table=$1
+  for round in $(seq "$rounds"); do
+    awk -v a="${table[rfl,$round]}" -v b="${table[$2,$round]}" 'BEGIN { printf "%.3f\n", a / b }'
+  done | median
+}
+values() {  # values KIND WHO: median over rounds
+  local -n table=$1
+  for round in $(seq "$rounds"); do echo "${table[$2,$round]}"; done | median
+}
+printf '%-28s %12s %12s %12s\n' "" "bare SDL" "GTK3 menu" "RFL Test"
+printf '%-28s %12s %12s %12s\n' "first frame, ms (median)" \
+  "$(awk -v v="$(values time sdl)" 'BEGIN { printf "%.1f", v / 1000 }')" \
+  "$(awk -v v="$(values time gtk)" 'BEGIN { printf "%.1f", v / 1000 }')" \
+  "$(awk -v v="$(values time rfl)" 'BEGIN { printf "%.1f", v / 1000 }')"
+printf '%-28s %12s %12s %12s\n' "peak memory, MiB (median)" \
+  "$(awk -v v="$(values memory sdl)" 'BEGIN { printf "%.1f", v / 1024 }')" \
+  "$(awk -v v="$(values memory gtk)" 'BEGIN { printf "%.1f", v / 1024 }')" \
+  "$(awk -v v="$(values memory rfl)" 'BEGIN { printf "%.1f", v / 1024 }')"
+echo "RFL Test / bare SDL:  time $(ratios time sdl)x  memory $(ratios memory sdl)x  (median of $rounds per-round ratios)"
+echo "RFL Test / GTK3 menu: time $(ratios time gtk)x  memory $(ratios memory gtk)x"
+
+# 5. The whole headless scenario against a bare start, and idle CPU with the note shown.
+"$build/bench/rfl_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true

@@ -1,0 +1,93 @@
+#include "platform/framework/DirectoryListing.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <memory>
+
+#include "platform/framework/FilePath.h"
+
+namespace desk16 {
+namespace {
+
+enum class EntryKind { File, Directory, Other };
+
+struct DirectoryCloser {
+  void operator()(DIR* directory) const { closedir(directory); }
+};
+
+// The kind the directory entry gives, asking the file itself only when the entry does not say
+// (a link is listed as what it leads to).
+EntryKind KindOf(const std::string& directory, const dirent& entry) {
+  if (entry.d_type == DT_REG) {
+    return EntryKind::File;
+  }
+  if (entry.d_type == DT_DIR) {
+    return EntryKind::Directory;
+  }
+  if (entry.d_type != DT_LNK && entry.d_type != DT_UNKNOWN) {
+    return EntryKind::Other;
+  }
+  struct stat status;
+  std::string path = directory;
+  if (!path.ends_with('/')) {
+    path += '/';
+  }
+  path += entry.d_name;
+  if (stat(path.c_str(), &status) != 0) {
+    return EntryKind::Other;
+  }
+  if (S_ISDIR(status.st_mode)) {
+    return EntryKind::Directory;
+  }
+  return S_ISREG(status.st_mode) ? EntryKind::File : EntryKind::Other;
+}
+
+void SortNames(std::vector<std::string>& names) {
+  std::sort(names.begin(), names.end(), [](const std::string& left, const std::string& right) {
+    return FilePath::SortsBefore(left, right);
+  });
+}
+
+}  // namespace
+
+std::optional<DirectoryListing> DirectoryListing::Read(const std::string& directory,
+                                                       const std::string& pattern,
+                                                       std::string& problem) {
+  std::unique_ptr<DIR, DirectoryCloser> stream(opendir(directory.c_str()));
+  if (stream == nullptr) {
+    problem = std::strerror(errno);
+    return std::nullopt;
+  }
+  bool showHidden = pattern.starts_with('.');
+  DirectoryListing listing;
+  for (;;) {
+    errno = 0;
+    const dirent* entry = readdir(stream.get());
+    if (entry == nullptr) {
+      break;
+    }
+    std::string_view name = entry->d_name;
+    if (name == "." || name == ".." || (name.starts_with('.') && !showHidden)) {
+      continue;
+    }
+    EntryKind kind = KindOf(directory, *entry);
+    if (kind == EntryKind::Directory) {
+      listing.directories_.emplace_back(name);
+    } else if (kind == EntryKind::File && FilePath::Matches(pattern, name)) {
+      listing.files_.emplace_back(name);
+    }
+  }
+  if (errno != 0) {
+    problem = std::strerror(errno);
+    return std::nullopt;
+  }
+  SortNames(listing.files_);
+  SortNames(listing.directories_);
+  return listing;
+}
+
+}  // namespace desk16

@@ -1,0 +1,160 @@
+#include "platform/framework/FileOpenDialog.h"
+
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/api/controls.h"
+
+namespace desk16 {
+namespace {
+
+std::string CurrentDirectory() {
+  std::error_code error;
+  std::filesystem::path current = std::filesystem::current_path(error);
+  return error ? std::string("/") : current.string();
+}
+
+void FillList(HWND list, const std::vector<std::string>& names) {
+  SendMessage(list, WM_SETREDRAW, FALSE, 0);
+  SendMessage(list, LB_RESETCONTENT, 0, 0);
+  for (const std::string& name : names) {
+    SendMessage(list, LB_ADDSTRING, 0, PointerParameter(const_cast<char*>(name.c_str())));
+  }
+  SendMessage(list, WM_SETREDRAW, TRUE, 0);
+  InvalidateRect(list, nullptr, TRUE);
+}
+
+}  // namespace
+
+FileOpenDialog::FileOpenDialog(WindowObject* parent, char* nameBuffer)
+    : DialogObject(parent, kTemplateName), nameBuffer_(nameBuffer) {}
+
+FileOpenDialog::~FileOpenDialog() = default;
+
+const HandlerTable& FileOpenDialog::Handlers() const {
+  static const HandlerTable table(
+      DialogObject::Handlers(),
+      {
+          OnMessage(WM_INITDIALOG, &FileOpenDialog::InitDialog),
+          OnCommand(kFileListId, &FileOpenDialog::FileListNotify),
+          OnCommand(kDirectoryListId, &FileOpenDialog::DirectoryListNotify),
+      });
+  return table;
+}
+
+void FileOpenDialog::InitDialog(MessageRecord& message) {
+  std::string start(nameBuffer_, strnlen(nameBuffer_, kNameBufferSize));
+  state_ = std::make_unique<FileOpenState>(start, CurrentDirectory(), kNameBufferSize);
+  ShowListing();
+  // The focus is given here, so the dialog manager is told to leave it.
+  message.result = FALSE;
+}
+
+void FileOpenDialog::Ok(MessageRecord&) {
+  Submit(ControlText(kNameEditId));
+}
+
+void FileOpenDialog::Cancel(MessageRecord&) {
+  EndWith(0);
+}
+
+// A selection puts the file's name into the edit; a double-click is OK with it.
+void FileOpenDialog::FileListNotify(MessageRecord& message) {
+  UINT code = NotifyCodeFromParameter(message.lParam);
+  if (code != LBN_SELCHANGE && code != LBN_DBLCLK) {
+    return;
+  }
+  std::string name = ListSelection(kFileListId);
+  if (name.empty()) {
+    return;
+  }
+  ShowName(name, NameFocus::Keep);
+  if (code == LBN_DBLCLK) {
+    Submit(name);
+  }
+}
+
+void FileOpenDialog::DirectoryListNotify(MessageRecord& message) {
+  if (NotifyCodeFromParameter(message.lParam) != LBN_DBLCLK) {
+    return;
+  }
+  std::string entry = ListSelection(kDirectoryListId);
+  if (entry.empty()) {
+    return;
+  }
+  if (state_->OpenListedDirectory(entry) == FileOpenState::Outcome::Refused) {
+    Complain(state_->Text());
+    return;
+  }
+  ShowListing();
+}
+
+void FileOpenDialog::ShowListing() {
+  SetDlgItemText(Handle(), kDirectoryStaticId, state_->Directory().c_str());
+  FillList(Control(kFileListId), state_->Listing().Files());
+  FillList(Control(kDirectoryListId), state_->DirectoryEntries());
+  ShowName(state_->Pattern(), NameFocus::SelectAndFocus);
+}
+
+void FileOpenDialog::ShowName(const std::string& name, NameFocus focus) {
+  SetDlgItemText(Handle(), kNameEditId, name.c_str());
+  if (focus == NameFocus::SelectAndFocus) {
+    SelectName();
+  }
+}
+
+void FileOpenDialog::Submit(const std::string& text) {
+  switch (state_->Submit(text)) {
+    case FileOpenState::Outcome::Listed:
+      ShowListing();
+      return;
+    case FileOpenState::Outcome::Refused:
+      Complain(state_->Text());
+      return;
+    case FileOpenState::Outcome::Chosen:
+      if (CanClose()) {
+        // The state refused every path that does not fit, so this copy is never cut.
+        std::memcpy(nameBuffer_, state_->Text().c_str(), state_->Text().size() + 1);
+        EndWith(1);
+      }
+      return;
+  }
+}
+
+void FileOpenDialog::Complain(const std::string& reason) {
+  MessageBox(Handle(), reason.c_str(), "Open", MB_OK | MB_ICONEXCLAMATION);
+  // The text stays for mending, selected, so that typing anew replaces it.
+  SelectName();
+}
+
+void FileOpenDialog::SelectName() {
+  SendDlgItemMessage(Handle(), kNameEditId, EM_SETSEL, 0, MAKELPARAM(0, 0xFFFF));
+  SetFocus(Control(kNameEditId));
+}
+
+std::string FileOpenDialog::ControlText(INT id) const {
+  HWND control = Control(id);
+  std::string text(static_cast<size_t>(GetWindowTextLength(control)) + 1, '\0');
+  INT length = GetWindowText(control, text.data(), static_cast<INT>(text.size()));
+  text.resize(static_cast<size_t>(length));
+  return text;
+}
+
+std::string FileOpenDialog::ListSelection(INT id) const {
+  HWND list = Control(id);
+  LRESULT index = SendMessage(list, LB_GETCURSEL, 0, 0);
+  if (index < 0) {
+    return std::string();
+  }
+  LRESULT length = SendMessage(list, LB_GETTEXTLEN, static_cast<WPARAM>(index), 0);
+  if (length < 0) {
+    return std::string();
+  }
+  std::string text(static_cast<size_t>(length) + 1, '\0');
+  SendMessage(list, LB_GETTEXT, static_cast<WPARAM>(index), PointerParameter(text.data()));
+  text.resize(std::strlen(text.c_str()));
+  return text;
+}
+
+}  // namespace desk16

@@ -1,0 +1,31 @@
+// Path text as the File Open dialog reads it, in this file system's terms: '/' separates the
+// parts, a name is compared and matched without regard to ASCII case (as the platform's users
+// expect), and a path is kept in the case it was given.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace desk16 {
+
+class FilePath {
+ public:
+  // text made absolute against directory (itself absolute), with "." and ".." resolved and
+  // repeated slashes dropped; ".." at the root stays at the root. A trailing '/' is dropped.
+  static std::string Resolve(std::string_view directory, std::string_view text);
+  // Everything before the last '/' (with the '/': "/a/b" gives "/a/"); "" when there is none.
+  static std::string_view DirectoryPart(std::string_view path);
+  // Everything after the last '/'.
+  static std::string_view LastPart(std::string_view path);
+  // What follows the last '.' of the last part, the '.' included (".pas"); a leading '.' does
+  // not count (".profile" has none), nor does a name ending in '.'.
+  static std::string_view Extension(std::string_view path);
+  static bool HasWildcard(std::string_view text);
+  // Whether name matches pattern, '*' standing for any run of bytes and '?' for one byte,
+  // without regard to ASCII case.
+  static bool Matches(std::string_view pattern, std::string_view name);
+  // An order of names without regard to ASCII case, ties broken by the bytes themselves.
+  static bool SortsBefore(std::string_view left, std::string_view right);
+};
+
+}  // namespace desk16

@@ -1,0 +1,27 @@
+// A shot the program wrote, read back for its pixels.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace desk16::testing {
+
+class PngImage {
+ public:
+  // The image at path, or nothing when it cannot be read as PNG.
+  static std::optional<PngImage> Read(const std::string& path);
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  // 0xRRGGBB.
+  uint32_t Pixel(int x, int y) const;
+
+ private:
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<uint8_t> rgb_;
+};
+
+}  // namespace desk16::testing

@@ -1,0 +1,259 @@
+// RFL Test driven headless by scripts, as a user drives it: each scenario is a script with the
+// profile it starts from, what `dump menu` and `dump windows` must print, the exit code and the
+// bytes test.ini must hold afterwards. "{dir}" stands for the directory the program runs in,
+// which the File Open dialog lists.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+
+#include "PngImage.h"
+#include "RflSession.h"
+
+namespace desk16::testing {
+namespace {
+
+// Where things are on the default 640x480 screen: the main window at 0,0,480,360 with its
+// client area from 4,43, the File title at the left of the menu bar.
+constexpr const char* kFileTitle = "20 32";
+constexpr const char* kInClient = "300 200";
+constexpr const char* kOnDesktop = "600 420";
+
+const std::string kA = "/data/a.pas";
+const std::string kB = "/data/bb.pas";
+const std::string kC = "/data/ccc.pas";
+
+// What stays in the file when the program must not write.
+constexpr const char* kUnchanged = "\x01unchanged";
+
+struct Scenario {
+  std::string name = {};
+  std::vector<std::string> profileBefore = {};  // names in test.ini before the run; none: no file
+  std::vector<std::string> files = {};          // empty files made in {dir} before the run
+  std::string script = {};
+  std::vector<std::string> output = {};  // in order
+  std::vector<std::string> absent = {};  // nowhere in the output
+  std::string profileAfter = {};         // the bytes of test.ini, or kUnchanged
+  int exitCode = 0;
+  std::map<std::string, std::string> environment = {};
+  // More to check on the outcome, for the scenarios that look at geometry.
+  std::function<void(const Outcome&)> check = {};
+};
+
+void PrintTo(const Scenario& scenario, std::ostream* out) {
+  *out << scenario.name;
+}
+
+std::string Open(const std::string& name) {
+  return "key alt+f o\ntype " + name + "\nkey enter\n";
+}
+
+const std::string kExit = "key alt+f x\n";
+
+std::string NoteAfter(const std::string& input) {
+  return "key alt+f 1\ndump windows\n" + input + "\necho after\ndump windows\ndump menu\n" + kExit;
+}
+
+// A press while the note is shown closes it and does nothing else: no menu opens, the window
+// stays, the list is as the choice left it.
+Scenario Dismissal(const std::string& name, const std::string& input) {
+  return Scenario{.name = name,
+                  .profileBefore = {kA, kB},
+                  .script = NoteAfter(input),
+                  .output = {"class=SPOPUP", "after\n", "visible active focus text=\"RFL Test\"\n",
+                             FileMenuDump({kB})},
+                  .absent = {"open ", "class=Desk16Menu"},
+                  .profileAfter = ProfileText({kB}),
+                  .check = [](const Outcome& outcome) {
+                    std::string afterPress = outcome.output.substr(outcome.output.find("after\n"));
+                    EXPECT_EQ(afterPress.find("SPOPUP"), std::string::npos) << afterPress;
+                  }};
+}
+
+Scenario ExitBy(const std::string& name, const std::string& input) {
+  return Scenario{.name = name,
+                  .profileBefore = {kA},
+                  .script = Open("new.pas") + input + "\necho never\n",
+                  .absent = {"never"},
+                  .profileAfter = ProfileText({"{dir}/new.pas", kA})};
+}
+
+std::vector<Scenario> Scenarios() {
+  return {
+      {.name = "FirstRunSavesTheTwoFilesOpened",
+       .script = "dump menu\n" + Open("first.pas") + Open("second.pas") + "dump menu\n" + kExit,
+       .output = {FileMenuDump({}), FileMenuDump({"{dir}/second.pas", "{dir}/first.pas"})},
+       // A profile file the program makes has the lines of this system: LF.
+       .profileAfter = ProfileText({"{dir}/second.pas", "{dir}/first.pas"}, "\n")},
+      {.name = "TheFirstOpenListsThePasFilesOfTheDirectoryTheProgramStartedIn",
+       .files = {"listed.pas", "other.txt"},
+       .script = "key alt+f o\nkey alt+f down\ndump windows\nkey enter\ndump menu\n" + kExit,
+       .output = {"text=\"{dir}\"", "text=\"listed.pas\"", FileMenuDump({"{dir}/listed.pas"})},
+       .absent = {"other.txt"},
+       .profileAfter = ProfileText({"{dir}/listed.pas"}, "\n")},
+      {.name = "SecondRunShowsTheStoredFilesAtOnce",
+       .profileBefore = {kA, kB},
+       .script = "dump menu\n" + kExit,
+       .output = {FileMenuDump({kA, kB})},
+       .profileAfter = ProfileText({kA, kB})},
+      {.name = "CancelChangesNeitherListNorMenuNorTheNameBuffer",
+       .profileBefore = {kA},
+       .script = "key alt+f o\ntype zz.pas\nkey esc\ndump menu\nkey alt+f o\necho reopened\n"
+                 "dump windows\nkey esc\n" +
+                 kExit,
+       .output = {FileMenuDump({kA}), "reopened\n", "text=\"*.pas\""},
+       .absent = {"zz.pas"},
+       .profileAfter = ProfileText({kA})},
+      {.name = "OpeningTheSecondFileAgainMovesItToTheFront",
+       .profileBefore = {"{dir}/one.pas", "{dir}/two.pas"},
+       .script = Open("two.pas") + "dump menu\n" + kExit,
+       .output = {FileMenuDump({"{dir}/two.pas", "{dir}/one.pas"})},
+       .profileAfter = ProfileText({"{dir}/two.pas", "{dir}/one.pas"})},
+      {.name = "TheOtherFileCommandsDoNothing",
+       .profileBefore = {kA, kB},
+       .script = "key alt+f n\nkey alt+f s\nkey alt+f a\nkey alt+f p\nkey alt+f t\nkey alt+f r\n"
+                 "echo done\ndump windows\ndump menu\n" +
+                 kExit,
+       .output = {"done\n0x", "text=\"RFL Test\"\n" + FileMenuDump({kA, kB})},
+       .profileAfter = ProfileText({kA, kB})},
+      {.name = "ChoosingItemTwoOfThreeShowsItsNoteAndLeavesTheOtherTwo",
+       .profileBefore = {kA, kB, kC},
+       .script = "key alt+f 2\ndump windows\ndump menu\nkey space\n" + kExit,
+       .output = {"visible focus capture text=\"\"\n", FileMenuDump({kA, kC})},
+       .profileAfter = ProfileText({kA, kC}),
+       .check =
+           [](const Outcome& outcome) {
+             std::optional<WindowLine> main = LastWindowOfClass(outcome.output, "Desk16Window");
+             std::optional<WindowLine> note = LastWindowOfClass(outcome.output, "SPOPUP");
+             ASSERT_TRUE(main && note) << outcome.output;
+             EXPECT_EQ(note->depth, 1);
+             EXPECT_EQ(note->rect[0], main->client[0] + 10);
+             EXPECT_EQ(note->rect[1], main->client[1] + 10);
+           }},
+      {.name = "ChoosingTheOnlyEntryLeavesTheMenusOwnItems",
+       .profileBefore = {kA},
+       .script = "key alt+f 1\ndump windows\ndump menu\nkey space\n" + kExit,
+       .output = {"class=SPOPUP", FileMenuDump({})},
+       .profileAfter = ProfileText({})},
+      {.name = "AChosenNameInsideAnEarlierEntryRemovesThatEntry",
+       .profileBefore = {"/data/a.pas.bak", kA},
+       .script = "key alt+f 2\ndump menu\nkey space\n" + kExit,
+       .output = {FileMenuDump({kA})},
+       .profileAfter = ProfileText({kA})},
+      Dismissal("ALeftClickInTheClientAreaClosesTheNote", std::string("click ") + kInClient),
+      Dismissal("ARightClickClosesTheNote", std::string("click ") + kInClient + " right"),
+      Dismissal("AMiddleClickClosesTheNote", std::string("click ") + kInClient + " middle"),
+      Dismissal("AClickOnTheMenuBarClosesTheNoteOnly", std::string("click ") + kFileTitle),
+      Dismissal("AClickOnTheDesktopClosesTheNote", std::string("click ") + kOnDesktop),
+      Dismissal("AClickOnTheNoteClosesIt", "click 40 70"),
+      Dismissal("ALetterClosesTheNote", "key a"),
+      Dismissal("EscClosesTheNote", "key esc"),
+      Dismissal("F10ClosesTheNoteOnly", "key f10"),
+      Dismissal("AltAloneClosesTheNoteAndItsReleaseOpensNoMenu", "key alt"),
+      Dismissal("AltFClosesTheNoteOnly", "key alt+f"),
+      Dismissal("AltSpaceClosesTheNoteOnly", "key alt+space"),
+      Dismissal("AltF4ClosesTheNoteOnly", "key alt+f4"),
+      Dismissal("CtrlXClosesTheNote", "key ctrl+x"),
+      ExitBy("ExitSavesTheList", kExit),
+      ExitBy("CloseOnTheSystemMenuSavesTheList", "key alt+space c"),
+      ExitBy("AltF4SavesTheList", "key alt+f4"),
+      {.name = "ASessionEndWritesNothing",
+       .profileBefore = {kA},
+       .script = Open("new.pas") + "key alt+f 1\n",
+       .profileAfter = kUnchanged},
+      {.name = "TheMainWindowFailingLeavesTheProfileAlone",
+       .profileBefore = {kA, kB},
+       .script = "dump windows\nkey n\necho never\n",
+       .output = {"text=\"WINAPP\""},
+       .absent = {"never", "RFL Test"},
+       .profileAfter = kUnchanged,
+       .exitCode = 4,
+       .environment = {{"DESK16_FAIL_CREATE", "Desk16Window"}}},
+      // Going on discards the window object, whose list was never loaded: it must not write its
+      // empty slots over the stored ones. Without a main window the run then ends with 4.
+      {.name = "TheMainWindowFailingAndTheUserGoingOnLeavesTheProfileAlone",
+       .profileBefore = {kA, kB},
+       .script = "key y\necho again\ndump windows\nkey y\necho never\n",
+       .output = {"again\n", "text=\"WINAPP\""},
+       .absent = {"never", "RFL Test"},
+       .profileAfter = kUnchanged,
+       .exitCode = 4,
+       .environment = {{"DESK16_FAIL_CREATE", "Desk16Window"}}},
+      {.name = "ANoteFailingStillTakesTheEntryOffWhenTheUserGoesOn",
+       .profileBefore = {kA, kB},
+       .script = "key alt+f 1\ndump windows\nkey y\necho on\ndump windows\ndump menu\n" + kExit,
+       .output = {"text=\"WINAPP\"", "on\n", FileMenuDump({kB})},
+       .profileAfter = ProfileText({kB}),
+       .environment = {{"DESK16_FAIL_CREATE", "SPOPUP"}},
+       .check =
+           [](const Outcome& outcome) {
+             EXPECT_EQ(outcome.output.find("class=SPOPUP"), std::string::npos) << outcome.output;
+           }},
+      {.name = "ANoteFailingEndsTheProgramWithoutSavingWhenTheUserStops",
+       .profileBefore = {kA, kB},
+       .script = "key alt+f 1\nkey n\necho never\n",
+       .absent = {"never"},
+       .profileAfter = kUnchanged,
+       .exitCode = 4,
+       .environment = {{"DESK16_FAIL_CREATE", "SPOPUP"}}},
+  };
+}
+
+class RflScenarioTest : public ::testing::TestWithParam<Scenario> {};
+
+TEST_P(RflScenarioTest, Runs) {
+  const Scenario& scenario = GetParam();
+  RflSession session;
+  if (!scenario.profileBefore.empty()) {
+    session.WriteProfile(ProfileText(scenario.profileBefore));
+  }
+  for (const std::string& file : scenario.files) {
+    std::ofstream(session.PathOf(file));
+  }
+  std::optional<std::string> before = session.Profile();
+
+  Outcome outcome = session.Run(scenario.script, scenario.environment);
+
+  ASSERT_EQ(outcome.exitCode, scenario.exitCode) << outcome.errors << outcome.output;
+  std::vector<std::string> expected;
+  for (const std::string& piece : scenario.output) {
+    expected.push_back(session.Expand(piece));
+  }
+  ExpectInOrder(outcome.output, expected);
+  for (const std::string& piece : scenario.absent) {
+    EXPECT_EQ(outcome.output.find(session.Expand(piece)), std::string::npos) << piece << "\n"
+                                                                             << outcome.output;
+  }
+  if (scenario.profileAfter == kUnchanged) {
+    EXPECT_EQ(session.Profile(), before);
+  } else {
+    EXPECT_EQ(session.Profile(), session.Expand(scenario.profileAfter));
+  }
+  if (scenario.check) {
+    scenario.check(outcome);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rfl, RflScenarioTest, ::testing::ValuesIn(Scenarios()),
+                         [](const ::testing::TestParamInfo<Scenario>& info) {
+                           return info.param.name;
+                         });
+
+// The script ./run plays without a display, and that makes the README's pictures.
+TEST(RflDemonstrationTest, TheDemonstrationStillPlaysAndTakesItsTwoPictures) {
+  RflSession session;
+  Outcome outcome = session.RunWith(
+      {"--display=headless", std::string("--script=") + RFL_SOURCE_DIRECTORY + "/app/demo.script"});
+  ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
+  for (const char* picture : {"rfl-menu.png", "rfl-note.png"}) {
+    std::optional<PngImage> shot = PngImage::Read(session.PathOf(picture));
+    ASSERT_TRUE(shot) << picture;
+    EXPECT_EQ(shot->Width(), 640);
+    EXPECT_EQ(shot->Height(), 480);
+  }
+  EXPECT_EQ(session.Profile(), session.Expand(ProfileText({"{dir}/second.pas"}, "\n")));
+}
+
+}  // namespace
+}  // namespace desk16::testing
