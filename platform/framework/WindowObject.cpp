@@ -7,20 +7,18 @@
 #include "platform/api/gdi.h"
 #include "platform/api/menu.h"
 #include "platform/framework/Application.h"
+#include "platform/framework/FrameworkState.h"
 
 namespace desk16 {
 namespace {
 
-// The object bound to each window, indexed by the handle's value: every message looks here, so
-// a look-up is one index. An entry lives from the first message of the window's creation to its
-// WM_NCDESTROY, so a handle reused later never finds a stale object.
 std::vector<WindowObject*>& BoundObjects() {
-  static std::vector<WindowObject*> objects;
-  return objects;
+  return FrameworkState::OfRunningPlatform().boundObjects;
 }
 
-// The object whose window is being made, between CreateWindow's call and its first message.
-WindowObject* expectedObject = nullptr;
+WindowObject*& ExpectedObject() {
+  return FrameworkState::OfRunningPlatform().expectedObject;
+}
 
 bool IsChildStyle(DWORD style) {
   return (style & WS_CHILD) != 0;
@@ -243,22 +241,24 @@ WindowObject* WindowObject::ObjectFor(HWND window) {
   if (WindowObject* bound = FromHandle(window)) {
     return bound;
   }
-  WindowObject* waiting = expectedObject;
+  WindowObject*& expected = ExpectedObject();
+  WindowObject* waiting = expected;
   if (waiting == nullptr) {
     return nullptr;
   }
-  expectedObject = nullptr;
+  expected = nullptr;
   waiting->Bind(window);
   return waiting;
 }
 
 void WindowObject::ExpectWindow() {
-  expectedObject = this;
+  ExpectedObject() = this;
 }
 
 void WindowObject::StopExpecting() {
-  if (expectedObject == this) {
-    expectedObject = nullptr;
+  WindowObject*& expected = ExpectedObject();
+  if (expected == this) {
+    expected = nullptr;
   }
 }
 
