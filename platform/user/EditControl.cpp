@@ -9,6 +9,7 @@
 #include "platform/kernel/OutputBuffer.h"
 #include "platform/user/ControlInstances.h"
 #include "platform/user/ControlParent.h"
+#include "platform/user/WindowReference.h"
 
 namespace desk16 {
 namespace {
@@ -158,8 +159,9 @@ LRESULT EditControl::HandleMouse(UINT message, WPARAM wParam, LPARAM lParam) {
   POINT point = PointFromParameter(lParam);
   switch (message) {
     case WM_LBUTTONDOWN:
-      if (!focused_) {
-        SetFocus(window_);
+      // The window losing the focus may destroy this one.
+      if (!focused_ && !ControlParent::TakeFocus(window_)) {
+        return 0;
       }
       text_.MoveTo(PositionAt(point.x), ExtendWhen((wParam & MK_SHIFT) != 0));
       SetCapture(window_);
@@ -265,8 +267,12 @@ void EditControl::Cut() {
   if (IsReadOnly() || !text_.HasSelection()) {
     return;
   }
+  // Taking the clipboard tells its previous owner, which may destroy this window.
+  WindowReference self(window_);
   Copy();
-  Changed(text_.DeleteSelection());
+  if (self.Alive()) {
+    Changed(text_.DeleteSelection());
+  }
 }
 
 void EditControl::Paste() {
@@ -289,8 +295,8 @@ void EditControl::Changed(EditResult result) {
   }
   RestartBlink();
   Refresh();
-  if (result == EditResult::Refused) {
-    ControlParent::Notify(window_, EN_MAXTEXT);
+  if (result == EditResult::Refused && !ControlParent::Notify(window_, EN_MAXTEXT)) {
+    return;
   }
   if (result == EditResult::Unchanged) {
     return;

@@ -320,11 +320,12 @@ void ListBoxControl::Character(unsigned char character) {
 }
 
 void ListBoxControl::ButtonDown(POINT point) {
-  if (!focused_) {
-    SetFocus(window_);
+  if (!focused_ && !ControlParent::TakeFocus(window_)) {
+    return;
   }
-  if (std::optional<size_t> row = RowAt(point.y)) {
-    Select(*row, Notification::Notify);
+  std::optional<size_t> row = RowAt(point.y);
+  if (row && !Select(*row, Notification::Notify)) {
+    return;
   }
   dragging_ = true;
   dragY_ = point.y;
@@ -364,8 +365,9 @@ void ListBoxControl::DoubleClick(POINT point) {
   if (!row) {
     return;
   }
-  Select(*row, Notification::Notify);
-  NotifyParent(LBN_DBLCLK);
+  if (Select(*row, Notification::Notify)) {
+    NotifyParent(LBN_DBLCLK);
+  }
 }
 
 void ListBoxControl::Scroll(UINT code, int position) {
@@ -398,7 +400,7 @@ void ListBoxControl::Scroll(UINT code, int position) {
   }
 }
 
-void ListBoxControl::Select(std::optional<size_t> index, Notification notification) {
+bool ListBoxControl::Select(std::optional<size_t> index, Notification notification) {
   std::optional<size_t> previous = selection_;
   if (index) {
     size_t rows = VisibleRows();
@@ -409,7 +411,7 @@ void ListBoxControl::Select(std::optional<size_t> index, Notification notificati
     }
   }
   if (previous == index) {
-    return;
+    return true;
   }
   selection_ = index;
   if (previous) {
@@ -418,9 +420,7 @@ void ListBoxControl::Select(std::optional<size_t> index, Notification notificati
   if (index) {
     InvalidateRow(*index);
   }
-  if (notification == Notification::Notify) {
-    NotifyParent(LBN_SELCHANGE);
-  }
+  return notification == Notification::Notify ? NotifyParent(LBN_SELCHANGE) : true;
 }
 
 void ListBoxControl::ContentChanged() {
@@ -480,11 +480,12 @@ size_t ListBoxControl::TopForBarPosition(int position) const {
   return range == LastTop() ? clamped : clamped * LastTop() / range;
 }
 
-void ListBoxControl::NotifyParent(UINT code) {
+bool ListBoxControl::NotifyParent(UINT code) {
   bool always = code == LBN_SETFOCUS || code == LBN_KILLFOCUS;
   if (always || (static_cast<DWORD>(GetWindowLong(window_, GWL_STYLE)) & LBS_NOTIFY) != 0) {
-    ControlParent::Notify(window_, code);
+    return ControlParent::Notify(window_, code);
   }
+  return true;
 }
 
 bool ListBoxControl::IsSorted() const {

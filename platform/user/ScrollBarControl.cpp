@@ -6,6 +6,7 @@
 #include "platform/api/dialog.h"
 #include "platform/api/gdi.h"
 #include "platform/user/ControlInstances.h"
+#include "platform/user/WindowReference.h"
 
 namespace desk16 {
 namespace {
@@ -155,8 +156,8 @@ void ScrollBarControl::ButtonUp() {
   KillTimer(window_, kRepeatTimer);
   ReleaseCapture();
   InvalidateRect(window_, nullptr, TRUE);
-  if (part == ScrollPart::Thumb) {
-    Report(SB_THUMBPOSITION, trackPosition_);
+  if (part == ScrollPart::Thumb && !Report(SB_THUMBPOSITION, trackPosition_)) {
+    return;
   }
   Report(SB_ENDSCROLL, position_);
 }
@@ -202,17 +203,21 @@ void ScrollBarControl::KeyDown(WPARAM virtualKey) {
     default:
       return;
   }
-  Report(code, position_);
-  Report(SB_ENDSCROLL, position_);
+  if (Report(code, position_)) {
+    Report(SB_ENDSCROLL, position_);
+  }
 }
 
-void ScrollBarControl::Report(UINT code, int position) {
+bool ScrollBarControl::Report(UINT code, int position) {
+  WindowReference self(window_);
   HWND parent = GetParent(window_);
   if (!parent) {
-    return;
+    return true;
   }
-  SendMessage(parent, vertical_ ? WM_VSCROLL : WM_HSCROLL, static_cast<WPARAM>(code),
-              MAKELPARAM(static_cast<WORD>(position), window_.Value()));
+  return self
+             .SendTo(parent, vertical_ ? WM_VSCROLL : WM_HSCROLL, static_cast<WPARAM>(code),
+                     MAKELPARAM(static_cast<WORD>(position), window_.Value()))
+             .window != nullptr;
 }
 
 ScrollBarControl::Geometry ScrollBarControl::Measure(int position) const {
