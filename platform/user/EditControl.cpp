@@ -9,6 +9,7 @@
 #include "platform/kernel/OutputBuffer.h"
 #include "platform/user/ControlInstances.h"
 #include "platform/user/ControlParent.h"
+#include "platform/user/RectMath.h"
 #include "platform/user/WindowReference.h"
 
 namespace desk16 {
@@ -102,8 +103,7 @@ LRESULT EditControl::HandleEditMessage(UINT message, WPARAM wParam, LPARAM lPara
       RECT* rect = PointerFromParameter<RECT>(lParam);
       if (rect != nullptr) {
         GetClientRect(window_, rect);
-        rect->left = static_cast<int16_t>(rect->left + kMargin);
-        rect->right = static_cast<int16_t>(rect->right - kMargin);
+        *rect = Inset(*rect, kMargin, 0);
       }
       return 0;
     }
@@ -356,10 +356,10 @@ void EditControl::Paint() {
   }
   // Text scrolled past either edge stays out of the margins.
   RECT margin = client;
-  margin.right = static_cast<int16_t>(client.left + kMargin);
+  margin.right = ClampCoordinate(client.left + kMargin);
   FillRect(dc, &margin, GetSysColorBrush(COLOR_WINDOW));
   margin.right = client.right;
-  margin.left = static_cast<int16_t>(client.right - kMargin);
+  margin.left = ClampCoordinate(client.right - kMargin);
   FillRect(dc, &margin, GetSysColorBrush(COLOR_WINDOW));
   if (focused_ && caretShown_) {
     TEXTMETRIC metrics;
@@ -375,8 +375,7 @@ void EditControl::PaintSelection(HDC dc, int textTop) {
   GetTextMetrics(dc, &metrics);
   int start = kMargin - scroll_ + TextWidth(dc, text_.SelectionStart());
   int end = kMargin - scroll_ + TextWidth(dc, text_.SelectionEnd());
-  RECT band{static_cast<int16_t>(start), static_cast<int16_t>(textTop), static_cast<int16_t>(end),
-            static_cast<int16_t>(textTop + metrics.tmHeight)};
+  RECT band = MakeRect(start, textTop, end, textTop + metrics.tmHeight);
   FillRect(dc, &band, GetSysColorBrush(COLOR_HIGHLIGHT));
   SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
   std::string_view selected = text_.SelectedText();

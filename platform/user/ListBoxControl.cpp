@@ -10,6 +10,7 @@
 #include "platform/user/ControlParent.h"
 #include "platform/user/DirectoryListReader.h"
 #include "platform/user/DirectorySpecification.h"
+#include "platform/user/RectMath.h"
 #include "platform/user/ScrollBarControl.h"
 #include "platform/user/SystemMetrics.h"
 
@@ -22,8 +23,7 @@ size_t IndexArgument(WPARAM wParam) {
 }
 
 RECT Rect(int left, int top, int right, int bottom) {
-  return RECT{static_cast<int16_t>(left), static_cast<int16_t>(top), static_cast<int16_t>(right),
-              static_cast<int16_t>(bottom)};
+  return MakeRect(left, top, right, bottom);
 }
 
 }  // namespace
@@ -541,7 +541,7 @@ void ListBoxControl::PaintRow(HDC dc, size_t index, int y, int width) const {
   INT ink = selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT;
   SetTextColor(dc, GetSysColor(IsWindowEnabled(window_) ? ink : COLOR_GRAYTEXT));
   RECT text = row;
-  text.left = static_cast<int16_t>(text.left + kTextIndent);
+  text.left = ClampCoordinate(text.left + kTextIndent);
   const std::string& label = items_.At(index).text;
   DrawText(dc, label.c_str(), static_cast<INT>(label.size()), &text, DT_SINGLELINE | DT_NOPREFIX);
   if (selected && focused_) {
