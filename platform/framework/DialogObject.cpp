@@ -1,6 +1,7 @@
 #include "platform/framework/DialogObject.h"
 
 #include "platform/kernel/ResourceTable.h"
+#include "platform/user/WindowReference.h"
 
 namespace desk16 {
 
@@ -91,11 +92,13 @@ BOOL DialogObject::DialogProcedure(HWND dialog, UINT message, WPARAM wParam, LPA
     return FALSE;
   }
   MessageRecord record{dialog, message, wParam, lParam, 0};
+  WindowReference running(dialog);
   bool handled = Deliver(object, record, WM_INITDIALOG);
   if (message == WM_INITDIALOG) {
     return handled ? static_cast<BOOL>(record.result) : TRUE;
   }
-  if (handled && IsWindow(dialog)) {
+  // The handler may have destroyed the dialog, and its handle may name another window by now.
+  if (handled && running.Alive()) {
     SetWindowLong(dialog, DWL_MSGRESULT, static_cast<LONG>(record.result));
   }
   return handled ? TRUE : FALSE;

@@ -11,8 +11,7 @@ bool ControlParent::Notify(HWND control, UINT code) {
   if (!parent) {
     return self.Alive();
   }
-  return self
-             .SendTo(parent, WM_COMMAND, static_cast<WPARAM>(GetDlgCtrlID(control)),
+  return self.SendTo(parent, WM_COMMAND, static_cast<WPARAM>(GetDlgCtrlID(control)),
                      ControlNotifyParameter(control, code))
              .window != nullptr;
 }

@@ -153,8 +153,7 @@ LRESULT DefaultWindowProcedure::NonClientButtonDown(HWND window, INT hit, LPARAM
 LRESULT DefaultWindowProcedure::IconPressed(HWND window, LPARAM lParam) {
   RECT before;
   GetWindowRect(window, &before);
-  SendMessage(window, WM_SYSCOMMAND, SC_MOVE | HTCAPTION, lParam);
-  if (!IsWindow(window)) {
+  if (WindowReference(window).Send(WM_SYSCOMMAND, SC_MOVE | HTCAPTION, lParam).window == nullptr) {
     return 0;
   }
   RECT after;

@@ -9,6 +9,7 @@
 #include "platform/user/DialogWindow.h"
 #include "platform/user/RectMath.h"
 #include "platform/user/SystemMetrics.h"
+#include "platform/user/WindowReference.h"
 
 namespace desk16 {
 
@@ -101,11 +102,12 @@ bool DialogBuilder::CreateControls(HWND dialog, const DialogRequest& request,
     RECT place =
         units.ToPixels(MakeRect(item.x, item.y, item.x + item.width, item.y + item.height));
     DWORD style = (item.style | WS_CHILD) & ~WS_POPUP;
+    WindowReference building(dialog);
     HWND control =
         CreateWindowEx(0, item.className.c_str(), item.text.c_str(), style, place.left, place.top,
                        static_cast<INT>(Width(place)), static_cast<INT>(Height(place)), dialog,
                        ChildIdMenu(item.id), request.instance, nullptr);
-    if (!IsWindow(dialog)) {
+    if (!building.Alive()) {
       return false;
     }
     if (!control) {
@@ -124,10 +126,12 @@ bool DialogBuilder::CreateControls(HWND dialog, const DialogRequest& request,
 
 void DialogBuilder::Initialise(HWND dialog, LPARAM initParam) {
   HWND firstTabStop = DialogNavigator::NextTabStop(dialog, HWND(), Direction::Forward);
-  LRESULT wantsDefaultFocus = SendMessage(dialog, WM_INITDIALOG, firstTabStop.Value(), initParam);
-  if (!IsWindow(dialog)) {
+  WindowReference::SendResult initialised =
+      WindowReference(dialog).Send(WM_INITDIALOG, firstTabStop.Value(), initParam);
+  if (initialised.window == nullptr) {
     return;
   }
+  LRESULT wantsDefaultFocus = initialised.answer;
   HWND focus = GetFocus();
   if (wantsDefaultFocus != 0) {
     DialogState::SaveFocus(dialog, firstTabStop);
@@ -159,8 +163,9 @@ HWND DialogBuilder::Create(const DialogRequest& request) {
     DestroyWindow(dialog);
     return HWND();
   }
+  WindowReference building(dialog);
   Initialise(dialog, request.initParam);
-  if (!IsWindow(dialog)) {
+  if (!building.Alive()) {
     return HWND();
   }
   if (request.mode == DialogMode::Modeless && (decoded->style & WS_VISIBLE) != 0) {

@@ -37,9 +37,10 @@ bool DialogKeyboard::Process(HWND dialog, MSG& message) {
 }
 
 void DialogKeyboard::Dispatch(HWND dialog, MSG& message) {
+  WindowReference running(dialog);
   TranslateMessage(&message);
   DispatchMessage(&message);
-  if (IsWindow(dialog)) {
+  if (running.Alive()) {
     DialogFocus::FollowFocus(dialog);
   }
 }
@@ -166,8 +167,9 @@ bool DialogKeyboard::Mnemonic(HWND dialog, HWND focus, char letter) {
     PressButton(dialog, static_cast<UINT>(GetDlgCtrlID(target)));
     return true;
   }
+  WindowReference clicked(target);
   DialogFocus::MoveTo(dialog, target);
-  if (IsWindow(target)) {
+  if (clicked.Alive()) {
     Click(target);
   }
   return true;

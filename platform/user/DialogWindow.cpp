@@ -3,26 +3,28 @@
 #include "platform/user/DialogFocus.h"
 #include "platform/user/DialogNavigator.h"
 #include "platform/user/DialogState.h"
+#include "platform/user/WindowReference.h"
 
 namespace desk16 {
 
 LRESULT DialogWindow::Procedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   if (DLGPROC procedure = DialogState::Procedure(dialog)) {
+    WindowReference running(dialog);
     if (BOOL handled = procedure(dialog, message, wParam, lParam)) {
-      return HandledAnswer(dialog, message, handled);
+      return HandledAnswer(running, message, handled);
     }
   }
   return DefaultHandling(dialog, message, wParam, lParam);
 }
 
-LRESULT DialogWindow::HandledAnswer(HWND dialog, UINT message, BOOL handled) {
+LRESULT DialogWindow::HandledAnswer(const WindowReference& dialog, UINT message, BOOL handled) {
   switch (message) {
     case WM_INITDIALOG:
     case WM_CTLCOLOR:
     case WM_QUERYDRAGICON:
       return handled;
     default:
-      return IsWindow(dialog) ? GetWindowLong(dialog, DWL_MSGRESULT) : 0;
+      return dialog.Alive() ? GetWindowLong(dialog.Handle(), DWL_MSGRESULT) : 0;
   }
 }
 

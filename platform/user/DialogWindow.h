@@ -7,6 +7,8 @@
 
 namespace desk16 {
 
+class WindowReference;
+
 class DialogWindow {
  public:
   // The platform's own name for its dialog class, which templates without a class get.
@@ -17,7 +19,8 @@ class DialogWindow {
  private:
   // What a procedure that handled message answers: the BOOL itself for the few messages whose
   // answer it is, otherwise what it put in DWL_MSGRESULT.
-  static LRESULT HandledAnswer(HWND dialog, UINT message, BOOL handled);
+  // The dialog as it is after its procedure ran: the procedure may have destroyed it.
+  static LRESULT HandledAnswer(const WindowReference& dialog, UINT message, BOOL handled);
   static LRESULT DefaultHandling(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
   static void Activated(HWND dialog, WPARAM state);
   static void Close(HWND dialog);

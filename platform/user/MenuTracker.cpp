@@ -421,9 +421,8 @@ void MenuTracker::PostMouse(UINT message, POINT screen) {
   WindowSystem& system = WindowSystem::Get();
   Window* owner = owner_.Get();
   if (owner != nullptr) {
-    system.queue.Post(
-        system.NewMessage(owner->handle, kMenuMouse, message, PointParameter(screen)),
-        owner->serial);
+    system.queue.Post(system.NewMessage(owner->handle, kMenuMouse, message, PointParameter(screen)),
+                      owner->serial);
   }
 }
 
@@ -673,12 +672,13 @@ bool MenuTracker::OpenTitle(FirstItem first) {
   if (title.IsSystem()) {
     SystemMenu::UpdateStates(*owner, popup);
   }
-  bool alive = owner_.Send(WM_INITMENUPOPUP, popup.Value(),
-                           MAKELPARAM(static_cast<WORD>(title.position), title.IsSystem() ? 1 : 0))
+  bool alive = owner_
+                   .Send(WM_INITMENUPOPUP, popup.Value(),
+                         MAKELPARAM(static_cast<WORD>(title.position), title.IsSystem() ? 1 : 0))
                    .window != nullptr;
   popup = alive ? MenuOfTitle(title_) : HMENU();
-  if (!popup || !dropDowns_.Open(owner_.Handle(), popup, title.position, title.screen,
-                                 DropDownSide::Below)) {
+  if (!popup ||
+      !dropDowns_.Open(owner_.Handle(), popup, title.position, title.screen, DropDownSide::Below)) {
     return false;
   }
   if (state_ != State::ButtonDown) {
@@ -698,8 +698,9 @@ void MenuTracker::OpenNested(FirstItem first) {
   }
   HMENU popup = item->popup;
   size_t position = static_cast<size_t>(dropDowns_.At(depth).selected);
-  bool alive = owner_.Send(WM_INITMENUPOPUP, popup.Value(),
-                           MAKELPARAM(static_cast<WORD>(position), InSystemMenu() ? 1 : 0))
+  bool alive = owner_
+                   .Send(WM_INITMENUPOPUP, popup.Value(),
+                         MAKELPARAM(static_cast<WORD>(position), InSystemMenu() ? 1 : 0))
                    .window != nullptr;
   if (!alive || Menu::FromHandle(popup) == nullptr) {
     return;

@@ -1,6 +1,7 @@
 #include "platform/user/ModalLoop.h"
 
 #include "platform/user/DialogKeyboard.h"
+#include "platform/user/WindowReference.h"
 #include "platform/user/WindowSystem.h"
 
 namespace desk16 {
@@ -20,16 +21,16 @@ bool ModalLoop::HasWork() {
 }
 
 INT ModalLoop::Loop(HWND dialog, HWND owner) {
-  WindowTree& tree = *WindowSystem::Get().tree;
-  uint64_t serial = tree.Serial(dialog);
+  WindowReference running(dialog);
+  WindowReference idleListener(owner);
   bool tellsIdle = owner && (GetWindowLong(dialog, GWL_STYLE) & DS_NOIDLEMSG) == 0;
   bool busySinceIdle = true;
-  while (tree.IsSame(dialog, serial) && !DialogState::IsEnded(dialog)) {
+  while (running.Alive() && !DialogState::IsEnded(dialog)) {
     MSG message;
     // The owner hears once each time the loop runs out of work, before it waits.
     if (tellsIdle && busySinceIdle && !HasWork()) {
       busySinceIdle = false;
-      SendMessage(owner, WM_ENTERIDLE, MSGF_DIALOGBOX, MAKELPARAM(dialog.Value(), 0));
+      idleListener.Send(WM_ENTERIDLE, MSGF_DIALOGBOX, MAKELPARAM(dialog.Value(), 0));
       continue;
     }
     if (!GetMessage(&message, HWND(), 0, 0)) {
@@ -42,7 +43,7 @@ INT ModalLoop::Loop(HWND dialog, HWND owner) {
       DispatchMessage(&message);
     }
   }
-  return tree.IsSame(dialog, serial) ? DialogState::Result(dialog) : -1;
+  return running.Alive() ? DialogState::Result(dialog) : -1;
 }
 
 INT ModalLoop::Run(DialogRequest request) {
@@ -53,6 +54,8 @@ INT ModalLoop::Run(DialogRequest request) {
     return -1;
   }
   HWND owner = request.owner;
+  WindowReference running(dialog);
+  WindowReference ownerAfter(owner);
   // 1. The owner takes no input while the dialog runs; one disabled already stays so after.
   bool disabledOwner = owner && IsWindowEnabled(owner);
   HWND focus = GetFocus();
@@ -71,13 +74,13 @@ INT ModalLoop::Run(DialogRequest request) {
   }
   // 3. The owner comes back and is active again before the dialog goes, so the activation
   //    does not wander to another window.
-  if (disabledOwner && IsWindow(owner)) {
+  if (disabledOwner && ownerAfter.Alive()) {
     EnableWindow(owner, TRUE);
   }
-  if (owner && IsWindow(owner) && IsWindowVisible(owner)) {
+  if (ownerAfter.Alive() && IsWindowVisible(owner)) {
     SetActiveWindow(owner);
   }
-  if (IsWindow(dialog)) {
+  if (running.Alive()) {
     DestroyWindow(dialog);
   }
   return result;

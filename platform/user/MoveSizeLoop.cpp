@@ -128,14 +128,14 @@ void MoveSizeLoop::Run(HWND handle, WPARAM command, POINT start) {
   if (window == nullptr || window->placement == Placement::Maximized) {
     return;
   }
-  HWND previousCapture = SetCapture(handle);
+  WindowReference previousCapture(SetCapture(handle));
   MoveSizeLoop loop(WindowReference(*window), command, start, window->rect);
   loop.Loop();
   if (GetCapture() == handle) {
     ReleaseCapture();
   }
-  if (previousCapture && IsWindow(previousCapture)) {
-    SetCapture(previousCapture);
+  if (previousCapture.Alive()) {
+    SetCapture(previousCapture.Handle());
   }
 }
 

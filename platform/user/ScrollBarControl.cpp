@@ -215,8 +215,7 @@ bool ScrollBarControl::Report(UINT code, int position) {
   if (!parent) {
     return true;
   }
-  return self
-             .SendTo(parent, vertical_ ? WM_VSCROLL : WM_HSCROLL, static_cast<WPARAM>(code),
+  return self.SendTo(parent, vertical_ ? WM_VSCROLL : WM_HSCROLL, static_cast<WPARAM>(code),
                      MAKELPARAM(static_cast<WORD>(position), window_.Value()))
              .window != nullptr;
 }
@@ -326,10 +325,10 @@ void ScrollBarControl::PaintArrow(HDC dc, const RECT& box, bool towardsStart, bo
   for (int step = 0; step < size; ++step) {
     int row = towardsStart ? step : size - 1 - step;
     int offset = row - size / 2;
-    RECT line = vertical_ ? MakeRect(centerX - step, centerY + offset, centerX + step + 1,
-                                     centerY + offset + 1)
-                          : MakeRect(centerX + offset, centerY - step, centerX + offset + 1,
-                                     centerY + step + 1);
+    RECT line =
+        vertical_
+            ? MakeRect(centerX - step, centerY + offset, centerX + step + 1, centerY + offset + 1)
+            : MakeRect(centerX + offset, centerY - step, centerX + offset + 1, centerY + step + 1);
     FillRect(dc, &line, ink);
   }
 }

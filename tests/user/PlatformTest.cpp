@@ -72,8 +72,8 @@ TEST(Platform, NothingOnePlatformKeptReachesTheNext) {
   GetWindowRect(GetDesktopWindow(), &desktop);
   EXPECT_EQ(desktop.right, 800);
   EXPECT_EQ(desktop.bottom, 600);
-  HWND button = CreateWindow("BUTTON", "", WS_POPUP, 0, 0, 10, 10, HWND(), HMENU(), HINSTANCE(),
-                             nullptr);
+  HWND button =
+      CreateWindow("BUTTON", "", WS_POPUP, 0, 0, 10, 10, HWND(), HMENU(), HINSTANCE(), nullptr);
   EXPECT_TRUE(button) << "the creation failure armed on the first platform went with it";
 }
 

@@ -59,8 +59,8 @@ class ReentrancyModelTest : public WindowTest {
         {"SCROLLBAR", SBS_VERT},
     };
     const Kind& kind = kinds[std::uniform_int_distribution<size_t>(0, 5)(random)];
-    HWND control = CreateWindow(kind.className, "&Choice", WS_CHILD | WS_VISIBLE | kind.style, 0,
-                                0, 120, 90, parent, ChildIdMenu(7), HINSTANCE(), nullptr);
+    HWND control = CreateWindow(kind.className, "&Choice", WS_CHILD | WS_VISIBLE | kind.style, 0, 0,
+                                120, 90, parent, ChildIdMenu(7), HINSTANCE(), nullptr);
     if (!control) {
       return;
     }
