@@ -94,5 +94,54 @@ TEST_F(WindowReferenceTest, WhatFollowsASendNeverReachesTheWindowThatTookTheHand
   EXPECT_FALSE(IsWindowVisible(replacement)) << "the new window stays hidden";
 }
 
+// A control pressed with the mouse takes the focus, and the window losing it hears first: it may
+// destroy the control and give its handle value to a new window. The press then goes no
+// further: the new window gets neither the capture nor the control's state.
+TEST_F(WindowReferenceTest,
+       APressOnAControlDestroyedMeanwhileNeverReachesTheWindowThatTookItsHandle) {
+  struct Case {
+    const char* className;
+    DWORD style;
+    UINT trigger;  // heard by the focus holder, which then replaces the control
+  };
+  const Case cases[] = {
+      {"BUTTON", BS_PUSHBUTTON, WM_KILLFOCUS},
+      {"EDIT", WS_BORDER, WM_KILLFOCUS},
+      {"LISTBOX", LBS_NOTIFY, WM_KILLFOCUS},
+  };
+  ASSERT_TRUE(TakeEveryFreeHandle());
+  uint16_t room = 2;
+  for (const Case& test : cases) {
+    SCOPED_TRACE(std::string(test.className) + " replaced on message " +
+                 std::to_string(test.trigger));
+    for (int made = 0; made < 3; ++made) {
+      DestroyWindow(HWND(room++));  // room for the parent, the focus holder and the control
+    }
+    HWND parent = MakeTopLevel("Parent");
+    HWND holder = MakeChild(parent, 1, RECT{0, 60, 20, 80});
+    HWND control = CreateWindow(test.className, "", WS_CHILD | WS_VISIBLE | test.style, 0, 0, 100,
+                                50, parent, ChildIdMenu(2), HINSTANCE(), nullptr);
+    ASSERT_TRUE(control);
+    SendMessage(control, LB_ADDSTRING, 0, PointerParameter(const_cast<char*>("one")));
+    SetFocus(holder);
+    TakeEveryFreeHandle();  // whatever else was free
+    HWND replacement;
+    log.OnMessage(test.trigger, [&](HWND, WPARAM, LPARAM) -> LRESULT {
+      if (IsWindow(control) && !replacement) {
+        DestroyWindow(control);
+        replacement = MakeChild(parent, 3, RECT{0, 0, 10, 10});
+        EXPECT_EQ(replacement, control) << "the freed value is the only one left";
+      }
+      return 0;
+    });
+    SendMessage(control, WM_LBUTTONDOWN, 0, MAKELPARAM(5, 5));
+    EXPECT_TRUE(replacement) << "the case replaced the control";
+    EXPECT_NE(GetCapture(), replacement);
+    ReleaseCapture();
+    log.Clear();
+    DestroyWindow(parent);
+  }
+}
+
 }  // namespace
 }  // namespace desk16
