@@ -141,6 +141,26 @@ TEST_F(MenuTest, AltWithALetterNoTitleHasAsksTheOwnerThenBeeps) {
   EXPECT_EQ(display.Beeps(), 1);
 }
 
+TEST_F(MenuTest, TheKeyThatEndsTrackingTypesNothingIntoTheWindow) {
+  const std::vector<std::vector<UINT>> endings[] = {
+      {{kAlt, 'F'}, {VK_RETURN}},
+      {{kAlt, 'F'}, {VK_ESCAPE}, {VK_ESCAPE}},
+      {{kAlt}, {VK_ESCAPE}},
+      {{kAlt, 'F'}, {'N'}},
+  };
+  for (const auto& keys : endings) {
+    HWND window = MakeMenuWindow();
+    log.Clear();
+    FeedKeys(keys);
+    FeedKeys({{VK_RETURN}});  // typed once the menus are gone: this one is the window's
+    Run();
+    std::vector<RecordedMessage> typed = log.Matching(window, WM_CHAR);
+    ASSERT_EQ(typed.size(), 1u) << "after " << keys.size() << " chords";
+    EXPECT_EQ(typed[0].wParam, WPARAM{'\r'});
+    DestroyWindow(window);
+  }
+}
+
 struct MouseRow {
   const char* name;
   // Builds the gestures for the row on the window with the fixture's menu.
