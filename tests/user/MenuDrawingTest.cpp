@@ -147,11 +147,15 @@ TEST_F(MenuTest, AnAmpersandPairIsOneAmpersandAndOnlyTheMnemonicIsUnderlined) {
   EXPECT_GT(differing, 0) << "the 1 is underlined";
 }
 
-TEST_F(MenuTest, GreyedItemsAreDrawnInTheGrayTextColour) {
-  PaintedDropDown painted(MenuOf({{MF_STRING | MF_GRAYED, "&Print"}, {MF_STRING, "&Print"}}));
-  EXPECT_TRUE(painted.Holds(painted.Row(0), GetSysColor(COLOR_GRAYTEXT)));
-  EXPECT_FALSE(painted.Holds(painted.Row(0), GetSysColor(COLOR_MENUTEXT)));
-  EXPECT_TRUE(painted.Holds(painted.Row(1), GetSysColor(COLOR_MENUTEXT)));
+TEST_F(MenuTest, GreyedAndDisabledItemsAreDrawnInTheGrayTextColour) {
+  PaintedDropDown painted(MenuOf({{MF_STRING | MF_GRAYED, "&Print"},
+                                  {MF_STRING | MF_DISABLED, "&Print"},
+                                  {MF_STRING, "&Print"}}));
+  for (size_t position : {0, 1}) {
+    EXPECT_TRUE(painted.Holds(painted.Row(position), GetSysColor(COLOR_GRAYTEXT))) << position;
+    EXPECT_FALSE(painted.Holds(painted.Row(position), GetSysColor(COLOR_MENUTEXT))) << position;
+  }
+  EXPECT_TRUE(painted.Holds(painted.Row(2), GetSysColor(COLOR_MENUTEXT)));
 }
 
 TEST_F(MenuTest, TheCheckMarkIsDrawnInTheLeftMargin) {

@@ -372,13 +372,17 @@ TEST_F(MenuTest, AnOwnerThatDestroysItselfWhileItsMenuOpensEndsTheTracking) {
   EXPECT_EQ(DropDownOrigin(0).x, 0) << "no drop-down is left on the screen";
 }
 
-TEST_F(MenuTest, DropDownsStayOnTheScreen) {
+TEST_F(MenuTest, DropDownsStayOnTheScreenAndLeaveTheOwnerActive) {
   HWND window = MakeTopLevel("Edge", WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{560, 380, 640, 480},
                              MakeTestMenuBar());
   Pump();
   std::vector<RECT> placed;
+  HWND active{};
+  HWND focus{};
   FeedKeys({{kAlt, 'F'}, {'R'}});
   FeedAction([&] {
+    active = GetActiveWindow();
+    focus = GetFocus();
     for (HWND each : WindowSystem::Get().tree->TopLevelWindows()) {
       if (each != window) {
         RECT rect;
@@ -390,6 +394,8 @@ TEST_F(MenuTest, DropDownsStayOnTheScreen) {
   FeedKeys({{VK_ESCAPE}, {VK_ESCAPE}, {VK_ESCAPE}});
   Run();
   ASSERT_EQ(placed.size(), 2u) << "File and its nested drop-down";
+  EXPECT_EQ(active, window) << "a drop-down is never activated";
+  EXPECT_EQ(focus, window) << "nor does it take the focus";
   for (const RECT& rect : placed) {
     EXPECT_GE(rect.left, 0);
     EXPECT_LE(rect.right, 640);
