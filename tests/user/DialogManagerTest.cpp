@@ -1,8 +1,10 @@
 #include "DialogTestSupport.h"
 
 #include "platform/api/controls.h"
+#include "platform/api/menu.h"
 #include "platform/kernel/ResourceTable.h"
 #include "platform/user/DialogTemplate.h"
+#include "platform/user/MenuDump.h"
 
 namespace desk16 {
 namespace {
@@ -279,6 +281,20 @@ TEST_F(DialogTest, AMessageBoxOverAModalDialogNestsAndGivesTheDialogBackItsFocus
 TEST_F(DialogTest, ClosingTheDialogIsCancel) {
   FeedCheck([] { SendMessage(GetActiveWindow(), WM_SYSCOMMAND, SC_CLOSE, 0); });
   EXPECT_EQ(RunSample(HWND()), IDCANCEL);
+}
+
+TEST_F(DialogTest, ADialogsSystemMenuMovesAndClosesIt) {
+  HWND plain = MakeTopLevel("Plain", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE);
+  EXPECT_EQ(GetMenuItemCount(GetSystemMenu(plain, FALSE)), 9) << "a plain window's is whole";
+  std::string shown;
+  FeedKey(VK_SPACE, {VK_MENU});
+  FeedCheck([&shown] { shown = DumpMenu(GetSystemMenu(GetActiveWindow(), FALSE)); });
+  // Up from Move wraps round to Close.
+  FeedKey(VK_UP);
+  FeedKey(VK_RETURN);
+  EXPECT_EQ(RunSample(HWND()), IDCANCEL);
+  EXPECT_EQ(shown, "61456 &Move\n---\n61536 &Close\\x09Alt+F4\n");
+  EXPECT_EQ(Commands(), std::vector<UINT>{IDCANCEL});
 }
 
 TEST_F(DialogTest, EndDialogDuringInitDialogEndsBeforeTheDialogShows) {
