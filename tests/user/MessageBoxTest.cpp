@@ -148,6 +148,28 @@ TEST_F(DialogTest, AMessageBoxIsSizedToItsTextWrappedAndKeepsItsLines) {
   EXPECT_GT(boxes[1].right - boxes[1].left, 0);
 }
 
+TEST_F(DialogTest, AMessageBoxIsWideEnoughForItsCaptionButNoWiderThanTheScreen) {
+  const std::string caption = "A caption much longer than the text below it";
+  HDC dc = GetDC(HWND());
+  int captionWidth = LOWORD(GetTextExtent(dc, caption.c_str(), static_cast<INT>(caption.size())));
+  ReleaseDC(HWND(), dc);
+  std::vector<int> widths;
+  auto measure = [&widths] {
+    RECT client;
+    GetClientRect(GetActiveWindow(), &client);
+    widths.push_back(client.right);
+  };
+  for (const std::string& each : {caption, std::string(200, 'W')}) {
+    FeedCheck(measure);
+    FeedKey(VK_RETURN);
+    MessageBox(HWND(), "Short", each.c_str(), MB_OK);
+  }
+  ASSERT_EQ(widths.size(), 2u);
+  // The centred caption clears the system menu box on the left.
+  EXPECT_GE(widths[0], captionWidth + 2 * SystemMetrics::kCaptionButton);
+  EXPECT_LE(widths[1], SystemMetrics::ScreenWidth());
+}
+
 TEST_F(DialogTest, AMessageBoxOfAnUnknownTypeIsNotMade) {
   EXPECT_EQ(MessageBox(HWND(), "Text", "Caption", 0x000E), 0);
   EXPECT_TRUE(WindowSystem::Get().tree->TopLevelWindows().empty());
