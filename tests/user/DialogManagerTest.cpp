@@ -40,6 +40,32 @@ TEST_F(DialogTest, TabAndShiftTabWalkTheTabStopsInOrderAndWrap) {
             GetDlgItem(dialog, kCheck));
 }
 
+TEST_F(DialogTest, TabAndTheArrowsPassOverWhatIsDisabledOrHidden) {
+  HWND dialog = CreateSample(HWND());
+  EnableWindow(GetDlgItem(dialog, IDCANCEL), FALSE);
+  ShowWindow(GetDlgItem(dialog, kApply), SW_HIDE);
+  EnableWindow(GetDlgItem(dialog, kRadioB), FALSE);
+  SetFocus(GetDlgItem(dialog, IDOK));
+  Key(VK_TAB);
+  PumpDialog(dialog);
+  EXPECT_EQ(FocusId(), kCheck) << "past the disabled Cancel and the hidden Apply";
+  SetFocus(GetDlgItem(dialog, kRadioA));
+  Key(VK_DOWN);
+  PumpDialog(dialog);
+  EXPECT_EQ(FocusId(), kRadioC) << "past the disabled radio button";
+}
+
+TEST_F(DialogTest, AModelessDialogGetsItsFocusBackWhenActivatedAgain) {
+  HWND dialog = CreateSample(HWND());
+  SetFocus(GetDlgItem(dialog, kApply));
+  HWND other = MakeTopLevel("Other");
+  ASSERT_EQ(GetActiveWindow(), other);
+  PumpDialog(dialog);
+  SetActiveWindow(dialog);
+  PumpDialog(dialog);
+  EXPECT_EQ(FocusId(), kApply);
+}
+
 TEST_F(DialogTest, ArrowsStayWithinTheGroupAndChooseTheRadioButtonMovedTo) {
   HWND dialog = CreateSample(HWND());
   SetFocus(GetDlgItem(dialog, kRadioA));
@@ -323,6 +349,16 @@ TEST_F(DialogTest, ControlsArePlacedInDialogUnits) {
   LONG units = GetDialogBaseUnits();
   int baseX = LOWORD(static_cast<DWORD>(units));
   int baseY = HIWORD(static_cast<DWORD>(units));
+  // The base units are the system font's: the rounded average width of the 52 letters (not
+  // tmAveCharWidth, the width of "x"), and its height.
+  const char* letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+  HDC dc = GetDC(HWND());
+  int extent = LOWORD(GetTextExtent(dc, letters, 52));
+  TEXTMETRIC metrics;
+  GetTextMetrics(dc, &metrics);
+  ReleaseDC(HWND(), dc);
+  EXPECT_EQ(baseX, (extent + 26) / 52);
+  EXPECT_EQ(baseY, metrics.tmHeight);
   RECT ok;
   GetWindowRect(GetDlgItem(dialog, IDOK), &ok);
   POINT origin{0, 0};
