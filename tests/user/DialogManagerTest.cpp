@@ -365,7 +365,15 @@ TEST_F(DialogTest, ControlsArePlacedInDialogUnits) {
   ClientToScreen(dialog, &origin);
   EXPECT_EQ(ok.left - origin.x, 140 * baseX / 4);
   EXPECT_EQ(ok.top - origin.y, 30 * baseY / 8);
-  EXPECT_EQ(ok.bottom - ok.top, 44 * baseY / 8 - 30 * baseY / 8);
+  EXPECT_EQ(ok.bottom - ok.top, 14 * baseY / 8);
+  // The size is converted apart from the position: buttons of one size in the template are of
+  // one size on the screen wherever they stand.
+  for (INT id : {IDCANCEL, static_cast<INT>(kApply)}) {
+    RECT other;
+    GetWindowRect(GetDlgItem(dialog, id), &other);
+    EXPECT_EQ(other.bottom - other.top, ok.bottom - ok.top) << id;
+    EXPECT_EQ(other.right - other.left, ok.right - ok.left) << id;
+  }
   RECT mapped{0, 0, 4, 8};
   MapDialogRect(dialog, &mapped);
   EXPECT_EQ(mapped.right, baseX);
