@@ -7,8 +7,8 @@
 // buffer receives the chosen file's full path (absolute, "." and ".." resolved, its case kept)
 // and the result is 1; Cancel answers 0 and leaves the buffer alone. A name typed without an
 // extension receives the extension of the buffer's last part as it was when the dialog started;
-// the file need not exist. A path that would not fit the buffer, or a name holding a line break,
-// is refused with a message and the dialog stays open.
+// the file need not exist. A path that would not fit the buffer, or one holding a line break, is
+// refused with a message and the dialog stays open.
 #pragma once
 
 #include <memory>
