@@ -183,11 +183,20 @@ TEST_F(ApplicationTest, TheActiveKeyboardHandlerWindowGetsItsKeysAsADialogDoes) 
   }
 }
 
-TEST_F(ApplicationTest, AModelessDialogIsServedByTheLoopAndCancelDestroysItsWindow) {
+// The framework's own File Open template, run as a plain dialog that says when it is deleted.
+class TracedDialog : public DialogObject {
+ public:
+  explicit TracedDialog(Trace& trace) : DialogObject(nullptr, "Desk16FileOpen"), trace_(trace) {}
+  ~TracedDialog() override { trace_.push_back("~dialog"); }
+
+ private:
+  Trace& trace_;
+};
+
+TEST_F(ApplicationTest, AModelessDialogIsServedByTheLoopAndCancelDeletesIt) {
   application.Start();
-  // The framework's own File Open template, run as a plain modeless dialog.
-  WindowObject* dialog =
-      application.MakeWindow(std::make_unique<DialogObject>(nullptr, "Desk16FileOpen"));
+  trace.clear();
+  WindowObject* dialog = application.MakeWindow(std::make_unique<TracedDialog>(trace));
   ASSERT_NE(dialog, nullptr);
   HWND dialogWindow = dialog->Handle();
   HWND edit = GetDlgItem(dialogWindow, 100);
@@ -206,6 +215,8 @@ TEST_F(ApplicationTest, AModelessDialogIsServedByTheLoopAndCancelDestroysItsWind
   EXPECT_NE(focusAfterTab, edit);
   EXPECT_TRUE(focusInDialog);
   EXPECT_FALSE(IsWindow(dialogWindow));
+  // The application let go of it at once, not when it ends itself.
+  EXPECT_EQ(trace, (Trace{"~dialog"}));
 }
 
 }  // namespace
