@@ -183,6 +183,59 @@ TEST_F(ApplicationTest, TheActiveKeyboardHandlerWindowGetsItsKeysAsADialogDoes) 
   }
 }
 
+constexpr UINT kExitButton = 7;
+
+// A main window whose push button is its exit: the click that ends it comes from a child that
+// goes, with the whole window, while it is still handling that click.
+class ExitButtonWindow : public WindowObject {
+ public:
+  explicit ExitButtonWindow(Trace& trace) : WindowObject(nullptr, "exit"), trace_(trace) {}
+  ~ExitButtonWindow() override { trace_.push_back("~exit"); }
+  void SetUp() override {
+    button = CreateWindow("BUTTON", "Exit", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 10, 10, 60, 20,
+                          Handle(), ChildIdMenu(kExitButton), HINSTANCE(), nullptr);
+  }
+  const HandlerTable& Handlers() const override {
+    static const HandlerTable table(WindowObject::Handlers(),
+                                    {OnCommand(kExitButton, &ExitButtonWindow::ExitCommand)});
+    return table;
+  }
+  HWND button;
+
+ private:
+  Trace& trace_;
+};
+
+class ExitButtonApplication : public Application {
+ public:
+  explicit ExitButtonApplication(Trace& trace)
+      : Application("EXIT", HINSTANCE(), SW_SHOWNORMAL), trace_(trace) {}
+  std::unique_ptr<WindowObject> CreateMainWindow() override {
+    return std::make_unique<ExitButtonWindow>(trace_);
+  }
+
+ private:
+  Trace& trace_;
+};
+
+TEST_F(ApplicationTest, AMainWindowDeletedWhileItsButtonNotifiesItEndsTheLoopCleanly) {
+  ExitButtonApplication exiting(trace);
+  exiting.Start();
+  HWND button = static_cast<ExitButtonWindow&>(*exiting.MainWindow()).button;
+  RECT place;
+  GetWindowRect(button, &place);
+  POINT middle = MakePoint((place.left + place.right) / 2, (place.top + place.bottom) / 2);
+  display.Feed([middle](InputSink& sink) {
+    sink.MouseMoved(middle);
+    sink.MouseButtonChanged(MouseButton::Left, KeyAction::Press, middle);
+    sink.MouseButtonChanged(MouseButton::Left, KeyAction::Release, middle);
+  });
+  EXPECT_EQ(exiting.Run(), 0);
+  EXPECT_EQ(trace, (Trace{"~exit"}));
+  EXPECT_EQ(exiting.MainWindow(), nullptr);
+  EXPECT_FALSE(IsWindow(button));
+}
+
 // The framework's own File Open template, run as a plain dialog that says when it is deleted.
 class TracedDialog : public DialogObject {
  public:
