@@ -20,6 +20,11 @@ bool IsDirectory(const std::string& path) {
   return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
+bool IsFile(const std::string& path) {
+  struct stat status;
+  return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
 }  // namespace
 
 FileOpenState::FileOpenState(std::string_view bufferText, std::string currentDirectory,
@@ -107,11 +112,12 @@ FileOpenState::Outcome FileOpenState::Refuse(std::string reason) {
 }
 
 FileOpenState::Outcome FileOpenState::Choose(std::string_view text) {
-  std::string name(text);
-  if (FilePath::LastPart(name).find('.', 1) == std::string::npos) {
-    name += defaultExtension_;
+  // A name without an extension is the file of that name when there is one (so a file picked
+  // from the list stays itself), else it receives the start's extension.
+  std::string full = FilePath::Resolve(directory_, text);
+  if (FilePath::LastPart(text).find('.', 1) == std::string_view::npos && !IsFile(full)) {
+    full += defaultExtension_;
   }
-  std::string full = FilePath::Resolve(directory_, name);
   // The directory listed may hold a line break in its own name.
   if (HoldsLineBreak(full)) {
     return Refuse(kLineBreakRefusal);

@@ -19,7 +19,7 @@ constexpr size_t kBufferSize = 80;
 class FileOpenStateTest : public testing::Test {
  protected:
   void SetUp() override {
-    for (const char* file : {"b.txt", "DEMO.PAS", "a.pas", "Zeta.pas", ".hidden.pas",
+    for (const char* file : {"b.txt", "DEMO.PAS", "a.pas", "Zeta.pas", ".hidden.pas", "Makefile",
                              "sub/inner.pas", "sub/deeper/x.c"}) {
       tree.AddFile(file);
     }
@@ -69,6 +69,8 @@ struct SubmitCase {
 TEST_F(FileOpenStateTest, OkTextsChangeDirectoryListAgainOrChooseAFile) {
   const SubmitCase cases[] = {
       {"new", Outcome::Chosen, ".", "new.pas", "*.pas"},
+      // A file of that very name is that file, as when it is picked from a list of "*".
+      {"Makefile", Outcome::Chosen, ".", "Makefile", "*.pas"},
       {"notes.txt", Outcome::Chosen, ".", "notes.txt", "*.pas"},
       {"Demo.PAS", Outcome::Chosen, ".", "Demo.PAS", "*.pas"},
       {"notes.", Outcome::Chosen, ".", "notes.", "*.pas"},
