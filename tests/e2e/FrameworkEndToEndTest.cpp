@@ -146,13 +146,19 @@ TEST_F(FileOpenEndToEndTest, TypedDirectoriesAndNamesWithAndWithoutExtension) {
                  Answer(1, PathOf("notes.txt"))});
 }
 
+// Where the Cancel button stands on the 640x480 screen.
+constexpr const char* kCancelButton = "449 239";
+
 TEST_F(FileOpenEndToEndTest, CancelLeavesTheBufferAlone) {
-  Outcome outcome = RunScript(
-      "type o\n"
-      "type zzz\n"
-      "key esc\n");
+  Outcome outcome = RunScript(std::string("type o\n") +
+                              "type zzz\n"
+                              "key esc\n"
+                              "type o\n"
+                              "type yyy\n"
+                              "click " +
+                              kCancelButton + "\n");
   ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
-  ExpectInOrder(outcome.output, {Answer(0, "*.pas")});
+  ExpectInOrder(outcome.output, {Answer(0, "*.pas"), Answer(0, "*.pas")});
 }
 
 TEST_F(FileOpenEndToEndTest, RefusalsKeepTheDialogOpen) {
