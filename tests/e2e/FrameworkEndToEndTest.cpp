@@ -215,9 +215,9 @@ TEST_F(FileOpenEndToEndTest, TheLabelsMnemonicsMoveTheFocusToTheirControls) {
       "dump windows\n"
       "key esc\n");
   ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
-  EXPECT_EQ(FocusedWindows(outcome.output),
-            (std::vector<std::string>{"EDIT at 157", "LISTBOX at 233", "LISTBOX at 62",
-                                      "EDIT at 157"}))
+  EXPECT_EQ(
+      FocusedWindows(outcome.output),
+      (std::vector<std::string>{"EDIT at 157", "LISTBOX at 233", "LISTBOX at 62", "EDIT at 157"}))
       << outcome.output;
 }
 

@@ -19,11 +19,11 @@ constexpr uid_t kOrdinaryUser = 65534;
 ScratchTree::ScratchTree() {
   char pattern[] = "/tmp/desk16-files-XXXXXX";
   root_ = std::filesystem::canonical(mkdtemp(pattern)).string();
-  std::filesystem::permissions(root_, std::filesystem::perms::others_read |
-                                          std::filesystem::perms::others_exec |
-                                          std::filesystem::perms::group_read |
-                                          std::filesystem::perms::group_exec,
-                               std::filesystem::perm_options::add);
+  std::filesystem::permissions(
+      root_,
+      std::filesystem::perms::others_read | std::filesystem::perms::others_exec |
+          std::filesystem::perms::group_read | std::filesystem::perms::group_exec,
+      std::filesystem::perm_options::add);
 }
 
 ScratchTree::~ScratchTree() {
