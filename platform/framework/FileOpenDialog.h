@@ -12,6 +12,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 
 #include "platform/framework/DialogObject.h"
@@ -31,8 +32,8 @@ class FileOpenDialog : public DialogObject {
   // The size of the name buffer, terminator included.
   static constexpr size_t kNameBufferSize = 80;
 
-  // nameBuffer: kNameBufferSize bytes, in and out.
-  FileOpenDialog(WindowObject* parent, char* nameBuffer);
+  // nameBuffer: in and out; its size is part of its type, so a smaller buffer does not compile.
+  FileOpenDialog(WindowObject* parent, std::span<char, kNameBufferSize> nameBuffer);
   ~FileOpenDialog() override;
 
   const HandlerTable& Handlers() const override;
@@ -57,7 +58,7 @@ class FileOpenDialog : public DialogObject {
   std::string ControlText(INT id) const;
   std::string ListSelection(INT id) const;
 
-  char* nameBuffer_;
+  std::span<char, kNameBufferSize> nameBuffer_;
   std::unique_ptr<FileOpenState> state_;
 };
 
