@@ -103,7 +103,10 @@ FileOpenState::Outcome FileOpenState::ListOrRefuse(const std::string& directory,
   if (ChangeTo(directory, pattern)) {
     return Outcome::Listed;
   }
-  return Refuse("Cannot read the directory " + directory + ": " + text_ + ".");
+  // The directory is named by its last part: a whole path may be too long for the message box.
+  std::string_view name = FilePath::LastPart(directory);
+  return Refuse("Cannot read the directory \"" + std::string(name.empty() ? "/" : name) +
+                "\": " + text_ + ".");
 }
 
 FileOpenState::Outcome FileOpenState::Refuse(std::string reason) {
