@@ -71,6 +71,27 @@ Scenario Dismissal(const std::string& name, const std::string& input) {
                   }};
 }
 
+const std::vector<std::string> kFive = {"/data/v.pas", "/data/w.pas", "/data/x.pas", "/data/y.pas",
+                                        "/data/z.pas"};
+
+// Chooses items 5, 4, ... 1 in turn, each from the list the one before left: every one of the
+// five recent-file commands shows its note and takes its own entry off.
+Scenario EachOfTheFiveCommandsChoosesItsOwnEntry() {
+  Scenario scenario{.name = "EachOfTheFiveCommandsChoosesItsOwnEntry",
+                    .profileBefore = kFive,
+                    .profileAfter = ProfileText({})};
+  std::vector<std::string> left = kFive;
+  while (!left.empty()) {
+    scenario.script += "key alt+f " + std::to_string(left.size()) +
+                       "\ndump windows\nkey space\ndump menu\n";
+    left.pop_back();
+    scenario.output.push_back("class=SPOPUP");
+    scenario.output.push_back(FileMenuDump(left));
+  }
+  scenario.script += kExit;
+  return scenario;
+}
+
 Scenario ExitBy(const std::string& name, const std::string& input) {
   return Scenario{.name = name,
                   .profileBefore = {kA},
@@ -117,6 +138,12 @@ std::vector<Scenario> Scenarios() {
                  kExit,
        .output = {"done\n0x", "text=\"RFL Test\"\n" + FileMenuDump({kA, kB})},
        .profileAfter = ProfileText({kA, kB})},
+      {.name = "ASixthFileDropsTheOldest",
+       .profileBefore = kFive,
+       .script = Open("new.pas") + "dump menu\n" + kExit,
+       .output = {FileMenuDump({"{dir}/new.pas", kFive[0], kFive[1], kFive[2], kFive[3]})},
+       .profileAfter = ProfileText({"{dir}/new.pas", kFive[0], kFive[1], kFive[2], kFive[3]})},
+      EachOfTheFiveCommandsChoosesItsOwnEntry(),
       {.name = "ChoosingItemTwoOfThreeShowsItsNoteAndLeavesTheOtherTwo",
        .profileBefore = {kA, kB, kC},
        .script = "key alt+f 2\ndump windows\ndump menu\nkey space\n" + kExit,
