@@ -173,6 +173,8 @@ std::vector<Scenario> Scenarios() {
       Dismissal("AMiddleClickClosesTheNote", std::string("click ") + kInClient + " middle"),
       Dismissal("AClickOnTheMenuBarClosesTheNoteOnly", std::string("click ") + kFileTitle),
       Dismissal("AClickOnTheDesktopClosesTheNote", std::string("click ") + kOnDesktop),
+      Dismissal("AClickOnTheSystemMenuBoxClosesTheNoteOnly", "click 12 12"),
+      Dismissal("AClickOnTheCaptionClosesTheNoteOnly", "click 240 12"),
       Dismissal("AClickOnTheNoteClosesIt", "click 40 70"),
       Dismissal("ALetterClosesTheNote", "key a"),
       Dismissal("EscClosesTheNote", "key esc"),
