@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 
@@ -113,6 +114,11 @@ std::vector<Scenario> Scenarios() {
        .output = {"text=\"{dir}\"", "text=\"listed.pas\"", FileMenuDump({"{dir}/listed.pas"})},
        .absent = {"other.txt"},
        .profileAfter = ProfileText({"{dir}/listed.pas"}, "\n")},
+      {.name = "ALaterOpenStartsInTheLastChosenFilesDirectoryWithItsName",
+       .files = {"sub/x.pas", "sub/y.pas"},
+       .script = Open("sub/x.pas") + "key alt+f o\ndump windows\nkey esc\n" + kExit,
+       .output = {"text=\"{dir}/sub\"", "text=\"x.pas\""},
+       .profileAfter = ProfileText({"{dir}/sub/x.pas"}, "\n")},
       {.name = "SecondRunShowsTheStoredFilesAtOnce",
        .profileBefore = {kA, kB},
        .script = "dump menu\n" + kExit,
@@ -238,6 +244,7 @@ TEST_P(RflScenarioTest, Runs) {
     session.WriteProfile(ProfileText(scenario.profileBefore));
   }
   for (const std::string& file : scenario.files) {
+    std::filesystem::create_directories(std::filesystem::path(session.PathOf(file)).parent_path());
     std::ofstream(session.PathOf(file));
   }
   std::optional<std::string> before = session.Profile();
