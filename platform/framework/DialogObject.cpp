@@ -77,7 +77,7 @@ void DialogObject::EndWith(INT result) {
   if (modal_) {
     EndDialog(Handle(), result);
   } else {
-    Destroy();
+    Discard();
   }
 }
 

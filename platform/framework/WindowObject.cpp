@@ -101,22 +101,25 @@ bool WindowObject::CanClose() {
 }
 
 void WindowObject::Close() {
-  Application* application = Application::Exists() ? &Application::Current() : nullptr;
-  if (application != nullptr && application->MainWindow() == this) {
-    if (application->CanClose()) {
-      application->DeleteMainWindow();
+  if (Application::Exists() && Application::Current().MainWindow() == this) {
+    Application& application = Application::Current();
+    if (application.CanClose()) {
+      application.DeleteMainWindow();
     }
     return;
   }
-  if (!CanClose()) {
-    return;
+  if (CanClose()) {
+    Discard();
   }
+}
+
+void WindowObject::Discard() {
   if (parent_ != nullptr) {
     if (std::unique_ptr<WindowObject> self = parent_->ReleaseChild(this)) {
       return;  // leaving the block deletes this object, and its window with it
     }
   }
-  if (application != nullptr && application->DeleteWindow(this)) {
+  if (Application::Exists() && Application::Current().DeleteWindow(this)) {
     return;
   }
   Destroy();

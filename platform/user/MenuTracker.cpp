@@ -46,6 +46,12 @@ UINT MouseMessageFor(const MouseInput& input) {
   return input.kind == MouseEventKind::Press ? down : down + 1;
 }
 
+// Enter and Esc act as keys here; the characters they make would reach the window once a
+// choice or the last Esc has ended the tracking.
+bool MakesNoCharacterInMenus(WPARAM key) {
+  return key == VK_RETURN || key == VK_ESCAPE;
+}
+
 bool IsEnabled(const MenuItem& item) {
   return (item.flags & (MF_GRAYED | MF_DISABLED)) == 0;
 }
@@ -178,7 +184,9 @@ void MenuTracker::Loop() {
     if (IsMouse(kind)) {
       OnMouse(message);
     } else if (kind == WM_KEYDOWN || kind == WM_SYSKEYDOWN) {
-      TranslateMessage(&message);
+      if (!MakesNoCharacterInMenus(message.wParam)) {
+        TranslateMessage(&message);
+      }
       OnKeyDown(message.wParam, message.lParam);
     } else if (kind == WM_KEYUP || kind == WM_SYSKEYUP) {
       OnKeyUp(message.wParam);

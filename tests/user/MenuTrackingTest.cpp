@@ -141,6 +141,26 @@ TEST_F(MenuTest, AltWithALetterNoTitleHasAsksTheOwnerThenBeeps) {
   EXPECT_EQ(display.Beeps(), 1);
 }
 
+TEST_F(MenuTest, TheKeyThatEndsTrackingTypesNothingIntoTheWindow) {
+  const std::vector<std::vector<UINT>> endings[] = {
+      {{kAlt, 'F'}, {VK_RETURN}},
+      {{kAlt, 'F'}, {VK_ESCAPE}, {VK_ESCAPE}},
+      {{kAlt}, {VK_ESCAPE}},
+      {{kAlt, 'F'}, {'N'}},
+  };
+  for (const auto& keys : endings) {
+    HWND window = MakeMenuWindow();
+    log.Clear();
+    FeedKeys(keys);
+    FeedKeys({{VK_RETURN}});  // typed once the menus are gone: this one is the window's
+    Run();
+    std::vector<RecordedMessage> typed = log.Matching(window, WM_CHAR);
+    ASSERT_EQ(typed.size(), 1u) << "after " << keys.size() << " chords";
+    EXPECT_EQ(typed[0].wParam, WPARAM{'\r'});
+    DestroyWindow(window);
+  }
+}
+
 struct MouseRow {
   const char* name;
   // Builds the gestures for the row on the window with the fixture's menu.
@@ -375,13 +395,17 @@ TEST_F(MenuTest, AnOwnerThatDestroysItselfInAnyMenuMessageEndsTheTracking) {
   }
 }
 
-TEST_F(MenuTest, DropDownsStayOnTheScreen) {
+TEST_F(MenuTest, DropDownsStayOnTheScreenAndLeaveTheOwnerActive) {
   HWND window = MakeTopLevel("Edge", WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{560, 380, 640, 480},
                              MakeTestMenuBar());
   Pump();
   std::vector<RECT> placed;
+  HWND active{};
+  HWND focus{};
   FeedKeys({{kAlt, 'F'}, {'R'}});
   FeedAction([&] {
+    active = GetActiveWindow();
+    focus = GetFocus();
     for (HWND each : WindowSystem::Get().tree->TopLevelWindows()) {
       if (each != window) {
         RECT rect;
@@ -393,6 +417,8 @@ TEST_F(MenuTest, DropDownsStayOnTheScreen) {
   FeedKeys({{VK_ESCAPE}, {VK_ESCAPE}, {VK_ESCAPE}});
   Run();
   ASSERT_EQ(placed.size(), 2u) << "File and its nested drop-down";
+  EXPECT_EQ(active, window) << "a drop-down is never activated";
+  EXPECT_EQ(focus, window) << "nor does it take the focus";
   for (const RECT& rect : placed) {
     EXPECT_GE(rect.left, 0);
     EXPECT_LE(rect.right, 640);
