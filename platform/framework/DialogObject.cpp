@@ -1,5 +1,6 @@
 #include "platform/framework/DialogObject.h"
 
+#include "platform/framework/FrameworkState.h"
 #include "platform/kernel/ResourceTable.h"
 #include "platform/user/WindowReference.h"
 
@@ -87,13 +88,14 @@ void DialogObject::EndWith(INT result) {
 BOOL DialogObject::DialogProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   // While the object is being destroyed past its dialog part it is no dialog object any more:
   // the dialog manager's own handling is then all there is.
-  auto* object = dynamic_cast<DialogObject*>(ObjectFor(dialog));
+  FrameworkState& state = FrameworkState::OfRunningPlatform();
+  auto* object = dynamic_cast<DialogObject*>(ObjectFor(state, dialog));
   if (object == nullptr) {
     return FALSE;
   }
   MessageRecord record{dialog, message, wParam, lParam, 0};
   WindowReference running(dialog);
-  bool handled = Deliver(object, record, WM_INITDIALOG);
+  bool handled = Deliver(state, object, record, WM_INITDIALOG);
   if (message == WM_INITDIALOG) {
     return handled ? static_cast<BOOL>(record.result) : TRUE;
   }

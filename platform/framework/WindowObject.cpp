@@ -170,7 +170,11 @@ std::unique_ptr<WindowObject> WindowObject::ReleaseChild(WindowObject* child) {
 }
 
 WindowObject* WindowObject::FromHandle(HWND window) {
-  const std::vector<WindowObject*>& objects = BoundObjects();
+  return BoundIn(FrameworkState::OfRunningPlatform(), window);
+}
+
+WindowObject* WindowObject::BoundIn(const FrameworkState& state, HWND window) {
+  const std::vector<WindowObject*>& objects = state.boundObjects;
   return window.Value() < objects.size() ? objects[window.Value()] : nullptr;
 }
 
@@ -179,12 +183,13 @@ void WindowObject::ExitCommand(MessageRecord&) {
 }
 
 LRESULT WindowObject::StandardProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  WindowObject* object = ObjectFor(window);
+  FrameworkState& state = FrameworkState::OfRunningPlatform();
+  WindowObject* object = ObjectFor(state, window);
   if (object == nullptr) {
     return DefWindowProc(window, message, wParam, lParam);
   }
   MessageRecord record{window, message, wParam, lParam, 0};
-  Deliver(object, record, WM_CREATE);
+  Deliver(state, object, record, WM_CREATE);
   return record.result;
 }
 
@@ -222,9 +227,10 @@ bool WindowObject::DispatchCommand(MessageRecord& message) {
   return true;
 }
 
-bool WindowObject::Deliver(WindowObject* object, MessageRecord& message, UINT setUpMessage) {
+bool WindowObject::Deliver(FrameworkState& state, WindowObject* object, MessageRecord& message,
+                           UINT setUpMessage) {
   bool handled = object->Dispatch(message);
-  if (FromHandle(message.window) != object) {
+  if (BoundIn(state, message.window) != object) {
     return handled;
   }
   if (message.message == setUpMessage && !object->setUp_ &&
@@ -240,16 +246,15 @@ bool WindowObject::Deliver(WindowObject* object, MessageRecord& message, UINT se
   return handled;
 }
 
-WindowObject* WindowObject::ObjectFor(HWND window) {
-  if (WindowObject* bound = FromHandle(window)) {
+WindowObject* WindowObject::ObjectFor(FrameworkState& state, HWND window) {
+  if (WindowObject* bound = BoundIn(state, window)) {
     return bound;
   }
-  WindowObject*& expected = ExpectedObject();
-  WindowObject* waiting = expected;
+  WindowObject* waiting = state.expectedObject;
   if (waiting == nullptr) {
     return nullptr;
   }
-  expected = nullptr;
+  state.expectedObject = nullptr;
   waiting->Bind(window);
   return waiting;
 }

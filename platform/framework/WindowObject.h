@@ -20,6 +20,8 @@
 
 namespace desk16 {
 
+struct FrameworkState;
+
 class WindowObject : public BaseObject {
  public:
   // The class a window object's window belongs to unless ClassName is replaced.
@@ -105,11 +107,13 @@ class WindowObject : public BaseObject {
   bool Dispatch(MessageRecord& message);
   // Delivers a message to object and, if it is still bound afterwards, runs the set-up step
   // after setUpMessage (WM_CREATE for a window, WM_INITDIALOG for a dialog) and forgets the
-  // window after WM_NCDESTROY. Answers what Dispatch answered.
-  static bool Deliver(WindowObject* object, MessageRecord& message, UINT setUpMessage);
+  // window after WM_NCDESTROY. Answers what Dispatch answered. Both take the running platform's
+  // framework state, looked up once for the message, which lasts at least as long.
+  static bool Deliver(FrameworkState& state, WindowObject* object, MessageRecord& message,
+                      UINT setUpMessage);
   // The object bound to window, or else the object waiting for its window, which is then bound
   // to it: the first message of a creation binds the object before any handler runs.
-  static WindowObject* ObjectFor(HWND window);
+  static WindowObject* ObjectFor(FrameworkState& state, HWND window);
   // Makes this the object that the next window of a framework procedure binds to.
   void ExpectWindow();
   // Stops waiting for a window that never came.
@@ -131,6 +135,7 @@ class WindowObject : public BaseObject {
   void CloseMessage(MessageRecord& message);
 
  private:
+  static WindowObject* BoundIn(const FrameworkState& state, HWND window);
   bool DispatchCommand(MessageRecord& message);
   void Bind(HWND window);
   void DestroyUnattachedMenu();
