@@ -51,7 +51,7 @@ HWND DialogBuilder::CreateFrame(const DialogRequest& request, const DialogTempla
     }
   }
   DWORD exStyle = (decoded.style & DS_MODALFRAME) != 0 ? WS_EX_DLGMODALFRAME : 0;
-  RECT size = units.ToPixels(MakeRect(0, 0, decoded.width, decoded.height));
+  RECT size = units.PlaceToPixels(0, 0, decoded.width, decoded.height);
   // The class is known, so the window takes the menu bar and releases it with itself.
   HWND dialog = CreateWindowEx(exStyle, className.c_str(), decoded.caption.c_str(),
                                decoded.style & ~WS_VISIBLE, 0, 0, size.right, size.bottom,
@@ -67,8 +67,7 @@ HWND DialogBuilder::CreateFrame(const DialogRequest& request, const DialogTempla
 // is kept on the screen.
 void DialogBuilder::Place(HWND dialog, HWND owner, const DialogTemplate& decoded,
                           const DialogUnits& units) {
-  RECT client = units.ToPixels(
-      MakeRect(decoded.x, decoded.y, decoded.x + decoded.width, decoded.y + decoded.height));
+  RECT client = units.PlaceToPixels(decoded.x, decoded.y, decoded.width, decoded.height);
   RECT frame;
   GetWindowRect(dialog, &frame);
   POINT clientOrigin = MakePoint(0, 0);
@@ -98,8 +97,7 @@ void DialogBuilder::Place(HWND dialog, HWND owner, const DialogTemplate& decoded
 bool DialogBuilder::CreateControls(HWND dialog, const DialogRequest& request,
                                    const DialogTemplate& decoded, const DialogUnits& units) {
   for (const DialogTemplate::Item& item : decoded.items) {
-    RECT place =
-        units.ToPixels(MakeRect(item.x, item.y, item.x + item.width, item.y + item.height));
+    RECT place = units.PlaceToPixels(item.x, item.y, item.width, item.height);
     DWORD style = (item.style | WS_CHILD) & ~WS_POPUP;
     HWND control =
         CreateWindowEx(0, item.className.c_str(), item.text.c_str(), style, place.left, place.top,

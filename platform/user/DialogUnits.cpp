@@ -20,10 +20,22 @@ DialogUnits DialogUnits::OfSystemFont() {
       MakePoint(average > 0 ? average : 1, metrics.tmHeight > 0 ? metrics.tmHeight : 1));
 }
 
+int DialogUnits::Across(int units) const {
+  return units * base_.x / 4;
+}
+
+int DialogUnits::Down(int units) const {
+  return units * base_.y / 8;
+}
+
 RECT DialogUnits::ToPixels(const RECT& units) const {
-  auto across = [&](int value) { return value * base_.x / 4; };
-  auto down = [&](int value) { return value * base_.y / 8; };
-  return MakeRect(across(units.left), down(units.top), across(units.right), down(units.bottom));
+  return MakeRect(Across(units.left), Down(units.top), Across(units.right), Down(units.bottom));
+}
+
+RECT DialogUnits::PlaceToPixels(int x, int y, int width, int height) const {
+  int left = Across(x);
+  int top = Down(y);
+  return MakeRect(left, top, left + Across(width), top + Down(height));
 }
 
 int DialogUnits::WidthInUnits(int pixels) const {

@@ -22,6 +22,8 @@ constexpr int kButtonGap = 6;
 constexpr int kIconGap = 8;
 constexpr UINT kTextId = 0xFFFF;
 constexpr UINT kIconId = 0xFFFE;
+// A width no line reaches, for text measured on one line.
+constexpr int kUnwrapped = 0x7FFF;
 
 }  // namespace
 
@@ -76,11 +78,17 @@ std::vector<BYTE> MessageBoxDialog::Template(LPCSTR text, LPCSTR caption, UINT f
   int count = static_cast<int>(buttons.size());
   int rowWidth = count * kButtonWidth + (count - 1) * kButtonGap;
   int width = std::max(iconWidth + textWidth, rowWidth) + 2 * kMargin;
+  // 3. Wider still when the caption needs it, clear of the system menu box on either side of
+  //    the centred caption, but never wider than the screen.
+  int captionPixels = TextSize(caption, kUnwrapped).x + 2 * SystemMetrics::kCaptionButton;
+  captionPixels =
+      std::min(captionPixels, SystemMetrics::ScreenWidth() - 2 * SystemMetrics::kDialogFrame);
+  width = std::max(width, units.WidthInUnits(captionPixels));
   int bodyHeight = std::max(iconHeight, textHeight);
   int height = kMargin + bodyHeight + kMargin + kButtonHeight + kMargin;
   DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
   DialogTemplateWriter writer(style, MakeRect(0, 0, width, height), caption);
-  // 3. The icon and the text, the text centred against a taller icon.
+  // 4. The icon and the text, the text centred against a taller icon.
   if (hasIcon) {
     std::string icon = "#";
     icon += std::to_string(SystemIcons::ForMessageBox(flags).Value());
@@ -93,7 +101,7 @@ std::vector<BYTE> MessageBoxDialog::Template(LPCSTR text, LPCSTR caption, UINT f
       DIALOG_CLASS_STATIC, kTextId, WS_VISIBLE | SS_LEFT | SS_NOPREFIX,
       MakeRect(kMargin + iconWidth, textTop, kMargin + iconWidth + textWidth, textTop + textHeight),
       text);
-  // 4. The buttons, centred below; MB_DEFBUTTONn makes the nth the default.
+  // 5. The buttons, centred below; MB_DEFBUTTONn makes the nth the default.
   size_t defaultIndex = static_cast<size_t>((flags & MB_DEFMASK) >> 8);
   defaultIndex = defaultIndex < buttons.size() ? defaultIndex : 0;
   int left = (width - rowWidth) / 2;

@@ -42,11 +42,38 @@ void SystemIcons::Triangle(HDC dc, int x, int y, int inset, COLORREF color) {
   DeleteObject(brush);
 }
 
-void SystemIcons::Mark(HDC dc, int x, int y, const char* text, COLORREF color) {
-  RECT square = MakeRect(x, y + 2, x + kSize, y + kSize);
-  SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, color);
-  DrawText(dc, text, -1, &square, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+// The marks inside the shapes, a pixel pattern each, drawn at twice its size: a font's glyph
+// would be too thin and too small for a 32-pixel icon.
+namespace {
+
+constexpr int kMarkScale = 2;
+
+constexpr std::array<std::string_view, 11> kQuestionMark = {
+    "..####..", ".##..##.", "##....##", "......##", ".....##.", "....##..",
+    "...##...", "...##...", "........", "...##...", "...##..."};
+constexpr std::array<std::string_view, 10> kExclamationMark = {
+    "###", "###", "###", "###", "###", ".#.", ".#.", "...", "###", "###"};
+constexpr std::array<std::string_view, 9> kInformationMark = {
+    ".##.", ".##.", "....", "###.", ".##.", ".##.", ".##.", ".##.", "####"};
+
+}  // namespace
+
+template <size_t Rows>
+void SystemIcons::Mark(HDC dc, int x, int top, const std::array<std::string_view, Rows>& rows,
+                       COLORREF color) {
+  HBRUSH brush = CreateSolidBrush(color);
+  int left = x + (kSize - static_cast<int>(rows[0].size()) * kMarkScale) / 2;
+  for (size_t row = 0; row < Rows; ++row) {
+    for (size_t column = 0; column < rows[row].size(); ++column) {
+      if (rows[row][column] != '#') {
+        continue;
+      }
+      int pixelLeft = left + static_cast<int>(column) * kMarkScale;
+      int pixelTop = top + static_cast<int>(row) * kMarkScale;
+      Fill(dc, pixelLeft, pixelTop, pixelLeft + kMarkScale, pixelTop + kMarkScale, brush);
+    }
+  }
+  DeleteObject(brush);
 }
 
 bool SystemIcons::Draw(HDC dc, int x, int y, HICON icon) {
@@ -62,17 +89,17 @@ bool SystemIcons::Draw(HDC dc, int x, int y, HICON icon) {
     case IDI_EXCLAMATION:
       Triangle(dc, x, y, 0, kBlack);
       Triangle(dc, x, y, 1, RGB(255, 255, 0));
-      Mark(dc, x, y + 4, "!", kBlack);
+      Mark(dc, x, y + 9, kExclamationMark, kBlack);
       return true;
     case IDI_QUESTION:
       Disc(dc, x, y, 15, kBlack);
       Disc(dc, x, y, 14, kWhite);
-      Mark(dc, x, y, "?", RGB(0, 128, 0));
+      Mark(dc, x, y + 5, kQuestionMark, RGB(0, 128, 0));
       return true;
     case IDI_ASTERISK:
       Disc(dc, x, y, 15, kBlack);
       Disc(dc, x, y, 14, RGB(0, 0, 255));
-      Mark(dc, x, y, "i", kWhite);
+      Mark(dc, x, y + 7, kInformationMark, kWhite);
       return true;
     default:
       return false;

@@ -2,6 +2,9 @@
 // question and the information mark that message boxes show.
 #pragma once
 
+#include <array>
+#include <string_view>
+
 #include "platform/api/gdi.h"
 #include "platform/api/user.h"
 
@@ -18,7 +21,9 @@ class SystemIcons {
 
  private:
   static void Disc(HDC dc, int x, int y, int radius, COLORREF color);
-  static void Mark(HDC dc, int x, int y, const char* text, COLORREF color);
+  template <size_t Rows>
+  static void Mark(HDC dc, int x, int top, const std::array<std::string_view, Rows>& rows,
+                   COLORREF color);
   static void Triangle(HDC dc, int x, int y, int inset, COLORREF color);
   static void Fill(HDC dc, int left, int top, int right, int bottom, HBRUSH brush);
   static void Bar(HDC dc, int left, int top, int right, int bottom, COLORREF color);

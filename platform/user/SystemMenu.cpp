@@ -1,6 +1,7 @@
 #include "platform/user/SystemMenu.h"
 
 #include "platform/api/menu.h"
+#include "platform/user/DialogState.h"
 #include "platform/user/Window.h"
 #include "platform/user/WindowClassRegistry.h"
 #include "platform/user/WindowSystem.h"
@@ -22,12 +23,23 @@ HMENU SystemMenu::CreateDefault() {
   return menu;
 }
 
+// A dialog is neither sized, minimized nor maximized, and there is no task to switch to from
+// it: it can only be moved and closed.
+HMENU SystemMenu::CreateForDialog() {
+  HMENU menu = CreatePopupMenu();
+  AppendMenu(menu, MF_STRING, SC_MOVE, "&Move");
+  AppendMenu(menu, MF_SEPARATOR, 0, nullptr);
+  AppendMenu(menu, MF_STRING, SC_CLOSE, "&Close\tAlt+F4");
+  return menu;
+}
+
 HMENU SystemMenu::Of(Window& window) {
   if ((window.style & WS_SYSMENU) == 0) {
     return HMENU();
   }
   if (!window.systemMenu) {
-    window.systemMenu = CreateDefault();
+    window.systemMenu =
+        DialogState::IsDialog(window.handle) ? CreateForDialog() : CreateDefault();
   }
   return window.systemMenu;
 }

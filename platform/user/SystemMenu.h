@@ -1,5 +1,6 @@
 // The system (control) menu every window with WS_SYSMENU has: Restore, Move, Size, Minimize,
-// Maximize, Close and Switch To, each a system command, greyed by the window's state.
+// Maximize, Close and Switch To, each a system command, greyed by the window's state; a dialog's
+// holds Move and Close only.
 #pragma once
 
 #include "platform/api/user.h"
@@ -21,6 +22,7 @@ class SystemMenu {
 
  private:
   static HMENU CreateDefault();
+  static HMENU CreateForDialog();
 };
 
 }  // namespace desk16

@@ -338,7 +338,7 @@ TEST_F(ScriptEndToEndTest, AScriptRunsTheDialogsByKeyboardAndMouse) {
   EXPECT_EQ(outcome.errors, "");
   // Shift+Tab went back from the last radio button to the group's Tab stop, which took the
   // focus without choosing it: the dump shows where the focus is.
-  EXPECT_NE(output.find("class=BUTTON rect=77,136,235,161 client=77,136,235,161 visible focus "
+  EXPECT_NE(output.find("class=BUTTON rect=77,136,234,161 client=77,136,234,161 visible focus "
                         "text=\"S&mall\""),
             std::string::npos)
       << output;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <stdlib.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -14,9 +15,10 @@ namespace {
 class ResourceCompilerProgram : public testing::Test {
  protected:
   void SetUp() override {
-    folder = std::filesystem::path(testing::TempDir()) /
-             ("rc-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(folder);
+    // A folder of its own: other builds of this suite may run the same test at the same time.
+    std::string pattern = (std::filesystem::path(testing::TempDir()) / "rc-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    folder = pattern;
     std::filesystem::create_directories(folder / "include");
     Write("include/ids.h", "#define CM_OPEN 102\n");
   }

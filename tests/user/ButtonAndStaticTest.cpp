@@ -182,6 +182,116 @@ TEST_F(DialogTest, AStaticShowsItsAmpersandOnlyWithoutPrefixes) {
   EXPECT_GT(RightmostBlack(GetDlgItem(dialog, 2)), prefixed) << "SS_NOPREFIX shows it";
 }
 
+// Where a static control drew anything but the window background, in its own coordinates.
+struct Ink {
+  int left = 1 << 20;
+  int top = 1 << 20;
+  int right = -1;
+  int bottom = -1;
+  int width = 0;
+  int height = 0;
+  int pixels = 0;
+  COLORREF color = 0;
+
+  int Middle() const { return (left + right + 1) / 2; }
+};
+
+int LineHeight() {
+  TEXTMETRIC metrics;
+  HDC dc = GetDC(HWND());
+  GetTextMetrics(dc, &metrics);
+  ReleaseDC(HWND(), dc);
+  return metrics.tmHeight;
+}
+
+struct StaticCase {
+  const char* name;
+  DWORD style;
+  const char* text;
+  std::function<void(const Ink&)> expect;
+};
+
+class StaticLookTest : public DialogTest, public ::testing::WithParamInterface<StaticCase> {
+ protected:
+  static Ink InkOf(HWND control) {
+    RECT rect;
+    GetWindowRect(control, &rect);
+    Ink ink;
+    ink.width = rect.right - rect.left;
+    ink.height = rect.bottom - rect.top;
+    for (int y = 0; y < ink.height; ++y) {
+      for (int x = 0; x < ink.width; ++x) {
+        COLORREF color = PixelAt(rect.left + x, rect.top + y);
+        if (color == GetSysColor(COLOR_WINDOW)) {
+          continue;
+        }
+        ink.color = ink.right < 0 ? color : ink.color;
+        ++ink.pixels;
+        ink.left = std::min(ink.left, x);
+        ink.top = std::min(ink.top, y);
+        ink.right = std::max(ink.right, x + 1);
+        ink.bottom = std::max(ink.bottom, y + 1);
+      }
+    }
+    return ink;
+  }
+};
+
+TEST_P(StaticLookTest, EachKindDrawsWhereAndInTheColourItSays) {
+  DialogTemplateWriter writer(WS_POPUP | WS_VISIBLE, RECT{0, 0, 100, 40}, "");
+  writer.Add(DIALOG_CLASS_STATIC, 1, WS_VISIBLE | GetParam().style, RECT{4, 4, 84, 28},
+             GetParam().text);
+  HWND dialog = CreateDialogIndirect(HINSTANCE(), writer.Bytes().data(), writer.Bytes().size(),
+                                     HWND(), SampleProcedure);
+  PumpDialog(dialog);
+  GetParam().expect(InkOf(GetDlgItem(dialog, 1)));
+}
+
+const COLORREF kDesktop = RGB(128, 128, 0);
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, StaticLookTest,
+    ::testing::Values(
+        StaticCase{"Left", SS_LEFT, "Name",
+                   [](const Ink& ink) {
+                     EXPECT_LE(ink.left, 1);
+                     EXPECT_LT(ink.right, ink.width / 2);
+                     EXPECT_EQ(ink.color, kBlack);
+                   }},
+        StaticCase{"Centred", SS_CENTER, "Name",
+                   [](const Ink& ink) { EXPECT_LE(std::abs(ink.Middle() - ink.width / 2), 2); }},
+        StaticCase{"Right", SS_RIGHT, "Name",
+                   [](const Ink& ink) {
+                     EXPECT_GE(ink.right, ink.width - 2);
+                     EXPECT_GT(ink.left, ink.width / 2);
+                   }},
+        StaticCase{"LeftWrapsItsWords", SS_LEFT, "Name Name Name Name Name",
+                   [](const Ink& ink) { EXPECT_GT(ink.bottom - ink.top, LineHeight()); }},
+        StaticCase{"CentredWrapsItsWords", SS_CENTER, "Name Name Name Name Name",
+                   [](const Ink& ink) { EXPECT_GT(ink.bottom - ink.top, LineHeight()); }},
+        StaticCase{"SimpleKeepsOneLine", SS_SIMPLE, "Name Name Name Name Name",
+                   [](const Ink& ink) { EXPECT_LE(ink.bottom - ink.top, LineHeight()); }},
+        StaticCase{"NoWordWrapKeepsOneLine", SS_LEFTNOWORDWRAP, "Name Name Name Name Name",
+                   [](const Ink& ink) { EXPECT_LE(ink.bottom - ink.top, LineHeight()); }},
+        StaticCase{"BlackRectangle", SS_BLACKRECT, "",
+                   [](const Ink& ink) {
+                     EXPECT_EQ(ink.color, kBlack);
+                     EXPECT_EQ(ink.pixels, ink.width * ink.height);
+                   }},
+        StaticCase{"GreyRectangleIsTheDesktopsColour", SS_GRAYRECT, "",
+                   [](const Ink& ink) {
+                     EXPECT_EQ(ink.color, kDesktop);
+                     EXPECT_EQ(ink.pixels, ink.width * ink.height);
+                   }},
+        StaticCase{"BlackFrameLeavesItsInsideAsItWas", SS_BLACKFRAME, "",
+                   [](const Ink& ink) {
+                     EXPECT_EQ(ink.color, kBlack);
+                     EXPECT_EQ(ink.pixels, 2 * (ink.width + ink.height) - 4);
+                   }},
+        StaticCase{"GreyFrame", SS_GRAYFRAME, "",
+                   [](const Ink& ink) { EXPECT_EQ(ink.color, kDesktop); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct NumberCase {
   const char* text;
   BOOL isSigned;

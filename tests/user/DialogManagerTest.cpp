@@ -1,8 +1,10 @@
 #include "DialogTestSupport.h"
 
 #include "platform/api/controls.h"
+#include "platform/api/menu.h"
 #include "platform/kernel/ResourceTable.h"
 #include "platform/user/DialogTemplate.h"
+#include "platform/user/MenuDump.h"
 
 namespace desk16 {
 namespace {
@@ -36,6 +38,32 @@ TEST_F(DialogTest, TabAndShiftTabWalkTheTabStopsInOrderAndWrap) {
   EXPECT_EQ(FocusId(), kApply);
   EXPECT_EQ(GetNextDlgTabItem(dialog, GetDlgItem(dialog, kApply), FALSE),
             GetDlgItem(dialog, kCheck));
+}
+
+TEST_F(DialogTest, TabAndTheArrowsPassOverWhatIsDisabledOrHidden) {
+  HWND dialog = CreateSample(HWND());
+  EnableWindow(GetDlgItem(dialog, IDCANCEL), FALSE);
+  ShowWindow(GetDlgItem(dialog, kApply), SW_HIDE);
+  EnableWindow(GetDlgItem(dialog, kRadioB), FALSE);
+  SetFocus(GetDlgItem(dialog, IDOK));
+  Key(VK_TAB);
+  PumpDialog(dialog);
+  EXPECT_EQ(FocusId(), kCheck) << "past the disabled Cancel and the hidden Apply";
+  SetFocus(GetDlgItem(dialog, kRadioA));
+  Key(VK_DOWN);
+  PumpDialog(dialog);
+  EXPECT_EQ(FocusId(), kRadioC) << "past the disabled radio button";
+}
+
+TEST_F(DialogTest, AModelessDialogGetsItsFocusBackWhenActivatedAgain) {
+  HWND dialog = CreateSample(HWND());
+  SetFocus(GetDlgItem(dialog, kApply));
+  HWND other = MakeTopLevel("Other");
+  ASSERT_EQ(GetActiveWindow(), other);
+  PumpDialog(dialog);
+  SetActiveWindow(dialog);
+  PumpDialog(dialog);
+  EXPECT_EQ(FocusId(), kApply);
 }
 
 TEST_F(DialogTest, ArrowsStayWithinTheGroupAndChooseTheRadioButtonMovedTo) {
@@ -281,6 +309,20 @@ TEST_F(DialogTest, ClosingTheDialogIsCancel) {
   EXPECT_EQ(RunSample(HWND()), IDCANCEL);
 }
 
+TEST_F(DialogTest, ADialogsSystemMenuMovesAndClosesIt) {
+  HWND plain = MakeTopLevel("Plain", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE);
+  EXPECT_EQ(GetMenuItemCount(GetSystemMenu(plain, FALSE)), 9) << "a plain window's is whole";
+  std::string shown;
+  FeedKey(VK_SPACE, {VK_MENU});
+  FeedCheck([&shown] { shown = DumpMenu(GetSystemMenu(GetActiveWindow(), FALSE)); });
+  // Up from Move wraps round to Close.
+  FeedKey(VK_UP);
+  FeedKey(VK_RETURN);
+  EXPECT_EQ(RunSample(HWND()), IDCANCEL);
+  EXPECT_EQ(shown, "61456 &Move\n---\n61536 &Close\\x09Alt+F4\n");
+  EXPECT_EQ(Commands(), std::vector<UINT>{IDCANCEL});
+}
+
 TEST_F(DialogTest, EndDialogDuringInitDialogEndsBeforeTheDialogShows) {
   Reactions()[WM_INITDIALOG] = [](HWND dialog, WPARAM, LPARAM) {
     EndDialog(dialog, 42);
@@ -307,13 +349,31 @@ TEST_F(DialogTest, ControlsArePlacedInDialogUnits) {
   LONG units = GetDialogBaseUnits();
   int baseX = LOWORD(static_cast<DWORD>(units));
   int baseY = HIWORD(static_cast<DWORD>(units));
+  // The base units are the system font's: the rounded average width of the 52 letters (not
+  // tmAveCharWidth, the width of "x"), and its height.
+  const char* letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+  HDC dc = GetDC(HWND());
+  int extent = LOWORD(GetTextExtent(dc, letters, 52));
+  TEXTMETRIC metrics;
+  GetTextMetrics(dc, &metrics);
+  ReleaseDC(HWND(), dc);
+  EXPECT_EQ(baseX, (extent + 26) / 52);
+  EXPECT_EQ(baseY, metrics.tmHeight);
   RECT ok;
   GetWindowRect(GetDlgItem(dialog, IDOK), &ok);
   POINT origin{0, 0};
   ClientToScreen(dialog, &origin);
   EXPECT_EQ(ok.left - origin.x, 140 * baseX / 4);
   EXPECT_EQ(ok.top - origin.y, 30 * baseY / 8);
-  EXPECT_EQ(ok.bottom - ok.top, 44 * baseY / 8 - 30 * baseY / 8);
+  EXPECT_EQ(ok.bottom - ok.top, 14 * baseY / 8);
+  // The size is converted apart from the position: buttons of one size in the template are of
+  // one size on the screen wherever they stand.
+  for (INT id : {IDCANCEL, static_cast<INT>(kApply)}) {
+    RECT other;
+    GetWindowRect(GetDlgItem(dialog, id), &other);
+    EXPECT_EQ(other.bottom - other.top, ok.bottom - ok.top) << id;
+    EXPECT_EQ(other.right - other.left, ok.right - ok.left) << id;
+  }
   RECT mapped{0, 0, 4, 8};
   MapDialogRect(dialog, &mapped);
   EXPECT_EQ(mapped.right, baseX);

@@ -72,6 +72,8 @@ void DialogTest::Key(UINT virtualKey, std::vector<UINT> held) {
   bool shift = std::find(held.begin(), held.end(), VK_SHIFT) != held.end();
   if (virtualKey >= 'A' && virtualKey <= 'Z') {
     text = std::string(1, static_cast<char>(shift ? virtualKey : virtualKey - 'A' + 'a'));
+  } else if (virtualKey == VK_SPACE) {
+    text = " ";
   }
   for (UINT key : held) {
     Input().KeyChanged(KeyEvent{key, 0, false, KeyAction::Press, false, ""});

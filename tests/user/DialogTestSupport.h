@@ -37,7 +37,7 @@ class DialogTest : public WindowTest {
   static BOOL SampleProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
   InputSink& Input() { return WindowSystem::Get().input; }
-  // A key pressed and released now; letter keys carry their character.
+  // A key pressed and released now; letter keys and Space carry their character.
   void Key(UINT virtualKey, std::vector<UINT> held = {});
   // The same, when the display next waits for input (inside a modal loop).
   void FeedKey(UINT virtualKey, std::vector<UINT> held = {});

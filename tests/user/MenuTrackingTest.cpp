@@ -372,19 +372,42 @@ TEST_F(MenuTest, AnOwnerMayChangeTheMenuWhenItsDropDownOpens) {
   EXPECT_EQ(Commands(window), (std::vector<ChosenCommand>{Command(150)}));
 }
 
-TEST_F(MenuTest, AnOwnerThatDestroysItselfWhileItsMenuOpensEndsTheTracking) {
-  HWND window = MakeMenuWindow();
-  log.OnMessage(WM_INITMENUPOPUP, [&](HWND target, WPARAM, LPARAM) {
-    DestroyWindow(target);
-    return 0;
-  });
-  FeedKeys({{kAlt, 'F'}});
-  FeedAction([&] { looks.push_back(MenuTracker::Describe(window)); });
-  FeedKeys({{VK_ESCAPE}});
-  Run();
-  EXPECT_FALSE(IsWindow(window));
-  EXPECT_EQ(looks, (std::vector<std::string>{""}));
-  EXPECT_EQ(DropDownOrigin(0).x, 0) << "no drop-down is left on the screen";
+// The owner may destroy itself in any message the tracking sends it: the tracking ends there,
+// whatever it was about to do next (open the system menu, follow a mnemonic), and leaves no
+// drop-down behind.
+TEST_F(MenuTest, AnOwnerThatDestroysItselfInAnyMenuMessageEndsTheTracking) {
+  struct Case {
+    const char* name;
+    UINT message;
+    std::vector<std::vector<UINT>> keys;
+  };
+  const Case cases[] = {
+      {"WM_INITMENUPOPUP of a title", WM_INITMENUPOPUP, {{kAlt, 'F'}}},
+      {"WM_INITMENUPOPUP of a nested drop-down", WM_INITMENUPOPUP, {{kAlt, 'F'}, {'R'}}},
+      {"WM_INITMENU", WM_INITMENU, {{kAlt, 'F'}}},
+      {"WM_MENUSELECT before the system menu opens", WM_MENUSELECT, {{kAlt, VK_SPACE}}},
+      {"WM_MENUSELECT before a title opens", WM_MENUSELECT, {{kAlt, 'F'}}},
+      {"WM_MENUSELECT on moving to the next title", WM_MENUSELECT, {{kAlt}, {VK_RIGHT}}},
+      {"WM_MENUCHAR", WM_MENUCHAR, {{kAlt, 'Q'}}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    HWND window = MakeMenuWindow();
+    log.OnMessage(test.message, [&](HWND target, WPARAM, LPARAM) {
+      DestroyWindow(target);
+      return 0;
+    });
+    looks.clear();
+    FeedKeys(test.keys);
+    FeedAction([&] { looks.push_back(MenuTracker::Describe(window)); });
+    FeedKeys({{VK_ESCAPE}});
+    Run();
+    log.Clear();
+    EXPECT_FALSE(IsWindow(window));
+    EXPECT_EQ(looks, (std::vector<std::string>{""}));
+    EXPECT_TRUE(MenuTracker::OpenDropDowns().empty()) << "no drop-down is left open";
+    EXPECT_EQ(DropDownOrigin(0).x, 0) << "no drop-down is left on the screen";
+  }
 }
 
 TEST_F(MenuTest, DropDownsStayOnTheScreenAndLeaveTheOwnerActive) {

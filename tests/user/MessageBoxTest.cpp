@@ -87,6 +87,30 @@ INSTANTIATE_TEST_SUITE_P(
                 IDIGNORE,
                 {'A'},
                 IDABORT},
+        BoxCase{"RetryCancelEsc",
+                MB_RETRYCANCEL,
+                {"4:&Retry", "2:Cancel"},
+                IDRETRY,
+                {VK_ESCAPE},
+                IDCANCEL},
+        BoxCase{"AbortRetryIgnoreIgnoresEsc",
+                MB_ABORTRETRYIGNORE,
+                {"3:&Abort", "4:&Retry", "5:&Ignore"},
+                IDABORT,
+                {VK_ESCAPE, 'R'},
+                IDRETRY},
+        BoxCase{"SystemModalIsAnyOtherBox",
+                MB_YESNO | MB_SYSTEMMODAL | MB_ICONINFORMATION,
+                {"6:&Yes", "7:&No"},
+                IDYES,
+                {VK_RETURN},
+                IDYES},
+        BoxCase{"TaskModalIsAnyOtherBox",
+                MB_OKCANCEL | MB_TASKMODAL | MB_DEFBUTTON2,
+                {"1:OK", "2:Cancel"},
+                IDCANCEL,
+                {VK_TAB, VK_RETURN},
+                IDOK},
         BoxCase{"ADefaultBeyondTheButtonsIsTheFirst",
                 MB_OK | MB_DEFBUTTON3,
                 {"1:OK"},
@@ -146,6 +170,28 @@ TEST_F(DialogTest, AMessageBoxIsSizedToItsTextWrappedAndKeepsItsLines) {
   EXPECT_GT(boxes[2].bottom - boxes[2].top, 4 * lineHeight) << "long text wraps";
   EXPECT_LE(boxes[2].right - boxes[2].left, SystemMetrics::ScreenWidth() * 3 / 4 + 4);
   EXPECT_GT(boxes[1].right - boxes[1].left, 0);
+}
+
+TEST_F(DialogTest, AMessageBoxIsWideEnoughForItsCaptionButNoWiderThanTheScreen) {
+  const std::string caption = "A caption much longer than the text below it";
+  HDC dc = GetDC(HWND());
+  int captionWidth = LOWORD(GetTextExtent(dc, caption.c_str(), static_cast<INT>(caption.size())));
+  ReleaseDC(HWND(), dc);
+  std::vector<int> widths;
+  auto measure = [&widths] {
+    RECT client;
+    GetClientRect(GetActiveWindow(), &client);
+    widths.push_back(client.right);
+  };
+  for (const std::string& each : {caption, std::string(200, 'W')}) {
+    FeedCheck(measure);
+    FeedKey(VK_RETURN);
+    MessageBox(HWND(), "Short", each.c_str(), MB_OK);
+  }
+  ASSERT_EQ(widths.size(), 2u);
+  // The centred caption clears the system menu box on the left.
+  EXPECT_GE(widths[0], captionWidth + 2 * SystemMetrics::kCaptionButton);
+  EXPECT_LE(widths[1], SystemMetrics::ScreenWidth());
 }
 
 TEST_F(DialogTest, AMessageBoxOfAnUnknownTypeIsNotMade) {
