@@ -194,6 +194,32 @@ TEST_F(DialogTest, AMessageBoxIsWideEnoughForItsCaptionButNoWiderThanTheScreen) 
   EXPECT_LE(widths[1], SystemMetrics::ScreenWidth());
 }
 
+TEST_F(DialogTest, AMessageBoxTooLargeForTheScreenIsCutToItKeepingItsButtonsOnIt) {
+  std::string longWord(150, 'M');
+  std::string manyLines;
+  for (int line = 0; line < 60; ++line) {
+    manyLines += "Line " + std::to_string(line) + "\n";
+  }
+  RECT screen{0, 0, static_cast<int16_t>(SystemMetrics::ScreenWidth()),
+              static_cast<int16_t>(SystemMetrics::ScreenHeight())};
+  auto onScreen = [&screen](HWND window) {
+    RECT rect;
+    GetWindowRect(window, &rect);
+    return rect.left >= screen.left && rect.top >= screen.top && rect.right <= screen.right &&
+           rect.bottom <= screen.bottom;
+  };
+  for (const std::string& text : {longWord + " end", manyLines}) {
+    FeedCheck([&onScreen] {
+      HWND box = GetActiveWindow();
+      EXPECT_TRUE(onScreen(box));
+      EXPECT_TRUE(onScreen(GetDlgItem(box, IDOK)));
+      EXPECT_TRUE(onScreen(GetDlgItem(box, IDCANCEL)));
+    });
+    FeedKey(VK_ESCAPE);
+    EXPECT_EQ(MessageBox(HWND(), text.c_str(), "Large", MB_OKCANCEL | MB_ICONSTOP), IDCANCEL);
+  }
+}
+
 TEST_F(DialogTest, AMessageBoxOfAnUnknownTypeIsNotMade) {
   EXPECT_EQ(MessageBox(HWND(), "Text", "Caption", 0x000E), 0);
   EXPECT_TRUE(WindowSystem::Get().tree->TopLevelWindows().empty());
