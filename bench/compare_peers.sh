@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # RFL Test side by side with the two reference programs of /work/shared/peers in one run, on a
 # private Xvfb: time from just before the fork to the exit after the first presented frame, and
-# peak memory, as medians of per-round ratios. Then the headless scenario against a bare start,
-# and the CPU spent idle with the note shown, from rfl_bench.
+# peak memory, as medians of per-round ratios. In the same rounds, the whole headless scenario
+# (start, open two files, choose one, close its note, exit) against a bare start that ends at
+# once. Then rfl_bench: the same two as benchmarks, and the CPU spent idle with the note shown.
 #   bench/compare_peers.sh [ROUNDS]       (default 15)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -18,6 +19,12 @@ cleanup() {
 trap cleanup EXIT
 
 # 1. The reference programs and the probe, built outside the repository.
+for package in gtk+-3.0 sdl2 x11; do
+  pkg-config --exists "$package" || {
+    echo "compare_peers: $package is missing (packages: libgtk-3-dev libsdl2-dev libx11-dev)" >&2
+    exit 1
+  }
+done
 cc -O2 "$peers/sdl_first_frame.c" $(pkg-config --cflags --libs sdl2) -o "$work/peer-sdl"
 cc -O2 "$peers/gtk_menu_window.c" $(pkg-config --cflags --libs gtk+-3.0) -o "$work/peer-gtk"
 cc -O2 "$peers/xmap_watch.c" -lX11 -o "$work/xmap_watch"
@@ -31,6 +38,9 @@ fi
 cmake --build "$build" --target rfl_test rfl_bench >/dev/null
 program="$build/app/rfl_test"
 echo "echo ready" >"$work/one-line.script"
+: >"$work/bare.script"
+printf '%s\n' "key alt+f o" "type first.pas" "key enter" "key alt+f o" "type second.pas" \
+  "key enter" "key alt+f 1" "key space" "key alt+f x" >"$work/scenario.script"
 mkdir "$work/system"
 
 # 3. A private X server on the first free display number.
@@ -48,23 +58,33 @@ measure() {
     gtk) "$work/xmap_watch" "$work/peer-gtk" ;;
     rfl) "$work/xmap_watch" "$program" --display=sdl "--script=$work/one-line.script" \
       "--system-dir=$work/system" ;;
+    # Headless, in the work directory (the File Open dialog lists it), from no test.ini.
+    bare | scenario)
+      rm -f "$work/system/test.ini"
+      (cd "$work" && ./xmap_watch --no-x "$program" --display=headless \
+        "--script=$work/$1.script" "--system-dir=$work/system") ;;
   esac
 }
 
 # 4. Rounds in random order; each round's ratios, then their medians.
 declare -A time memory
 for round in $(seq "$rounds"); do
-  for who in $(printf '%s\n' sdl gtk rfl | shuf); do
+  for who in $(printf '%s\n' sdl gtk rfl bare scenario | shuf); do
     line=$(measure "$who" 2>/dev/null | tail -1)
+    if [[ $(echo "$line" | field status) != 0 ]]; then
+      echo "compare_peers: $who did not end with 0: $line" >&2
+      exit 1
+    fi
     time[$who,$round]=$(echo "$line" | field exit_us)
     memory[$who,$round]=$(echo "$line" | field maxrss_kb)
   done
 done
 median() { sort -g | awk '{ values[NR] = $1 } END { print values[int((NR + 1) / 2)] }'; }
-ratios() {  # ratios KIND OTHER: median over rounds of rfl / other
+ratios() {  # ratios KIND OTHER [ONE]: median over rounds of ONE (default rfl) / OTHER
   local -n table=$1
+  local one=${3:-rfl}
   for round in $(seq "$rounds"); do
-    awk -v a="${table[rfl,$round]}" -v b="${table[$2,$round]}" 'BEGIN { printf "%.3f\n", a / b }'
+    awk -v a="${table[$one,$round]}" -v b="${table[$2,$round]}" 'BEGIN { printf "%.3f\n", a / b }'
   done | median
 }
 values() {  # values KIND WHO: median over rounds
@@ -83,5 +103,10 @@ printf '%-28s %12s %12s %12s\n' "peak memory, MiB (median)" \
 echo "RFL Test / bare SDL:  time $(ratios time sdl)x  memory $(ratios memory sdl)x  (median of $rounds per-round ratios)"
 echo "RFL Test / GTK3 menu: time $(ratios time gtk)x  memory $(ratios memory gtk)x"
 
-# 5. The whole headless scenario against a bare start, and idle CPU with the note shown.
+echo "headless scenario / bare start: time $(ratios time bare scenario)x  memory" \
+  "$(ratios memory bare scenario)x  ($(awk -v v="$(values time scenario)" \
+  'BEGIN { printf "%.1f", v / 1000 }') ms against $(awk -v v="$(values time bare)" \
+  'BEGIN { printf "%.1f", v / 1000 }') ms)"
+
+# 5. The same two headless runs as Google Benchmark figures, and idle CPU with the note shown.
 "$build/bench/rfl_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true

@@ -1,6 +1,6 @@
 // Menu tracking's costs, as a script drives it: Alt+F to the drop-down presented on the screen,
 // one step of the selection (which repaints two items, not the drop-down), and a drop-down
-// opened and closed, with 8 items and with 30.
+// opened and closed; the last two with 8 items and with 30.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -139,7 +139,7 @@ BENCHMARK(BM_AltFToTheDropDownOnTheScreen)->UseManualTime()->Unit(benchmark::kMi
 void BM_MoveTheSelectionOneItem(benchmark::State& state) {
   MenuBenchDisplay display;
   Platform platform(PlatformSettings{&display, ScreenSize()});
-  StartWithMenu(8);
+  StartWithMenu(static_cast<int>(state.range(0)));
   std::vector<InputEvent> altF = Keys("alt+f");
   std::vector<InputEvent> down = Keys("down");
   std::vector<InputEvent> close = Keys("esc esc");
@@ -175,9 +175,13 @@ void BM_MoveTheSelectionOneItem(benchmark::State& state) {
   state.counters["repainted_pixels"] =
       benchmark::Counter(static_cast<double>(damagedPixels) / state.iterations());
   state.counters["drop_down_pixels"] = benchmark::Counter(static_cast<double>(dropDownPixels));
-  state.SetLabel("per Down keystroke, presented");
+  state.SetLabel("per Down keystroke, presented; items: " + std::to_string(state.range(0)));
 }
-BENCHMARK(BM_MoveTheSelectionOneItem)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MoveTheSelectionOneItem)
+    ->Arg(8)
+    ->Arg(30)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_DropDownOpenedAndClosed(benchmark::State& state) {
   MenuBenchDisplay display;

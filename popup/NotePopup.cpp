@@ -1,5 +1,6 @@
 #include "popup/NotePopup.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -22,8 +23,10 @@ constexpr INT kBoxMargin = 48;
 // Room left after the widest line.
 constexpr INT kTextSpareRight = 10;
 
+// An edge moved in int and clamped to what a RECT holds, as the window system does: an edge
+// pushed past the end stays at it rather than coming round the other side.
 int16_t Moved(int16_t edge, INT by) {
-  return static_cast<int16_t>(edge + by);
+  return static_cast<int16_t>(std::clamp(edge + by, -32768, 32767));
 }
 
 // The note keeps kNoteTextSize - 1 bytes of text; a longer one is cut where a character ends.
@@ -136,8 +139,7 @@ void NotePopup::PaintFrame(desk16::MessageRecord& message) {
   SelectObject(dc, previous);
   // 3. The frame around the box, inside the shadow.
   HBRUSH frameBrush = CreateSolidBrush(GetSysColor(COLOR_WINDOWFRAME));
-  RECT frame{0, 0, static_cast<int16_t>(width - kShadowWidth),
-             static_cast<int16_t>(height - kShadowWidth)};
+  RECT frame{0, 0, Moved(width, -kShadowWidth), Moved(height, -kShadowWidth)};
   FrameRect(dc, &frame, frameBrush);
   DeleteObject(frameBrush);
   ReleaseDC(message.window, dc);

@@ -44,7 +44,7 @@ class NotePopup : public desk16::WindowObject {
   void CalculateSize(desk16::MessageRecord& message);
   void PaintFrame(desk16::MessageRecord& message);
 
- private:
+  // A derived note may draw with the shadow's brush too.
   HBITMAP PatternBitmap;
   HBRUSH ShadowBrush;
   RECT TextRect;

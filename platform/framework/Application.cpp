@@ -11,6 +11,8 @@
 namespace desk16 {
 namespace {
 
+// The program's own application object while it exists: the program makes it, in a test before
+// the platform starts, and its destructor takes it back, so it is no state a platform keeps.
 Application* currentApplication = nullptr;
 
 const char* ErrorText(FrameworkError error) {

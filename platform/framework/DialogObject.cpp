@@ -76,7 +76,7 @@ void DialogObject::EndWith(INT result) {
   if (modal_) {
     EndDialog(Handle(), result);
   } else {
-    Destroy();
+    Discard();
   }
 }
 

@@ -38,7 +38,8 @@ class DialogObject : public WindowObject {
   bool IsModal() const { return modal_; }
 
  protected:
-  // Ends a modal dialog with result, or destroys a modeless one.
+  // Ends a modal dialog with result, or has a modeless one's owner delete it (its window going
+  // with it). Nothing of the object may be touched after it ends a modeless dialog.
   void EndWith(INT result);
 
  private:

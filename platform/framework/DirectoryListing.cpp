@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "platform/framework/FilePath.h"
+#include "platform/user/WildcardPattern.h"
 
 namespace desk16 {
 namespace {
@@ -63,6 +64,7 @@ std::optional<DirectoryListing> DirectoryListing::Read(const std::string& direct
     return std::nullopt;
   }
   bool showHidden = pattern.starts_with('.');
+  WildcardPattern matcher(pattern);
   DirectoryListing listing;
   for (;;) {
     errno = 0;
@@ -77,7 +79,7 @@ std::optional<DirectoryListing> DirectoryListing::Read(const std::string& direct
     EntryKind kind = KindOf(directory, *entry);
     if (kind == EntryKind::Directory) {
       listing.directories_.emplace_back(name);
-    } else if (kind == EntryKind::File && FilePath::Matches(pattern, name)) {
+    } else if (kind == EntryKind::File && matcher.Matches(name)) {
       listing.files_.emplace_back(name);
     }
   }

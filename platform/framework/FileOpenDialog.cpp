@@ -27,7 +27,7 @@ void FillList(HWND list, const std::vector<std::string>& names) {
 
 }  // namespace
 
-FileOpenDialog::FileOpenDialog(WindowObject* parent, char* nameBuffer)
+FileOpenDialog::FileOpenDialog(WindowObject* parent, std::span<char, kNameBufferSize> nameBuffer)
     : DialogObject(parent, kTemplateName), nameBuffer_(nameBuffer) {}
 
 FileOpenDialog::~FileOpenDialog() = default;
@@ -44,7 +44,7 @@ const HandlerTable& FileOpenDialog::Handlers() const {
 }
 
 void FileOpenDialog::InitDialog(MessageRecord& message) {
-  std::string start(nameBuffer_, strnlen(nameBuffer_, kNameBufferSize));
+  std::string start(nameBuffer_.data(), strnlen(nameBuffer_.data(), nameBuffer_.size()));
   state_ = std::make_unique<FileOpenState>(start, CurrentDirectory(), kNameBufferSize);
   ShowListing();
   // The focus is given here, so the dialog manager is told to leave it.
@@ -115,7 +115,7 @@ void FileOpenDialog::Submit(const std::string& text) {
     case FileOpenState::Outcome::Chosen:
       if (CanClose()) {
         // The state refused every path that does not fit, so this copy is never cut.
-        std::memcpy(nameBuffer_, state_->Text().c_str(), state_->Text().size() + 1);
+        std::memcpy(nameBuffer_.data(), state_->Text().c_str(), state_->Text().size() + 1);
         EndWith(1);
       }
       return;

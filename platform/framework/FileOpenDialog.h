@@ -7,11 +7,12 @@
 // buffer receives the chosen file's full path (absolute, "." and ".." resolved, its case kept)
 // and the result is 1; Cancel answers 0 and leaves the buffer alone. A name typed without an
 // extension receives the extension of the buffer's last part as it was when the dialog started;
-// the file need not exist. A path that would not fit the buffer, or a name holding a line break,
-// is refused with a message and the dialog stays open.
+// the file need not exist. A path that would not fit the buffer, or one holding a line break, is
+// refused with a message and the dialog stays open.
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 
 #include "platform/framework/DialogObject.h"
@@ -31,8 +32,8 @@ class FileOpenDialog : public DialogObject {
   // The size of the name buffer, terminator included.
   static constexpr size_t kNameBufferSize = 80;
 
-  // nameBuffer: kNameBufferSize bytes, in and out.
-  FileOpenDialog(WindowObject* parent, char* nameBuffer);
+  // nameBuffer: in and out; its size is part of its type, so a smaller buffer does not compile.
+  FileOpenDialog(WindowObject* parent, std::span<char, kNameBufferSize> nameBuffer);
   ~FileOpenDialog() override;
 
   const HandlerTable& Handlers() const override;
@@ -57,7 +58,7 @@ class FileOpenDialog : public DialogObject {
   std::string ControlText(INT id) const;
   std::string ListSelection(INT id) const;
 
-  char* nameBuffer_;
+  std::span<char, kNameBufferSize> nameBuffer_;
   std::unique_ptr<FileOpenState> state_;
 };
 

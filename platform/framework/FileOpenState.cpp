@@ -3,13 +3,26 @@
 #include <sys/stat.h>
 
 #include "platform/framework/FilePath.h"
+#include "platform/user/WildcardPattern.h"
 
 namespace desk16 {
 namespace {
 
+constexpr const char* kLineBreakRefusal =
+    "A file's path cannot hold a line break: it could not be kept in a profile line.";
+
+bool HoldsLineBreak(std::string_view text) {
+  return text.find_first_of("\r\n") != std::string_view::npos;
+}
+
 bool IsDirectory(const std::string& path) {
   struct stat status;
   return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+bool IsFile(const std::string& path) {
+  struct stat status;
+  return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
 }  // namespace
@@ -20,7 +33,7 @@ FileOpenState::FileOpenState(std::string_view bufferText, std::string currentDir
   std::string_view last = FilePath::LastPart(bufferText);
   std::string_view extension = FilePath::Extension(last);
   // "*.*" gives no extension worth adding to a typed name.
-  defaultExtension_ = FilePath::HasWildcard(extension) ? "" : std::string(extension);
+  defaultExtension_ = WildcardPattern::HasWildcard(extension) ? "" : std::string(extension);
   std::string pattern = last.empty() ? "*" : std::string(last);
   std::string_view directoryPart = FilePath::DirectoryPart(bufferText);
   std::string start =
@@ -33,8 +46,8 @@ FileOpenState::FileOpenState(std::string_view bufferText, std::string currentDir
 }
 
 FileOpenState::Outcome FileOpenState::Submit(std::string_view text) {
-  if (text.find_first_of("\r\n") != std::string_view::npos) {
-    return Refuse("A file name cannot hold a line break.");
+  if (HoldsLineBreak(text)) {
+    return Refuse(kLineBreakRefusal);
   }
   if (text.empty()) {
     return Refuse("Type a file name.");
@@ -43,7 +56,7 @@ FileOpenState::Outcome FileOpenState::Submit(std::string_view text) {
     return ListOrRefuse(FilePath::Resolve(directory_, text), pattern_);
   }
   std::string_view last = FilePath::LastPart(text);
-  if (FilePath::HasWildcard(last)) {
+  if (WildcardPattern::HasWildcard(last)) {
     std::string_view directoryPart = FilePath::DirectoryPart(text);
     std::string target =
         directoryPart.empty() ? directory_ : FilePath::Resolve(directory_, directoryPart);
@@ -90,7 +103,10 @@ FileOpenState::Outcome FileOpenState::ListOrRefuse(const std::string& directory,
   if (ChangeTo(directory, pattern)) {
     return Outcome::Listed;
   }
-  return Refuse("Cannot read the directory " + directory + ": " + text_ + ".");
+  // The directory is named by its last part: a whole path may be too long for the message box.
+  std::string_view name = FilePath::LastPart(directory);
+  return Refuse("Cannot read the directory \"" + std::string(name.empty() ? "/" : name) +
+                "\": " + text_ + ".");
 }
 
 FileOpenState::Outcome FileOpenState::Refuse(std::string reason) {
@@ -99,14 +115,21 @@ FileOpenState::Outcome FileOpenState::Refuse(std::string reason) {
 }
 
 FileOpenState::Outcome FileOpenState::Choose(std::string_view text) {
-  std::string name(text);
-  if (FilePath::LastPart(name).find('.', 1) == std::string::npos) {
-    name += defaultExtension_;
+  // A name without an extension is the file of that name when there is one (so a file picked
+  // from the list stays itself), else it receives the start's extension.
+  std::string full = FilePath::Resolve(directory_, text);
+  if (FilePath::LastPart(text).find('.', 1) == std::string_view::npos && !IsFile(full)) {
+    full += defaultExtension_;
   }
-  std::string full = FilePath::Resolve(directory_, name);
+  // The directory listed may hold a line break in its own name.
+  if (HoldsLineBreak(full)) {
+    return Refuse(kLineBreakRefusal);
+  }
+  // The path is left out of the message: it is too long to show whole.
   if (full.size() + 1 > bufferSize_) {
-    return Refuse("The path " + full + " is too long: it has " + std::to_string(full.size()) +
-                  " bytes, and at most " + std::to_string(bufferSize_ - 1) + " fit.");
+    return Refuse("The file's full path is too long: it has " + std::to_string(full.size()) +
+                  " bytes, and at most " + std::to_string(bufferSize_ - 1) +
+                  " fit. Choose a shorter name or directory.");
   }
   text_ = std::move(full);
   return Outcome::Chosen;

@@ -29,8 +29,9 @@ class FileOpenState {
 
   // The text of OK: a directory to change to (ending in '/', or naming one), a pattern to list
   // by, or a file name. A file name whose last part has no '.' after its first byte receives the
-  // start's extension ("notes." keeps its explicit lack of one); the file need not exist. A text
-  // holding CR or LF, and a full path that would not fit the buffer, are refused.
+  // start's extension ("notes." keeps its explicit lack of one) unless a file of that very name
+  // exists; the file need not exist. A full path holding CR or LF, or one that would not fit the
+  // buffer, is refused.
   Outcome Submit(std::string_view text);
   // A double-click in the Directories list: "[name]" or "[..]".
   Outcome OpenListedDirectory(std::string_view entry);

@@ -3,18 +3,9 @@
 #include <strings.h>
 
 #include <algorithm>
-#include <cctype>
 #include <vector>
 
 namespace desk16 {
-namespace {
-
-char Folded(char byte) {
-  return static_cast<char>(std::tolower(static_cast<unsigned char>(byte)));
-}
-
-}  // namespace
-
 std::string FilePath::Resolve(std::string_view directory, std::string_view text) {
   std::string joined =
       text.starts_with('/') ? std::string(text) : std::string(directory) + "/" + std::string(text);
@@ -60,37 +51,6 @@ std::string_view FilePath::Extension(std::string_view path) {
     return std::string_view();
   }
   return last.substr(dot);
-}
-
-bool FilePath::HasWildcard(std::string_view text) {
-  return text.find_first_of("*?") != std::string_view::npos;
-}
-
-// Greedy matching with one remembered star: linear in practice, never exponential.
-bool FilePath::Matches(std::string_view pattern, std::string_view name) {
-  size_t patternAt = 0;
-  size_t nameAt = 0;
-  size_t starAt = std::string_view::npos;
-  size_t nameAfterStar = 0;
-  while (nameAt < name.size()) {
-    if (patternAt < pattern.size() &&
-        (pattern[patternAt] == '?' || Folded(pattern[patternAt]) == Folded(name[nameAt]))) {
-      ++patternAt;
-      ++nameAt;
-    } else if (patternAt < pattern.size() && pattern[patternAt] == '*') {
-      starAt = patternAt++;
-      nameAfterStar = nameAt;
-    } else if (starAt != std::string_view::npos) {
-      patternAt = starAt + 1;
-      nameAt = ++nameAfterStar;
-    } else {
-      return false;
-    }
-  }
-  while (patternAt < pattern.size() && pattern[patternAt] == '*') {
-    ++patternAt;
-  }
-  return patternAt == pattern.size();
 }
 
 bool FilePath::SortsBefore(std::string_view left, std::string_view right) {

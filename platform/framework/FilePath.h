@@ -1,6 +1,6 @@
 // Path text as the File Open dialog reads it, in this file system's terms: '/' separates the
-// parts, a name is compared and matched without regard to ASCII case (as the platform's users
-// expect), and a path is kept in the case it was given.
+// parts, names sort without regard to ASCII case (as the platform's users expect), and a path is
+// kept in the case it was given. Patterns are the directory lists' WildcardPattern.
 #pragma once
 
 #include <string>
@@ -20,10 +20,6 @@ class FilePath {
   // What follows the last '.' of the last part, the '.' included (".pas"); a leading '.' does
   // not count (".profile" has none), nor does a name ending in '.'.
   static std::string_view Extension(std::string_view path);
-  static bool HasWildcard(std::string_view text);
-  // Whether name matches pattern, '*' standing for any run of bytes and '?' for one byte,
-  // without regard to ASCII case.
-  static bool Matches(std::string_view pattern, std::string_view name);
   // An order of names without regard to ASCII case, ties broken by the bytes themselves.
   static bool SortsBefore(std::string_view left, std::string_view right);
 };

@@ -7,20 +7,18 @@
 #include "platform/api/gdi.h"
 #include "platform/api/menu.h"
 #include "platform/framework/Application.h"
+#include "platform/framework/FrameworkState.h"
 
 namespace desk16 {
 namespace {
 
-// The object bound to each window, indexed by the handle's value: every message looks here, so
-// a look-up is one index. An entry lives from the first message of the window's creation to its
-// WM_NCDESTROY, so a handle reused later never finds a stale object.
 std::vector<WindowObject*>& BoundObjects() {
-  static std::vector<WindowObject*> objects;
-  return objects;
+  return FrameworkState::OfRunningPlatform().boundObjects;
 }
 
-// The object whose window is being made, between CreateWindow's call and its first message.
-WindowObject* expectedObject = nullptr;
+WindowObject*& ExpectedObject() {
+  return FrameworkState::OfRunningPlatform().expectedObject;
+}
 
 bool IsChildStyle(DWORD style) {
   return (style & WS_CHILD) != 0;
@@ -103,22 +101,25 @@ bool WindowObject::CanClose() {
 }
 
 void WindowObject::Close() {
-  Application* application = Application::Exists() ? &Application::Current() : nullptr;
-  if (application != nullptr && application->MainWindow() == this) {
-    if (application->CanClose()) {
-      application->DeleteMainWindow();
+  if (Application::Exists() && Application::Current().MainWindow() == this) {
+    Application& application = Application::Current();
+    if (application.CanClose()) {
+      application.DeleteMainWindow();
     }
     return;
   }
-  if (!CanClose()) {
-    return;
+  if (CanClose()) {
+    Discard();
   }
+}
+
+void WindowObject::Discard() {
   if (parent_ != nullptr) {
     if (std::unique_ptr<WindowObject> self = parent_->ReleaseChild(this)) {
       return;  // leaving the block deletes this object, and its window with it
     }
   }
-  if (application != nullptr && application->DeleteWindow(this)) {
+  if (Application::Exists() && Application::Current().DeleteWindow(this)) {
     return;
   }
   Destroy();
@@ -243,22 +244,24 @@ WindowObject* WindowObject::ObjectFor(HWND window) {
   if (WindowObject* bound = FromHandle(window)) {
     return bound;
   }
-  WindowObject* waiting = expectedObject;
+  WindowObject*& expected = ExpectedObject();
+  WindowObject* waiting = expected;
   if (waiting == nullptr) {
     return nullptr;
   }
-  expectedObject = nullptr;
+  expected = nullptr;
   waiting->Bind(window);
   return waiting;
 }
 
 void WindowObject::ExpectWindow() {
-  expectedObject = this;
+  ExpectedObject() = this;
 }
 
 void WindowObject::StopExpecting() {
-  if (expectedObject == this) {
-    expectedObject = nullptr;
+  WindowObject*& expected = ExpectedObject();
+  if (expected == this) {
+    expected = nullptr;
   }
 }
 

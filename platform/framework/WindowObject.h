@@ -116,6 +116,10 @@ class WindowObject : public BaseObject {
   void StopExpecting();
   // Forgets the window: messages for it no longer reach this object.
   void Unbind();
+  // Has the owner (the parent object, or the application) delete this object at once, which
+  // destroys its window; an object nobody owns only loses its window. Nothing of the object may
+  // be touched afterwards.
+  void Discard();
   // What the creation attributes give as the menu argument of CreateWindow.
   HMENU MenuArgument() const;
   HWND ParentHandle() const;

@@ -1,8 +1,12 @@
 #include "platform/user/ButtonControl.h"
 
+#include <vector>
+
 #include "platform/user/ButtonPainter.h"
+#include "platform/user/ControlParent.h"
 #include "platform/user/DialogNavigator.h"
 #include "platform/user/RectMath.h"
+#include "platform/user/WindowReference.h"
 
 namespace desk16 {
 namespace {
@@ -54,12 +58,17 @@ UINT ButtonControl::DialogCode(HWND button) {
   return kind == BS_GROUPBOX ? DLGC_STATIC : DLGC_BUTTON;
 }
 
+// Each button hears BM_SETCHECK, and a procedure of the program's may destroy any of them then:
+// the group is held as references, so a button gone before its turn hears nothing.
 void ButtonControl::UncheckGroup(HWND button) {
-  HWND parent = GetParent(button);
-  for (HWND other : DialogNavigator::GroupOf(parent, button)) {
+  std::vector<WindowReference> others;
+  for (HWND other : DialogNavigator::GroupOf(GetParent(button), button)) {
     if (other != button && Kind(other) == BS_AUTORADIOBUTTON) {
-      SendMessage(other, BM_SETCHECK, BST_UNCHECKED, 0);
+      others.emplace_back(other);
     }
+  }
+  for (const WindowReference& other : others) {
+    other.Send(BM_SETCHECK, BST_UNCHECKED);
   }
 }
 
@@ -71,12 +80,14 @@ void ButtonControl::Click(HWND button) {
   } else if (kind == BS_AUTO3STATE) {
     SetCheck(button, static_cast<WPARAM>((check + 1) % 3));
   } else if (kind == BS_AUTORADIOBUTTON) {
+    WindowReference self(button);
     SetCheck(button, BST_CHECKED);
     UncheckGroup(button);
+    if (!self.Alive()) {
+      return;
+    }
   }
-  HWND parent = GetParent(button);
-  SendMessage(parent, WM_COMMAND, static_cast<WPARAM>(GetDlgCtrlID(button)),
-              ControlNotifyParameter(button, BN_CLICKED));
+  ControlParent::Notify(button, BN_CLICKED);
 }
 
 void ButtonControl::Release(HWND button) {
@@ -94,7 +105,9 @@ LRESULT ButtonControl::Mouse(HWND button, UINT message, LPARAM lParam) {
   switch (message) {
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
-      SetFocus(button);
+      if (!ControlParent::TakeFocus(button)) {
+        return 0;
+      }
       SetCapture(button);
       ChangeState(button, kPushed | kMouseHeld, 0);
       return 0;

@@ -1,30 +1,24 @@
 // The state of each window of one control class, found by its handle. A window procedure holds
 // its control through a shared pointer for the length of a message, so a parent that destroys
 // the control while a notification runs does not pull the object out from under it. Each
-// class's table belongs to the running window system and goes with it.
+// class's table belongs to the running platform and goes with it.
 #pragma once
 
 #include <cstdint>
 #include <memory>
-#include <typeindex>
 #include <unordered_map>
 
 #include "platform/api/user.h"
-#include "platform/user/WindowSystem.h"
+#include "platform/user/Platform.h"
 
 namespace desk16 {
 
 template <typename Control>
 class ControlInstances {
  public:
-  // The table of the running window system, made on its first use there.
+  // The table of the running platform, made on its first use there.
   static ControlInstances& OfRunningSystem() {
-    std::shared_ptr<void>& slot =
-        WindowSystem::Get().controlStates[std::type_index(typeid(Control))];
-    if (slot == nullptr) {
-      slot = std::make_shared<ControlInstances>();
-    }
-    return *static_cast<ControlInstances*>(slot.get());
+    return Platform::Current().Extension<ControlInstances>();
   }
 
   // A handle value that comes back after its window was dropped unannounced gets fresh state.

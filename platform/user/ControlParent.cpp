@@ -1,16 +1,26 @@
 #include "platform/user/ControlParent.h"
 
 #include "platform/api/dialog.h"
+#include "platform/user/WindowReference.h"
 
 namespace desk16 {
 
-void ControlParent::Notify(HWND control, UINT code) {
+bool ControlParent::Notify(HWND control, UINT code) {
+  WindowReference self(control);
   HWND parent = GetParent(control);
   if (!parent) {
-    return;
+    return self.Alive();
   }
-  SendMessage(parent, WM_COMMAND, static_cast<WPARAM>(GetDlgCtrlID(control)),
-              ControlNotifyParameter(control, code));
+  return self
+             .SendTo(parent, WM_COMMAND, static_cast<WPARAM>(GetDlgCtrlID(control)),
+                     ControlNotifyParameter(control, code))
+             .window != nullptr;
+}
+
+bool ControlParent::TakeFocus(HWND control) {
+  WindowReference self(control);
+  SetFocus(control);
+  return self.Alive();
 }
 
 }  // namespace desk16

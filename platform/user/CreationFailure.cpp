@@ -3,20 +3,25 @@
 #include <strings.h>
 #include <cstdlib>
 
+#include "platform/user/WindowSystem.h"
+
 namespace desk16 {
 
-std::string CreationFailure::className_;
+CreationFailure& CreationFailure::Running() {
+  return WindowSystem::Get().creationFailure;
+}
 
 void CreationFailure::FailNext(std::string_view className) {
-  className_ = className;
+  Running().className_ = className;
 }
 
 bool CreationFailure::Take(std::string_view className) {
-  if (className_.empty() || className_.size() != className.size() ||
-      strncasecmp(className_.data(), className.data(), className.size()) != 0) {
+  std::string& armed = Running().className_;
+  if (armed.empty() || armed.size() != className.size() ||
+      strncasecmp(armed.data(), className.data(), className.size()) != 0) {
     return false;
   }
-  className_.clear();
+  armed.clear();
   return true;
 }
 

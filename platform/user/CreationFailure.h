@@ -1,6 +1,7 @@
 // Test-only: makes the next creation of a window of one class fail, as if the window system had
 // no room left, so that the failure paths of programs and of the framework can be driven end to
-// end. desk16 arms it at start from the environment variable DESK16_FAIL_CREATE=CLASSNAME.
+// end. desk16 arms it at start from the environment variable DESK16_FAIL_CREATE=CLASSNAME. The
+// switch belongs to the running window system, so a test that leaves it armed arms no other.
 #pragma once
 
 #include <string>
@@ -19,7 +20,9 @@ class CreationFailure {
   static void ArmFromEnvironment();
 
  private:
-  static std::string className_;
+  static CreationFailure& Running();
+
+  std::string className_;
 };
 
 }  // namespace desk16

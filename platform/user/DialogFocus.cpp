@@ -3,6 +3,7 @@
 #include "platform/api/controls.h"
 #include "platform/user/DialogNavigator.h"
 #include "platform/user/DialogState.h"
+#include "platform/user/WindowReference.h"
 
 namespace desk16 {
 namespace {
@@ -21,12 +22,19 @@ void DialogFocus::MoveTo(HWND dialog, HWND control) {
   if (!control || !IsChild(dialog, control)) {
     return;
   }
+  // Each send may destroy the control or the dialog: each step goes on only while they live.
+  WindowReference target(control);
+  WindowReference owner(dialog);
   if ((DialogCode(control) & DLGC_HASSETSEL) != 0) {
     // An end of -1 is the end of the text, whatever its length.
-    SendMessage(control, EM_SETSEL, 0, MAKELPARAM(0, static_cast<WORD>(-1)));
+    target.Send(EM_SETSEL, 0, MAKELPARAM(0, static_cast<WORD>(-1)));
   }
-  SetFocus(control);
-  FollowFocus(dialog);
+  if (target.Alive()) {
+    SetFocus(control);
+  }
+  if (owner.Alive()) {
+    FollowFocus(dialog);
+  }
 }
 
 void DialogFocus::Restore(HWND dialog) {

@@ -2,6 +2,7 @@
 
 #include "platform/user/DialogFocus.h"
 #include "platform/user/DialogNavigator.h"
+#include "platform/user/WindowReference.h"
 #include "platform/user/WindowSystem.h"
 
 namespace desk16 {
@@ -141,9 +142,9 @@ void DialogKeyboard::PressButton(HWND dialog, UINT id) {
 
 void DialogKeyboard::Click(HWND control) {
   // The Space bar is the keyboard's click on a button.
-  SendMessage(control, WM_KEYDOWN, VK_SPACE, 0);
-  if (IsWindow(control)) {
-    SendMessage(control, WM_KEYUP, VK_SPACE, static_cast<LPARAM>(0xC0000001u));
+  WindowReference pressed(control);
+  if (pressed.Send(WM_KEYDOWN, VK_SPACE).window != nullptr) {
+    pressed.Send(WM_KEYUP, VK_SPACE, static_cast<LPARAM>(0xC0000001u));
   }
 }
 

@@ -9,6 +9,8 @@
 #include "platform/kernel/OutputBuffer.h"
 #include "platform/user/ControlInstances.h"
 #include "platform/user/ControlParent.h"
+#include "platform/user/RectMath.h"
+#include "platform/user/WindowReference.h"
 
 namespace desk16 {
 namespace {
@@ -101,8 +103,7 @@ LRESULT EditControl::HandleEditMessage(UINT message, WPARAM wParam, LPARAM lPara
       RECT* rect = PointerFromParameter<RECT>(lParam);
       if (rect != nullptr) {
         GetClientRect(window_, rect);
-        rect->left = static_cast<int16_t>(rect->left + kMargin);
-        rect->right = static_cast<int16_t>(rect->right - kMargin);
+        *rect = Inset(*rect, kMargin, 0);
       }
       return 0;
     }
@@ -158,8 +159,9 @@ LRESULT EditControl::HandleMouse(UINT message, WPARAM wParam, LPARAM lParam) {
   POINT point = PointFromParameter(lParam);
   switch (message) {
     case WM_LBUTTONDOWN:
-      if (!focused_) {
-        SetFocus(window_);
+      // The window losing the focus may destroy this one.
+      if (!focused_ && !ControlParent::TakeFocus(window_)) {
+        return 0;
       }
       text_.MoveTo(PositionAt(point.x), ExtendWhen((wParam & MK_SHIFT) != 0));
       SetCapture(window_);
@@ -265,8 +267,12 @@ void EditControl::Cut() {
   if (IsReadOnly() || !text_.HasSelection()) {
     return;
   }
+  // Taking the clipboard tells its previous owner, which may destroy this window.
+  WindowReference self(window_);
   Copy();
-  Changed(text_.DeleteSelection());
+  if (self.Alive()) {
+    Changed(text_.DeleteSelection());
+  }
 }
 
 void EditControl::Paste() {
@@ -289,8 +295,8 @@ void EditControl::Changed(EditResult result) {
   }
   RestartBlink();
   Refresh();
-  if (result == EditResult::Refused) {
-    ControlParent::Notify(window_, EN_MAXTEXT);
+  if (result == EditResult::Refused && !ControlParent::Notify(window_, EN_MAXTEXT)) {
+    return;
   }
   if (result == EditResult::Unchanged) {
     return;
@@ -350,10 +356,10 @@ void EditControl::Paint() {
   }
   // Text scrolled past either edge stays out of the margins.
   RECT margin = client;
-  margin.right = static_cast<int16_t>(client.left + kMargin);
+  margin.right = ClampCoordinate(client.left + kMargin);
   FillRect(dc, &margin, GetSysColorBrush(COLOR_WINDOW));
   margin.right = client.right;
-  margin.left = static_cast<int16_t>(client.right - kMargin);
+  margin.left = ClampCoordinate(client.right - kMargin);
   FillRect(dc, &margin, GetSysColorBrush(COLOR_WINDOW));
   if (focused_ && caretShown_) {
     TEXTMETRIC metrics;
@@ -369,8 +375,7 @@ void EditControl::PaintSelection(HDC dc, int textTop) {
   GetTextMetrics(dc, &metrics);
   int start = kMargin - scroll_ + TextWidth(dc, text_.SelectionStart());
   int end = kMargin - scroll_ + TextWidth(dc, text_.SelectionEnd());
-  RECT band{static_cast<int16_t>(start), static_cast<int16_t>(textTop), static_cast<int16_t>(end),
-            static_cast<int16_t>(textTop + metrics.tmHeight)};
+  RECT band = MakeRect(start, textTop, end, textTop + metrics.tmHeight);
   FillRect(dc, &band, GetSysColorBrush(COLOR_HIGHLIGHT));
   SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
   std::string_view selected = text_.SelectedText();

@@ -10,6 +10,7 @@
 #include "platform/user/ControlParent.h"
 #include "platform/user/DirectoryListReader.h"
 #include "platform/user/DirectorySpecification.h"
+#include "platform/user/RectMath.h"
 #include "platform/user/ScrollBarControl.h"
 #include "platform/user/SystemMetrics.h"
 
@@ -22,8 +23,7 @@ size_t IndexArgument(WPARAM wParam) {
 }
 
 RECT Rect(int left, int top, int right, int bottom) {
-  return RECT{static_cast<int16_t>(left), static_cast<int16_t>(top), static_cast<int16_t>(right),
-              static_cast<int16_t>(bottom)};
+  return MakeRect(left, top, right, bottom);
 }
 
 }  // namespace
@@ -320,11 +320,12 @@ void ListBoxControl::Character(unsigned char character) {
 }
 
 void ListBoxControl::ButtonDown(POINT point) {
-  if (!focused_) {
-    SetFocus(window_);
+  if (!focused_ && !ControlParent::TakeFocus(window_)) {
+    return;
   }
-  if (std::optional<size_t> row = RowAt(point.y)) {
-    Select(*row, Notification::Notify);
+  std::optional<size_t> row = RowAt(point.y);
+  if (row && !Select(*row, Notification::Notify)) {
+    return;
   }
   dragging_ = true;
   dragY_ = point.y;
@@ -364,8 +365,9 @@ void ListBoxControl::DoubleClick(POINT point) {
   if (!row) {
     return;
   }
-  Select(*row, Notification::Notify);
-  NotifyParent(LBN_DBLCLK);
+  if (Select(*row, Notification::Notify)) {
+    NotifyParent(LBN_DBLCLK);
+  }
 }
 
 void ListBoxControl::Scroll(UINT code, int position) {
@@ -398,7 +400,7 @@ void ListBoxControl::Scroll(UINT code, int position) {
   }
 }
 
-void ListBoxControl::Select(std::optional<size_t> index, Notification notification) {
+bool ListBoxControl::Select(std::optional<size_t> index, Notification notification) {
   std::optional<size_t> previous = selection_;
   if (index) {
     size_t rows = VisibleRows();
@@ -409,7 +411,7 @@ void ListBoxControl::Select(std::optional<size_t> index, Notification notificati
     }
   }
   if (previous == index) {
-    return;
+    return true;
   }
   selection_ = index;
   if (previous) {
@@ -418,9 +420,7 @@ void ListBoxControl::Select(std::optional<size_t> index, Notification notificati
   if (index) {
     InvalidateRow(*index);
   }
-  if (notification == Notification::Notify) {
-    NotifyParent(LBN_SELCHANGE);
-  }
+  return notification == Notification::Notify ? NotifyParent(LBN_SELCHANGE) : true;
 }
 
 void ListBoxControl::ContentChanged() {
@@ -480,11 +480,12 @@ size_t ListBoxControl::TopForBarPosition(int position) const {
   return range == LastTop() ? clamped : clamped * LastTop() / range;
 }
 
-void ListBoxControl::NotifyParent(UINT code) {
+bool ListBoxControl::NotifyParent(UINT code) {
   bool always = code == LBN_SETFOCUS || code == LBN_KILLFOCUS;
   if (always || (static_cast<DWORD>(GetWindowLong(window_, GWL_STYLE)) & LBS_NOTIFY) != 0) {
-    ControlParent::Notify(window_, code);
+    return ControlParent::Notify(window_, code);
   }
+  return true;
 }
 
 bool ListBoxControl::IsSorted() const {
@@ -540,7 +541,7 @@ void ListBoxControl::PaintRow(HDC dc, size_t index, int y, int width) const {
   INT ink = selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT;
   SetTextColor(dc, GetSysColor(IsWindowEnabled(window_) ? ink : COLOR_GRAYTEXT));
   RECT text = row;
-  text.left = static_cast<int16_t>(text.left + kTextIndent);
+  text.left = ClampCoordinate(text.left + kTextIndent);
   const std::string& label = items_.At(index).text;
   DrawText(dc, label.c_str(), static_cast<INT>(label.size()), &text, DT_SINGLELINE | DT_NOPREFIX);
   if (selected && focused_) {

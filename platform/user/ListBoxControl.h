@@ -55,8 +55,9 @@ class ListBoxControl {
   void Scroll(UINT code, int position);
 
   // Moves the selection (nothing for none), brings it into view and, when notification asks
-  // for it and the style wants it, tells the parent of a change.
-  void Select(std::optional<size_t> index, Notification notification);
+  // for it and the style wants it, tells the parent of a change. Answers whether the list box
+  // outlived the parent's hearing of it, as NotifyParent does.
+  bool Select(std::optional<size_t> index, Notification notification);
   void ContentChanged();
   void SetTop(size_t top);
   void UpdateScrollBar();
@@ -65,7 +66,7 @@ class ListBoxControl {
   size_t BarRange() const;
   INT BarPosition() const;
   size_t TopForBarPosition(int position) const;
-  void NotifyParent(UINT code);
+  bool NotifyParent(UINT code);
   bool IsSorted() const;
   bool WantsScrollBar() const;
 

@@ -12,11 +12,17 @@
 
 namespace desk16 {
 
+class MenuTracker;
+
 class MenuActivation {
  public:
   // Called with the top-level window, the command (SC_KEYMENU or SC_MOUSEMENU) and its lParam.
   using Tracker = std::function<void(HWND window, WPARAM command, LPARAM lParam)>;
   Tracker SetTracker(Tracker tracker);
+  // The tracking under way, if any: the tracker names itself here for as long as it runs, so
+  // the painters and the dump can ask it what is lit and open.
+  MenuTracker* Tracking() const { return tracking_; }
+  void SetTracking(MenuTracker* tracking) { tracking_ = tracking; }
 
   void SystemKeyDown(HWND window, WPARAM key, LPARAM lParam);
   void SystemKeyUp(HWND window, WPARAM key);
@@ -29,6 +35,7 @@ class MenuActivation {
   static void SendToTopLevel(HWND window, WPARAM command, LPARAM lParam);
 
   Tracker tracker_;
+  MenuTracker* tracking_ = nullptr;
   // Alt or F10 as this handling saw it go down, with the queue's press count then: its release
   // opens the bar only when nothing was pressed since, and only when the press came this way at
   // all (a window that takes WM_SYSKEYDOWN itself keeps the menu shut).

@@ -10,13 +10,16 @@
 #include "platform/user/RectMath.h"
 #include "platform/user/SystemMenu.h"
 #include "platform/user/SystemMetrics.h"
+#include "platform/user/WindowReference.h"
 #include "platform/user/WindowSystem.h"
 
 namespace desk16 {
 namespace {
 
 // The tracking under way; there is one at a time.
-MenuTracker* current = nullptr;
+MenuTracker* Current() {
+  return WindowSystem::Get().menus.Tracking();
+}
 
 // Mouse input the router hands over while tracking runs waits in the queue under this number,
 // wParam the mouse message it stands for and lParam the point on the screen.
@@ -43,6 +46,12 @@ UINT MouseMessageFor(const MouseInput& input) {
   return input.kind == MouseEventKind::Press ? down : down + 1;
 }
 
+// Enter and Esc act as keys here; the characters they make would reach the window once a
+// choice or the last Esc has ended the tracking.
+bool MakesNoCharacterInMenus(WPARAM key) {
+  return key == VK_RETURN || key == VK_ESCAPE;
+}
+
 bool IsEnabled(const MenuItem& item) {
   return (item.flags & (MF_GRAYED | MF_DISABLED)) == 0;
 }
@@ -50,15 +59,15 @@ bool IsEnabled(const MenuItem& item) {
 }  // namespace
 
 bool MenuTracker::OwnerAlive() const {
-  return WindowSystem::Get().tree->IsSame(owner_, serial_);
+  return owner_.Alive();
 }
 
 void MenuTracker::Track(HWND window, WPARAM command, LPARAM lParam) {
   Window* topLevel = WindowSystem::Get().tree->Find(window);
-  if (current != nullptr || topLevel == nullptr) {
+  if (Current() != nullptr || topLevel == nullptr) {
     return;
   }
-  MenuTracker tracker(window, topLevel->serial);
+  MenuTracker tracker{WindowReference(*topLevel)};
   tracker.CollectTitles();
   bool started = (command & SC_COMMAND_MASK) == SC_MOUSEMENU
                      ? tracker.StartFromMouse(PointFromParameter(lParam))
@@ -71,7 +80,7 @@ void MenuTracker::Track(HWND window, WPARAM command, LPARAM lParam) {
 
 void MenuTracker::CollectTitles() {
   WindowSystem& system = WindowSystem::Get();
-  Window* window = system.tree->Find(owner_);
+  Window* window = owner_.Get();
   RECT screen = system.tree->ScreenRect(*window);
   systemMenu_ = SystemMenu::Of(*window);
   if (systemMenu_) {
@@ -85,27 +94,26 @@ void MenuTracker::CollectTitles() {
     return;
   }
   bar_ = window->menu;
-  HDC dc = GetWindowDC(owner_);
+  HDC dc = GetWindowDC(owner_.Handle());
   for (const MenuBarTitle& title : MenuBarLayout::Titles(*window, dc)) {
     titles_.push_back(
         Title{title.position, TitleKind::Bar, Offset(title.rect, screen.left, screen.top)});
   }
-  ReleaseDC(owner_, dc);
+  ReleaseDC(owner_.Handle(), dc);
 }
 
 bool MenuTracker::Begin() {
-  current = this;
-  InputRouter& input = WindowSystem::Get().input;
-  previousFilter_ = input.SetMouseFilter([](const MouseInput& mouse) {
-    current->PostMouse(MouseMessageFor(mouse), mouse.screen);
+  WindowSystem& system = WindowSystem::Get();
+  system.menus.SetTracking(this);
+  previousFilter_ = system.input.SetMouseFilter([this](const MouseInput& mouse) {
+    PostMouse(MouseMessageFor(mouse), mouse.screen);
     return true;
   });
   // The menu takes the mouse for as long as it runs.
   if (GetCapture()) {
     ReleaseCapture();
   }
-  SendMessage(owner_, WM_INITMENU, (bar_ ? bar_ : systemMenu_).Value(), 0);
-  return OwnerAlive();
+  return owner_.Send(WM_INITMENU, (bar_ ? bar_ : systemMenu_).Value()).window != nullptr;
 }
 
 bool MenuTracker::StartFromMouse(POINT screen) {
@@ -176,7 +184,9 @@ void MenuTracker::Loop() {
     if (IsMouse(kind)) {
       OnMouse(message);
     } else if (kind == WM_KEYDOWN || kind == WM_SYSKEYDOWN) {
-      TranslateMessage(&message);
+      if (!MakesNoCharacterInMenus(message.wParam)) {
+        TranslateMessage(&message);
+      }
       OnKeyDown(message.wParam, message.lParam);
     } else if (kind == WM_KEYUP || kind == WM_SYSKEYUP) {
       OnKeyUp(message.wParam);
@@ -192,7 +202,7 @@ void MenuTracker::Loop() {
 // 2. The mouse goes back to the windows, and the owner hears that tracking is over.
 // 3. What the menus covered is painted again, and only then does the choice go out.
 void MenuTracker::Finish() {
-  if (current != this) {
+  if (Current() != this) {
     return;
   }
   dropDowns_.CloseFrom(0);
@@ -201,14 +211,12 @@ void MenuTracker::Finish() {
   RepaintTitle(lit);
   WindowSystem& system = WindowSystem::Get();
   system.input.SetMouseFilter(std::move(previousFilter_));
-  current = nullptr;
+  system.menus.SetTracking(nullptr);
   DropWaitingMouse();
-  if (OwnerAlive()) {
-    SendMessage(owner_, WM_MENUSELECT, 0, MAKELPARAM(0xFFFF, 0));
-  }
+  owner_.Send(WM_MENUSELECT, 0, MAKELPARAM(0xFFFF, 0));
   PaintUncovered();
   if (choice_ && OwnerAlive()) {
-    PostMessage(owner_, choice_->message, choice_->id, 0);
+    PostMessage(owner_.Handle(), choice_->message, choice_->id, 0);
   }
 }
 
@@ -323,13 +331,14 @@ void MenuTracker::OnItemMnemonic(char character) {
 // word, 1 to close the menu, 0 to beep.
 void MenuTracker::AskMenuCharacter(char character, HMENU menu, UINT flags,
                                    std::optional<size_t> depth) {
-  LRESULT answer = SendMessage(owner_, WM_MENUCHAR, static_cast<uint8_t>(character),
-                               MAKELPARAM(static_cast<WORD>(flags), menu.Value()));
-  if (!OwnerAlive()) {
+  WindowReference::SendResult asked =
+      owner_.Send(WM_MENUCHAR, static_cast<uint8_t>(character),
+                  MAKELPARAM(static_cast<WORD>(flags), menu.Value()));
+  if (asked.window == nullptr) {
     return;
   }
-  WORD position = LOWORD(PackedValue(answer));
-  switch (HIWORD(PackedValue(answer))) {
+  WORD position = LOWORD(PackedValue(asked.answer));
+  switch (HIWORD(PackedValue(asked.answer))) {
     case 2:
       if (depth) {
         Activate(*depth, position, FirstItem::Selected);
@@ -418,8 +427,12 @@ void MenuTracker::OnEscape() {
 
 void MenuTracker::PostMouse(UINT message, POINT screen) {
   WindowSystem& system = WindowSystem::Get();
-  system.queue.Post(system.NewMessage(owner_, kMenuMouse, message, PointParameter(screen)),
-                    serial_);
+  Window* owner = owner_.Get();
+  if (owner != nullptr) {
+    system.queue.Post(
+        system.NewMessage(owner->handle, kMenuMouse, message, PointParameter(screen)),
+        owner->serial);
+  }
 }
 
 void MenuTracker::OnMouse(const MSG& message) {
@@ -474,7 +487,7 @@ void MenuTracker::OnPress(POINT screen, DWORD time, bool left) {
         systemPressTime_ && time - *systemPressTime_ <= SystemMetrics::kDoubleClickMilliseconds;
     if (TitleNumbered(index).IsSystem() && doubleClick) {
       // A double-click on the system-menu box closes the window; on an icon it restores it.
-      choice_ = Choice{WM_SYSCOMMAND, IsIconic(owner_) ? SC_RESTORE : SC_CLOSE};
+      choice_ = Choice{WM_SYSCOMMAND, IsIconic(owner_.Handle()) ? SC_RESTORE : SC_CLOSE};
     }
     Leave();
     return;
@@ -640,17 +653,17 @@ void MenuTracker::SelectTitle(int index) {
 }
 
 void MenuTracker::RepaintTitle(int index) {
-  if (index < 0 || !OwnerAlive()) {
+  Window* window = owner_.Get();
+  if (index < 0 || window == nullptr) {
     return;
   }
   if (TitleNumbered(index).IsSystem()) {
-    FramePainter::RepaintSystemBox(owner_);
+    FramePainter::RepaintSystemBox(window->handle);
     return;
   }
-  Window* window = WindowSystem::Get().tree->Find(owner_);
-  HDC dc = GetWindowDC(owner_);
+  HDC dc = GetWindowDC(window->handle);
   MenuBarLayout::PaintTitle(*window, dc, TitleNumbered(index).position);
-  ReleaseDC(owner_, dc);
+  ReleaseDC(window->handle, dc);
 }
 
 // 1. The system menu's items are greyed by the window's state, then the owner may change any
@@ -661,14 +674,19 @@ bool MenuTracker::OpenTitle(FirstItem first) {
     return false;
   }
   const Title title = TitleNumbered(title_);
-  if (title.IsSystem()) {
-    SystemMenu::UpdateStates(*WindowSystem::Get().tree->Find(owner_), popup);
+  Window* owner = owner_.Get();
+  if (owner == nullptr) {
+    return false;
   }
-  SendMessage(owner_, WM_INITMENUPOPUP, popup.Value(),
-              MAKELPARAM(static_cast<WORD>(title.position), title.IsSystem() ? 1 : 0));
-  popup = OwnerAlive() ? MenuOfTitle(title_) : HMENU();
-  if (!popup ||
-      !dropDowns_.Open(owner_, popup, title.position, title.screen, DropDownSide::Below)) {
+  if (title.IsSystem()) {
+    SystemMenu::UpdateStates(*owner, popup);
+  }
+  bool alive = owner_.Send(WM_INITMENUPOPUP, popup.Value(),
+                           MAKELPARAM(static_cast<WORD>(title.position), title.IsSystem() ? 1 : 0))
+                   .window != nullptr;
+  popup = alive ? MenuOfTitle(title_) : HMENU();
+  if (!popup || !dropDowns_.Open(owner_.Handle(), popup, title.position, title.screen,
+                                 DropDownSide::Below)) {
     return false;
   }
   if (state_ != State::ButtonDown) {
@@ -688,9 +706,10 @@ void MenuTracker::OpenNested(FirstItem first) {
   }
   HMENU popup = item->popup;
   size_t position = static_cast<size_t>(dropDowns_.At(depth).selected);
-  SendMessage(owner_, WM_INITMENUPOPUP, popup.Value(),
-              MAKELPARAM(static_cast<WORD>(position), InSystemMenu() ? 1 : 0));
-  if (!OwnerAlive() || Menu::FromHandle(popup) == nullptr) {
+  bool alive = owner_.Send(WM_INITMENUPOPUP, popup.Value(),
+                           MAKELPARAM(static_cast<WORD>(position), InSystemMenu() ? 1 : 0))
+                   .window != nullptr;
+  if (!alive || Menu::FromHandle(popup) == nullptr) {
     return;
   }
   RECT row = dropDowns_.ItemOnScreen(depth, static_cast<int>(position));
@@ -701,7 +720,7 @@ void MenuTracker::OpenNested(FirstItem first) {
   }
   RECT parent = tree.ScreenRect(*parentWindow);
   RECT anchor = MakeRect(parent.left, row.top, parent.right, row.bottom);
-  if (!dropDowns_.Open(owner_, popup, position, anchor, DropDownSide::Beside)) {
+  if (!dropDowns_.Open(owner_.Handle(), popup, position, anchor, DropDownSide::Beside)) {
     return;
   }
   if (first == FirstItem::Selected) {
@@ -780,13 +799,14 @@ void MenuTracker::SendMenuSelect(WPARAM id, UINT flags, HMENU menu) {
   flags |= MF_HILITE;
   flags |= InSystemMenu() ? MF_SYSMENU : 0;
   flags |= source_ == Source::Mouse ? MF_MOUSESELECT : 0;
-  SendMessage(owner_, WM_MENUSELECT, id, MAKELPARAM(flags, menu.Value()));
+  owner_.Send(WM_MENUSELECT, id, MAKELPARAM(flags, menu.Value()));
 }
 
 // What the painters and the dump ask.
 
 std::optional<size_t> MenuTracker::HighlightedBarTitle(HWND window) {
-  if (current == nullptr || current->owner_ != window || current->title_ < 0 ||
+  const MenuTracker* current = Current();
+  if (current == nullptr || current->owner_.Handle() != window || current->title_ < 0 ||
       current->InSystemMenu()) {
     return std::nullopt;
   }
@@ -794,10 +814,12 @@ std::optional<size_t> MenuTracker::HighlightedBarTitle(HWND window) {
 }
 
 bool MenuTracker::SystemBoxHighlighted(HWND window) {
-  return current != nullptr && current->owner_ == window && current->InSystemMenu();
+  const MenuTracker* current = Current();
+  return current != nullptr && current->owner_.Handle() == window && current->InSystemMenu();
 }
 
 void MenuTracker::PaintDropDown(HWND window, HDC dc, const RECT& area) {
+  const MenuTracker* current = Current();
   const OpenDropDown* dropDown = current != nullptr ? current->dropDowns_.Find(window) : nullptr;
   Menu* menu = dropDown != nullptr ? DropDownStack::MenuOf(*dropDown) : nullptr;
   if (menu != nullptr) {
@@ -807,6 +829,7 @@ void MenuTracker::PaintDropDown(HWND window, HDC dc, const RECT& area) {
 
 std::vector<HWND> MenuTracker::OpenDropDowns() {
   std::vector<HWND> windows;
+  const MenuTracker* current = Current();
   for (size_t depth = 0; current != nullptr && depth < current->dropDowns_.Depth(); ++depth) {
     windows.push_back(current->dropDowns_.At(depth).window);
   }
@@ -814,7 +837,8 @@ std::vector<HWND> MenuTracker::OpenDropDowns() {
 }
 
 std::string MenuTracker::Describe(HWND window) {
-  if (current == nullptr || current->owner_ != window || current->dropDowns_.Empty()) {
+  const MenuTracker* current = Current();
+  if (current == nullptr || current->owner_.Handle() != window || current->dropDowns_.Empty()) {
     return "";
   }
   const DropDownStack& open = current->dropDowns_;

@@ -48,6 +48,7 @@
 #include "platform/user/DropDownStack.h"
 #include "platform/user/InputRouter.h"
 #include "platform/user/MenuItem.h"
+#include "platform/user/WindowReference.h"
 
 namespace desk16 {
 
@@ -82,7 +83,7 @@ class MenuTracker {
     WPARAM id = 0;
   };
 
-  MenuTracker(HWND owner, uint64_t serial) : owner_(owner), serial_(serial) {}
+  explicit MenuTracker(WindowReference owner) : owner_(owner) {}
 
   void CollectTitles();
   bool Begin();
@@ -137,8 +138,7 @@ class MenuTracker {
   void Choose(const MenuItem& item);
   void SendMenuSelect(WPARAM id, UINT flags, HMENU menu);
 
-  HWND owner_;
-  uint64_t serial_;
+  WindowReference owner_;
   State state_ = State::Idle;
   Source source_ = Source::Keyboard;
   HMENU bar_;

@@ -24,6 +24,11 @@ Platform::~Platform() {
   Reached(PlatformLayer::Gdi);
 }
 
+size_t Platform::NextExtensionSlot() {
+  static size_t taken = 0;
+  return taken++;
+}
+
 int Platform::MeasureSystemFont() {
   TEXTMETRIC metrics;
   HDC dc = CreateScreenDC();

@@ -3,7 +3,9 @@
 // fixture builds its own, so nothing one run leaves behind reaches the next.
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <vector>
 
 #include "platform/gdi/GdiPlatform.h"
 #include "platform/kernel/HandleTable.h"
@@ -35,10 +37,30 @@ class Platform : public GdiPlatform {
   // The line height of the system font, which the menu bar's height follows.
   int SystemFontHeight() const { return systemFontHeight_; }
 
+  // State a part of the system keeps for the life of this platform, where the platform cannot
+  // name its type (a layer above: the framework's objects by window; a control class's windows).
+  // Made on first use, torn down with the platform after its windows.
+  template <typename State>
+  State& Extension() {
+    // Each State type's place in the list is fixed for the process; what is kept there is not.
+    static const size_t slot = NextExtensionSlot();
+    if (slot >= extensions_.size()) {
+      extensions_.resize(slot + 1);
+    }
+    std::shared_ptr<void>& held = extensions_[slot];
+    if (held == nullptr) {
+      held = std::make_shared<State>();
+    }
+    return *static_cast<State*>(held.get());
+  }
+
  private:
   static int MeasureSystemFont();
+  static size_t NextExtensionSlot();
 
-  // Declared so that the windows go before the menus they hold.
+  // Declared so that the windows go before the menus they hold and the extensions that keep
+  // state about them.
+  std::vector<std::shared_ptr<void>> extensions_;
   HandleTable<Menu> menus_;
   int systemFontHeight_;
   std::unique_ptr<WindowSystem> windows_;

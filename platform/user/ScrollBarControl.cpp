@@ -6,6 +6,8 @@
 #include "platform/api/dialog.h"
 #include "platform/api/gdi.h"
 #include "platform/user/ControlInstances.h"
+#include "platform/user/RectMath.h"
+#include "platform/user/WindowReference.h"
 
 namespace desk16 {
 namespace {
@@ -155,8 +157,8 @@ void ScrollBarControl::ButtonUp() {
   KillTimer(window_, kRepeatTimer);
   ReleaseCapture();
   InvalidateRect(window_, nullptr, TRUE);
-  if (part == ScrollPart::Thumb) {
-    Report(SB_THUMBPOSITION, trackPosition_);
+  if (part == ScrollPart::Thumb && !Report(SB_THUMBPOSITION, trackPosition_)) {
+    return;
   }
   Report(SB_ENDSCROLL, position_);
 }
@@ -202,17 +204,21 @@ void ScrollBarControl::KeyDown(WPARAM virtualKey) {
     default:
       return;
   }
-  Report(code, position_);
-  Report(SB_ENDSCROLL, position_);
+  if (Report(code, position_)) {
+    Report(SB_ENDSCROLL, position_);
+  }
 }
 
-void ScrollBarControl::Report(UINT code, int position) {
+bool ScrollBarControl::Report(UINT code, int position) {
+  WindowReference self(window_);
   HWND parent = GetParent(window_);
   if (!parent) {
-    return;
+    return true;
   }
-  SendMessage(parent, vertical_ ? WM_VSCROLL : WM_HSCROLL, static_cast<WPARAM>(code),
-              MAKELPARAM(static_cast<WORD>(position), window_.Value()));
+  return self
+             .SendTo(parent, vertical_ ? WM_VSCROLL : WM_HSCROLL, static_cast<WPARAM>(code),
+                     MAKELPARAM(static_cast<WORD>(position), window_.Value()))
+             .window != nullptr;
 }
 
 ScrollBarControl::Geometry ScrollBarControl::Measure(int position) const {
@@ -264,11 +270,11 @@ RECT ScrollBarControl::Span(int from, int to) const {
   RECT client;
   GetClientRect(window_, &client);
   if (vertical_) {
-    client.top = static_cast<int16_t>(from);
-    client.bottom = static_cast<int16_t>(to);
+    client.top = ClampCoordinate(from);
+    client.bottom = ClampCoordinate(to);
   } else {
-    client.left = static_cast<int16_t>(from);
-    client.right = static_cast<int16_t>(to);
+    client.left = ClampCoordinate(from);
+    client.right = ClampCoordinate(to);
   }
   return client;
 }
@@ -320,14 +326,10 @@ void ScrollBarControl::PaintArrow(HDC dc, const RECT& box, bool towardsStart, bo
   for (int step = 0; step < size; ++step) {
     int row = towardsStart ? step : size - 1 - step;
     int offset = row - size / 2;
-    RECT line =
-        vertical_
-            ? RECT{static_cast<int16_t>(centerX - step), static_cast<int16_t>(centerY + offset),
-                   static_cast<int16_t>(centerX + step + 1),
-                   static_cast<int16_t>(centerY + offset + 1)}
-            : RECT{static_cast<int16_t>(centerX + offset), static_cast<int16_t>(centerY - step),
-                   static_cast<int16_t>(centerX + offset + 1),
-                   static_cast<int16_t>(centerY + step + 1)};
+    RECT line = vertical_ ? MakeRect(centerX - step, centerY + offset, centerX + step + 1,
+                                     centerY + offset + 1)
+                          : MakeRect(centerX + offset, centerY - step, centerX + offset + 1,
+                                     centerY + step + 1);
     FillRect(dc, &line, ink);
   }
 }

@@ -49,7 +49,8 @@ class ScrollBarControl {
   void Repeat();
   void KeyDown(WPARAM virtualKey);
   // Tells the parent; the bar may be gone when this returns.
-  void Report(UINT code, int position);
+  // Tells the parent; answers whether the bar outlived it.
+  bool Report(UINT code, int position);
 
   Geometry Measure(int position) const;
   ScrollPart PartAt(POINT point) const;

@@ -5,10 +5,9 @@
 
 #include <cstdint>
 #include <memory>
-#include <typeindex>
-#include <unordered_map>
 
 #include "platform/user/Clipboard.h"
+#include "platform/user/CreationFailure.h"
 #include "platform/user/DisplayBackend.h"
 #include "platform/user/FocusManager.h"
 #include "platform/user/InputRouter.h"
@@ -54,8 +53,7 @@ class WindowSystem {
   MSG lastMessage;       // the message pump's, for GetMessagePos and GetMessageTime
   int cascadeIndex = 0;  // the lifecycle's: where the next CW_USEDEFAULT window goes
   SessionEnd::ProcessEnder processEnder = SessionEnd::EndByExit;
-  // Each control class's table of its windows' state, by the class's type (ControlInstances).
-  std::unordered_map<std::type_index, std::shared_ptr<void>> controlStates;
+  CreationFailure creationFailure;  // the test switch that fails one creation
 
  private:
   uint32_t ownClock_ = 0;

@@ -146,13 +146,19 @@ TEST_F(FileOpenEndToEndTest, TypedDirectoriesAndNamesWithAndWithoutExtension) {
                  Answer(1, PathOf("notes.txt"))});
 }
 
+// Where the Cancel button stands on the 640x480 screen.
+constexpr const char* kCancelButton = "449 239";
+
 TEST_F(FileOpenEndToEndTest, CancelLeavesTheBufferAlone) {
-  Outcome outcome = RunScript(
-      "type o\n"
-      "type zzz\n"
-      "key esc\n");
+  Outcome outcome = RunScript(std::string("type o\n") +
+                              "type zzz\n"
+                              "key esc\n"
+                              "type o\n"
+                              "type yyy\n"
+                              "click " +
+                              kCancelButton + "\n");
   ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
-  ExpectInOrder(outcome.output, {Answer(0, "*.pas")});
+  ExpectInOrder(outcome.output, {Answer(0, "*.pas"), Answer(0, "*.pas")});
 }
 
 TEST_F(FileOpenEndToEndTest, RefusalsKeepTheDialogOpen) {
@@ -174,6 +180,45 @@ TEST_F(FileOpenEndToEndTest, RefusalsKeepTheDialogOpen) {
   ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
   ExpectInOrder(outcome.output, {"refused too long\n", "refused a file as directory\n",
                                  Answer(1, PathOf("kept.pas"))});
+}
+
+// The class and left edge of each window a dump shows with the focus, in order.
+std::vector<std::string> FocusedWindows(const std::string& output) {
+  std::vector<std::string> focused;
+  size_t start = 0;
+  while (start < output.size()) {
+    size_t end = output.find('\n', start);
+    std::string line = output.substr(start, end == std::string::npos ? end : end - start);
+    start = end == std::string::npos ? output.size() : end + 1;
+    size_t rect = line.find(" rect=");
+    size_t kind = line.find("class=");
+    if (line.find(" focus ") == std::string::npos || rect == std::string::npos ||
+        kind == std::string::npos) {
+      continue;
+    }
+    size_t comma = line.find(',', rect);
+    focused.push_back(line.substr(kind + 6, rect - kind - 6) + " at " +
+                      line.substr(rect + 6, comma - rect - 6));
+  }
+  return focused;
+}
+
+TEST_F(FileOpenEndToEndTest, TheLabelsMnemonicsMoveTheFocusToTheirControls) {
+  Outcome outcome = RunScript(
+      "type o\n"
+      "dump windows\n"
+      "key alt+d\n"
+      "dump windows\n"
+      "key alt+f\n"
+      "dump windows\n"
+      "key alt+n\n"
+      "dump windows\n"
+      "key esc\n");
+  ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
+  EXPECT_EQ(
+      FocusedWindows(outcome.output),
+      (std::vector<std::string>{"EDIT at 157", "LISTBOX at 233", "LISTBOX at 62", "EDIT at 157"}))
+      << outcome.output;
 }
 
 // Where the dialog's lists show their first and second entries on the 640x480 screen.

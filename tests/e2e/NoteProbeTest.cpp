@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "PngImage.h"
@@ -86,11 +87,30 @@ TEST_F(NoteProbeTest, ChoosingItemTwoOfThreeShowsItsName) {
   EXPECT_EQ(Occurrences(outcome.output, "note says:"), 1u) << outcome.output;
 }
 
+// Measured and drawn with the ampersand as a character of its own: the ink reaches as far as
+// the whole text's extent (an ampersand taken as a mnemonic mark would draw nothing itself).
 TEST_F(NoteProbeTest, AnAmpersandIsMeasuredAndShownAsItself) {
-  Outcome outcome = Probe({"/data/R&D.pas"}, "type e\nkey alt+f 1\ndump windows\n");
+  Outcome outcome = Probe({"/data/R&D.pas"}, "type e\nkey alt+f 1\ndump windows\nshot " +
+                                                 session_.PathOf("note.png") + "\n");
   ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
   FindWindows(outcome);
-  EXPECT_EQ(note_.rect[2] - note_.rect[0], ExtentSaid(outcome.output).width + 48);
+  Extent text = ExtentSaid(outcome.output);
+  EXPECT_EQ(note_.rect[2] - note_.rect[0], text.width + 48);
+  std::optional<PngImage> shot = PngImage::Read(session_.PathOf("note.png"));
+  ASSERT_TRUE(shot);
+  const int textLeft = note_.client[0] + kShadow;
+  int inkLeft = note_.client[2], inkRight = -1;
+  for (int y = note_.client[1]; y < note_.client[3]; ++y) {
+    for (int x = note_.client[0]; x < note_.client[2]; ++x) {
+      if (shot->Pixel(x, y) == kBlack) {
+        inkLeft = std::min(inkLeft, x);
+        inkRight = std::max(inkRight, x);
+      }
+    }
+  }
+  EXPECT_GE(inkLeft, textLeft);
+  EXPECT_LT(inkRight, textLeft + text.width);
+  EXPECT_GE(inkRight, textLeft + text.width - 3);
 }
 
 TEST_F(NoteProbeTest, ALongTextWrapsIntoMoreLinesNotAWiderBox) {

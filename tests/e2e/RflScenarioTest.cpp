@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 
@@ -71,6 +72,27 @@ Scenario Dismissal(const std::string& name, const std::string& input) {
                   }};
 }
 
+const std::vector<std::string> kFive = {"/data/v.pas", "/data/w.pas", "/data/x.pas", "/data/y.pas",
+                                        "/data/z.pas"};
+
+// Chooses items 5, 4, ... 1 in turn, each from the list the one before left: every one of the
+// five recent-file commands shows its note and takes its own entry off.
+Scenario EachOfTheFiveCommandsChoosesItsOwnEntry() {
+  Scenario scenario{.name = "EachOfTheFiveCommandsChoosesItsOwnEntry",
+                    .profileBefore = kFive,
+                    .profileAfter = ProfileText({})};
+  std::vector<std::string> left = kFive;
+  while (!left.empty()) {
+    scenario.script += "key alt+f " + std::to_string(left.size()) +
+                       "\ndump windows\nkey space\ndump menu\n";
+    left.pop_back();
+    scenario.output.push_back("class=SPOPUP");
+    scenario.output.push_back(FileMenuDump(left));
+  }
+  scenario.script += kExit;
+  return scenario;
+}
+
 Scenario ExitBy(const std::string& name, const std::string& input) {
   return Scenario{.name = name,
                   .profileBefore = {kA},
@@ -92,6 +114,11 @@ std::vector<Scenario> Scenarios() {
        .output = {"text=\"{dir}\"", "text=\"listed.pas\"", FileMenuDump({"{dir}/listed.pas"})},
        .absent = {"other.txt"},
        .profileAfter = ProfileText({"{dir}/listed.pas"}, "\n")},
+      {.name = "ALaterOpenStartsInTheLastChosenFilesDirectoryWithItsName",
+       .files = {"sub/x.pas", "sub/y.pas"},
+       .script = Open("sub/x.pas") + "key alt+f o\ndump windows\nkey esc\n" + kExit,
+       .output = {"text=\"{dir}/sub\"", "text=\"x.pas\""},
+       .profileAfter = ProfileText({"{dir}/sub/x.pas"}, "\n")},
       {.name = "SecondRunShowsTheStoredFilesAtOnce",
        .profileBefore = {kA, kB},
        .script = "dump menu\n" + kExit,
@@ -117,6 +144,12 @@ std::vector<Scenario> Scenarios() {
                  kExit,
        .output = {"done\n0x", "text=\"RFL Test\"\n" + FileMenuDump({kA, kB})},
        .profileAfter = ProfileText({kA, kB})},
+      {.name = "ASixthFileDropsTheOldest",
+       .profileBefore = kFive,
+       .script = Open("new.pas") + "dump menu\n" + kExit,
+       .output = {FileMenuDump({"{dir}/new.pas", kFive[0], kFive[1], kFive[2], kFive[3]})},
+       .profileAfter = ProfileText({"{dir}/new.pas", kFive[0], kFive[1], kFive[2], kFive[3]})},
+      EachOfTheFiveCommandsChoosesItsOwnEntry(),
       {.name = "ChoosingItemTwoOfThreeShowsItsNoteAndLeavesTheOtherTwo",
        .profileBefore = {kA, kB, kC},
        .script = "key alt+f 2\ndump windows\ndump menu\nkey space\n" + kExit,
@@ -146,6 +179,8 @@ std::vector<Scenario> Scenarios() {
       Dismissal("AMiddleClickClosesTheNote", std::string("click ") + kInClient + " middle"),
       Dismissal("AClickOnTheMenuBarClosesTheNoteOnly", std::string("click ") + kFileTitle),
       Dismissal("AClickOnTheDesktopClosesTheNote", std::string("click ") + kOnDesktop),
+      Dismissal("AClickOnTheSystemMenuBoxClosesTheNoteOnly", "click 12 12"),
+      Dismissal("AClickOnTheCaptionClosesTheNoteOnly", "click 240 12"),
       Dismissal("AClickOnTheNoteClosesIt", "click 40 70"),
       Dismissal("ALetterClosesTheNote", "key a"),
       Dismissal("EscClosesTheNote", "key esc"),
@@ -165,7 +200,7 @@ std::vector<Scenario> Scenarios() {
       {.name = "TheMainWindowFailingLeavesTheProfileAlone",
        .profileBefore = {kA, kB},
        .script = "dump windows\nkey n\necho never\n",
-       .output = {"text=\"WINAPP\""},
+       .output = {"text=\"WINAPP\"", "(error 1): Desk16Window."},
        .absent = {"never", "RFL Test"},
        .profileAfter = kUnchanged,
        .exitCode = 4,
@@ -175,7 +210,7 @@ std::vector<Scenario> Scenarios() {
       {.name = "TheMainWindowFailingAndTheUserGoingOnLeavesTheProfileAlone",
        .profileBefore = {kA, kB},
        .script = "key y\necho again\ndump windows\nkey y\necho never\n",
-       .output = {"again\n", "text=\"WINAPP\""},
+       .output = {"again\n", "text=\"WINAPP\"", "(error 3)"},
        .absent = {"never", "RFL Test"},
        .profileAfter = kUnchanged,
        .exitCode = 4,
@@ -183,7 +218,7 @@ std::vector<Scenario> Scenarios() {
       {.name = "ANoteFailingStillTakesTheEntryOffWhenTheUserGoesOn",
        .profileBefore = {kA, kB},
        .script = "key alt+f 1\ndump windows\nkey y\necho on\ndump windows\ndump menu\n" + kExit,
-       .output = {"text=\"WINAPP\"", "on\n", FileMenuDump({kB})},
+       .output = {"text=\"WINAPP\"", "(error 1): SPOPUP.", "on\n", FileMenuDump({kB})},
        .profileAfter = ProfileText({kB}),
        .environment = {{"DESK16_FAIL_CREATE", "SPOPUP"}},
        .check =
@@ -209,6 +244,7 @@ TEST_P(RflScenarioTest, Runs) {
     session.WriteProfile(ProfileText(scenario.profileBefore));
   }
   for (const std::string& file : scenario.files) {
+    std::filesystem::create_directories(std::filesystem::path(session.PathOf(file)).parent_path());
     std::ofstream(session.PathOf(file));
   }
   std::optional<std::string> before = session.Profile();

@@ -11,6 +11,7 @@
 #include <iterator>
 
 #include "ChildProcess.h"
+#include "PngImage.h"
 #include "ProgramOutcome.h"
 
 namespace desk16::testing {
@@ -123,7 +124,17 @@ TEST_F(ScriptEndToEndTest, MenusOpenFollowAndChooseFromTheKeyboardAndTheMouse) {
        "open system\nselected 61728\n", "WM_QUERYENDSESSION to main\n"});
   std::string closing = outcome.output.substr(outcome.output.find("selected none\n"));
   EXPECT_EQ(closing.find("WM_LBUTTONDOWN"), std::string::npos) << "the closing click went nowhere";
-  EXPECT_EQ(ReadFile(PathOf("menus.png")).substr(0, 8), "\x89PNG\r\n\x1a\n");
+  // The shot: File lit on the bar, its drop-down below with Print greyed (row 95..115).
+  std::optional<PngImage> shot = PngImage::Read(PathOf("menus.png"));
+  ASSERT_TRUE(shot);
+  EXPECT_EQ(shot->Pixel(46, 55), 0x000080u) << "the File title in the highlight colour";
+  bool grey = false;
+  for (int y = 95; y < 115; ++y) {
+    for (int x = 45; x < 190; ++x) {
+      grey = grey || shot->Pixel(x, y) == 0xC0C0C0u;
+    }
+  }
+  EXPECT_TRUE(grey) << "Print in the grey text colour";
 }
 
 TEST_F(ScriptEndToEndTest, ProfilesNamedWithoutADirectoryGoToTheSystemDirectory) {

@@ -183,11 +183,73 @@ TEST_F(ApplicationTest, TheActiveKeyboardHandlerWindowGetsItsKeysAsADialogDoes) 
   }
 }
 
-TEST_F(ApplicationTest, AModelessDialogIsServedByTheLoopAndCancelDestroysItsWindow) {
+constexpr UINT kExitButton = 7;
+
+// A main window whose push button is its exit: the click that ends it comes from a child that
+// goes, with the whole window, while it is still handling that click.
+class ExitButtonWindow : public WindowObject {
+ public:
+  explicit ExitButtonWindow(Trace& trace) : WindowObject(nullptr, "exit"), trace_(trace) {}
+  ~ExitButtonWindow() override { trace_.push_back("~exit"); }
+  void SetUp() override {
+    button = CreateWindow("BUTTON", "Exit", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 10, 10, 60, 20,
+                          Handle(), ChildIdMenu(kExitButton), HINSTANCE(), nullptr);
+  }
+  const HandlerTable& Handlers() const override {
+    static const HandlerTable table(WindowObject::Handlers(),
+                                    {OnCommand(kExitButton, &ExitButtonWindow::ExitCommand)});
+    return table;
+  }
+  HWND button;
+
+ private:
+  Trace& trace_;
+};
+
+class ExitButtonApplication : public Application {
+ public:
+  explicit ExitButtonApplication(Trace& trace)
+      : Application("EXIT", HINSTANCE(), SW_SHOWNORMAL), trace_(trace) {}
+  std::unique_ptr<WindowObject> CreateMainWindow() override {
+    return std::make_unique<ExitButtonWindow>(trace_);
+  }
+
+ private:
+  Trace& trace_;
+};
+
+TEST_F(ApplicationTest, AMainWindowDeletedWhileItsButtonNotifiesItEndsTheLoopCleanly) {
+  ExitButtonApplication exiting(trace);
+  exiting.Start();
+  HWND button = static_cast<ExitButtonWindow&>(*exiting.MainWindow()).button;
+  RECT place;
+  GetWindowRect(button, &place);
+  POINT middle = MakePoint((place.left + place.right) / 2, (place.top + place.bottom) / 2);
+  display.Feed([middle](InputSink& sink) {
+    sink.MouseMoved(middle);
+    sink.MouseButtonChanged(MouseButton::Left, KeyAction::Press, middle);
+    sink.MouseButtonChanged(MouseButton::Left, KeyAction::Release, middle);
+  });
+  EXPECT_EQ(exiting.Run(), 0);
+  EXPECT_EQ(trace, (Trace{"~exit"}));
+  EXPECT_EQ(exiting.MainWindow(), nullptr);
+  EXPECT_FALSE(IsWindow(button));
+}
+
+// The framework's own File Open template, run as a plain dialog that says when it is deleted.
+class TracedDialog : public DialogObject {
+ public:
+  explicit TracedDialog(Trace& trace) : DialogObject(nullptr, "Desk16FileOpen"), trace_(trace) {}
+  ~TracedDialog() override { trace_.push_back("~dialog"); }
+
+ private:
+  Trace& trace_;
+};
+
+TEST_F(ApplicationTest, AModelessDialogIsServedByTheLoopAndCancelDeletesIt) {
   application.Start();
-  // The framework's own File Open template, run as a plain modeless dialog.
-  WindowObject* dialog =
-      application.MakeWindow(std::make_unique<DialogObject>(nullptr, "Desk16FileOpen"));
+  trace.clear();
+  WindowObject* dialog = application.MakeWindow(std::make_unique<TracedDialog>(trace));
   ASSERT_NE(dialog, nullptr);
   HWND dialogWindow = dialog->Handle();
   HWND edit = GetDlgItem(dialogWindow, 100);
@@ -206,6 +268,8 @@ TEST_F(ApplicationTest, AModelessDialogIsServedByTheLoopAndCancelDestroysItsWind
   EXPECT_NE(focusAfterTab, edit);
   EXPECT_TRUE(focusInDialog);
   EXPECT_FALSE(IsWindow(dialogWindow));
+  // The application let go of it at once, not when it ends itself.
+  EXPECT_EQ(trace, (Trace{"~dialog"}));
 }
 
 }  // namespace

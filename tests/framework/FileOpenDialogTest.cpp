@@ -1,6 +1,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/api/controls.h"
 #include "platform/framework/FileOpenDialog.h"
 #include "tests/framework/FrameworkTestSupport.h"
 #include "tests/framework/ScratchTree.h"
@@ -18,6 +19,11 @@ class FileOpenDialogTest : public FrameworkTest {
   // Runs code at the dialog's next wait for input, with the active window at that moment.
   void AtNextInput(std::function<void(HWND active)> code) {
     display.Feed([code](InputSink&) { code(GetActiveWindow()); });
+  }
+  static std::string ItemText(HWND dialog, INT id) {
+    char text[FileOpenDialog::kNameBufferSize] = {};
+    GetDlgItemText(dialog, id, text, sizeof text);
+    return text;
   }
 
   ScratchTree tree;
@@ -49,24 +55,59 @@ TEST_F(FileOpenDialogTest, ANameHoldingALineBreakIsRefusedAndTheDialogStays) {
   }
 }
 
+// OK on a directory that cannot be read says so in a box over the dialog; the dialog then still
+// lists the directory it was in.
+TEST_F(FileOpenDialogTest, AnUnreadableDirectoryIsReportedAndTheDialogStaysWhereItWas) {
+  tree.AddDirectory("Locked");
+  if (!tree.DenyAccess("Locked")) {
+    GTEST_SKIP() << "this user reads a directory without permissions";
+  }
+  char buffer[FileOpenDialog::kNameBufferSize];
+  std::strcpy(buffer, tree.Path("*.pas").c_str());
+  HWND dialogWindow;
+  HWND boxWindow;
+  HWND activeAfterBox;
+  std::string directoryAfterBox;
+  AtNextInput([&](HWND active) {
+    dialogWindow = active;
+    SetDlgItemText(active, FileOpenDialog::kNameEditId, "Locked");
+  });
+  FeedKey(VK_RETURN);
+  AtNextInput([&](HWND active) { boxWindow = active; });
+  FeedKey(VK_RETURN);
+  AtNextInput([&](HWND active) {
+    activeAfterBox = active;
+    directoryAfterBox = ItemText(active, FileOpenDialog::kDirectoryStaticId);
+  });
+  FeedKey(VK_ESCAPE);
+  FileOpenDialog dialog(nullptr, buffer);
+  EXPECT_EQ(dialog.Execute(), 0);
+  EXPECT_NE(boxWindow, dialogWindow);
+  EXPECT_EQ(activeAfterBox, dialogWindow);
+  EXPECT_EQ(directoryAfterBox, tree.Root());
+}
+
 TEST_F(FileOpenDialogTest, TheEditShowsTheStartsLastPartAndTheStaticItsDirectory) {
   std::string start = tree.Path("first.pas");
   char buffer[FileOpenDialog::kNameBufferSize];
   std::strcpy(buffer, start.c_str());
   std::string edit;
   std::string directory;
+  DWORD selection = 0;
   AtNextInput([&](HWND active) {
-    char text[FileOpenDialog::kNameBufferSize] = {};
-    GetDlgItemText(active, FileOpenDialog::kNameEditId, text, sizeof text);
-    edit = text;
-    GetDlgItemText(active, FileOpenDialog::kDirectoryStaticId, text, sizeof text);
-    directory = text;
+    edit = ItemText(active, FileOpenDialog::kNameEditId);
+    directory = ItemText(active, FileOpenDialog::kDirectoryStaticId);
+    selection = static_cast<DWORD>(
+        SendDlgItemMessage(active, FileOpenDialog::kNameEditId, EM_GETSEL, 0, 0));
     EXPECT_EQ(GetFocus(), GetDlgItem(active, FileOpenDialog::kNameEditId));
   });
   FeedKey(VK_RETURN);
   FileOpenDialog dialog(nullptr, buffer);
   EXPECT_EQ(dialog.Execute(), 1);
   EXPECT_EQ(edit, "first.pas");
+  // The whole name is selected, for typing over.
+  EXPECT_EQ(LOWORD(selection), 0);
+  EXPECT_EQ(HIWORD(selection), edit.size());
   EXPECT_EQ(directory, tree.Root());
   EXPECT_EQ(std::string(buffer), start);
 }

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -20,7 +19,7 @@ constexpr size_t kBufferSize = 80;
 class FileOpenStateTest : public testing::Test {
  protected:
   void SetUp() override {
-    for (const char* file : {"b.txt", "DEMO.PAS", "a.pas", "Zeta.pas", ".hidden.pas",
+    for (const char* file : {"b.txt", "DEMO.PAS", "a.pas", "Zeta.pas", ".hidden.pas", "Makefile",
                              "sub/inner.pas", "sub/deeper/x.c"}) {
       tree.AddFile(file);
     }
@@ -70,6 +69,8 @@ struct SubmitCase {
 TEST_F(FileOpenStateTest, OkTextsChangeDirectoryListAgainOrChooseAFile) {
   const SubmitCase cases[] = {
       {"new", Outcome::Chosen, ".", "new.pas", "*.pas"},
+      // A file of that very name is that file, as when it is picked from a list of "*".
+      {"Makefile", Outcome::Chosen, ".", "Makefile", "*.pas"},
       {"notes.txt", Outcome::Chosen, ".", "notes.txt", "*.pas"},
       {"Demo.PAS", Outcome::Chosen, ".", "Demo.PAS", "*.pas"},
       {"notes.", Outcome::Chosen, ".", "notes.", "*.pas"},
@@ -125,15 +126,30 @@ TEST_F(FileOpenStateTest, APathThatWouldNotFitTheBufferIsRefusedNeverCut) {
   EXPECT_EQ(state.Text().size(), kBufferSize - 1);
 }
 
-TEST_F(FileOpenStateTest, AnUnreadableDirectoryIsRefused) {
-  if (geteuid() == 0) {
-    GTEST_SKIP() << "permissions do not stop the superuser";
+// The typed name is clean, but the directory it lands in is not: the whole path would break the
+// profile line it is kept in.
+TEST_F(FileOpenStateTest, APathThroughADirectoryNamedWithALineBreakIsRefused) {
+  tree.AddDirectory("two\nlines");
+  FileOpenState state = Start("*.pas");
+  ASSERT_EQ(state.OpenListedDirectory("[two\nlines]"), Outcome::Listed);
+  EXPECT_EQ(state.Submit("clean"), Outcome::Refused);
+  EXPECT_NE(state.Text().find("line break"), std::string::npos);
+  EXPECT_EQ(state.Directory(), tree.Path("two\nlines"));
+}
+
+TEST_F(FileOpenStateTest, AnUnreadableDirectoryIsRefusedAndAStartThereFallsBack) {
+  if (!tree.DenyAccess("Other")) {
+    GTEST_SKIP() << "this user reads a directory without permissions";
   }
-  std::filesystem::permissions(tree.Path("Other"), std::filesystem::perms::none);
   FileOpenState state = Start("*.pas");
   EXPECT_EQ(state.Submit("Other"), Outcome::Refused);
+  EXPECT_NE(state.Text().find("Other"), std::string::npos);
   EXPECT_EQ(state.Directory(), tree.Root());
-  std::filesystem::permissions(tree.Path("Other"), std::filesystem::perms::owner_all);
+  EXPECT_EQ(state.Listing().Files(), (Names{"a.pas", "DEMO.PAS", "Zeta.pas"}));
+
+  FileOpenState fellBack = Start(tree.Path("Other/kept.pas"));
+  EXPECT_EQ(fellBack.Directory(), tree.Root());
+  EXPECT_EQ(fellBack.Pattern(), "kept.pas");
 }
 
 struct PathCase {
@@ -156,12 +172,7 @@ TEST(FilePath, ResolvesDotsAndSlashesKeepingCase) {
   }
 }
 
-TEST(FilePath, PatternsMatchWithoutRegardToCase) {
-  EXPECT_TRUE(FilePath::Matches("*.pas", "DEMO.PAS"));
-  EXPECT_TRUE(FilePath::Matches("d?mo.*", "demo.pas"));
-  EXPECT_TRUE(FilePath::Matches("*a*b*c", "xxaxxbxxbxc"));
-  EXPECT_FALSE(FilePath::Matches("*.pas", "demo.pa"));
-  EXPECT_FALSE(FilePath::Matches("?", ""));
+TEST(FilePath, AnExtensionFollowsTheLastDotOfTheLastPartButNotALeadingOne) {
   EXPECT_EQ(FilePath::Extension("/dir.d/first.pas"), ".pas");
   EXPECT_EQ(FilePath::Extension(".profile"), "");
   EXPECT_EQ(FilePath::Extension("*.pas"), ".pas");

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace desk16 {
 
@@ -18,9 +19,16 @@ class ScratchTree {
   // Makes an empty file (its directories too).
   void AddFile(const std::string& relative) const;
   void AddDirectory(const std::string& relative) const;
+  // Takes every permission off a directory of the tree. The superuser reads it all the same, so
+  // for one this thread's file-system user becomes an ordinary one until the tree goes (the
+  // tree is readable to all, so the rest of it stays readable). Answers whether the directory
+  // can no longer be read.
+  bool DenyAccess(const std::string& relative);
 
  private:
   std::string root_;
+  std::vector<std::string> denied_;
+  bool fileSystemUserLowered_ = false;
 };
 
 }  // namespace desk16

@@ -300,5 +300,37 @@ TEST_F(WindowObjectTest, AHandlerOfWmNcCalcSizeSetsTheClientAreaAtCreation) {
   EXPECT_EQ(client.bottom, 50 - 18);
 }
 
+// Keeps what each Paint call was given.
+class PaintedWindow : public WindowObject {
+ public:
+  PaintedWindow() : WindowObject(nullptr, "painted") {
+    Attributes().style = WS_OVERLAPPEDWINDOW | WS_VISIBLE;
+  }
+  void Paint(HDC dc, PAINTSTRUCT& paint) override {
+    ++calls;
+    dcMatches = dc && dc == paint.hdc;
+    painted = paint.rcPaint;
+  }
+  int calls = 0;
+  bool dcMatches = false;
+  RECT painted{};
+};
+
+TEST_F(WindowObjectTest, PaintRunsBetweenBeginPaintAndEndPaintWithTheInvalidArea) {
+  PaintedWindow window;
+  ASSERT_TRUE(window.Create());
+  UpdateWindow(window.Handle());
+  window.calls = 0;
+  RECT area{5, 6, 25, 16};
+  InvalidateRect(window.Handle(), &area, TRUE);
+  UpdateWindow(window.Handle());
+  EXPECT_EQ(window.calls, 1);
+  EXPECT_TRUE(window.dcMatches);
+  EXPECT_EQ(window.painted.left, 5);
+  EXPECT_EQ(window.painted.bottom, 16);
+  // EndPaint validated the area: nothing is left to paint.
+  EXPECT_FALSE(GetUpdateRect(window.Handle(), nullptr, FALSE));
+}
+
 }  // namespace
 }  // namespace desk16

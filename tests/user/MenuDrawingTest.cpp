@@ -96,6 +96,34 @@ TEST_F(MenuTest, TheLitTitleAndTheSelectedItemAreDrawnInTheHighlightColours) {
       << "File lit with its first item, then the bar plain again";
 }
 
+TEST_F(MenuTest, MovingTheSelectionRepaintsTheTwoItemsAndNothingElse) {
+  HWND window = MakeMenuWindow();
+  HMENU file = GetSubMenu(GetMenu(window), 0);
+  std::vector<RECT> damage;
+  RECT twoRows{};
+  FeedKeys({{VK_MENU, 'F'}, {VK_DOWN}});
+  FeedAction([&] {
+    damage = display.LastDamage();
+    HDC dc = GetDC(HWND());
+    DropDownLayout layout = DropDownLayout::Measure(*Menu::FromHandle(file), dc);
+    ReleaseDC(HWND(), dc);
+    POINT origin = DropDownOrigin(0);
+    twoRows = Offset(BoundingBox(layout.Item(0), layout.Item(1)), origin.x + SystemMetrics::kBorder,
+                     origin.y + SystemMetrics::kBorder);
+  });
+  FeedKeys({{VK_ESCAPE}, {VK_ESCAPE}});
+  Run();
+  ASSERT_FALSE(damage.empty());
+  RECT repainted = damage.front();
+  for (const RECT& rect : damage) {
+    repainted = BoundingBox(repainted, rect);
+  }
+  EXPECT_TRUE(SameRect(repainted, twoRows))
+      << "repainted " << repainted.left << "," << repainted.top << "," << repainted.right << ","
+      << repainted.bottom << "; the rows of New and Open lie at " << twoRows.left << ","
+      << twoRows.top << "," << twoRows.right << "," << twoRows.bottom;
+}
+
 TEST_F(MenuTest, AnAmpersandPairIsOneAmpersandAndOnlyTheMnemonicIsUnderlined) {
   PaintedDropDown painted(MenuOf({{MF_STRING, "&1 R&&D.pas"}}));
   // What the user must see: "1 R&D.pas" written plainly, and the underline under the 1.
@@ -119,11 +147,15 @@ TEST_F(MenuTest, AnAmpersandPairIsOneAmpersandAndOnlyTheMnemonicIsUnderlined) {
   EXPECT_GT(differing, 0) << "the 1 is underlined";
 }
 
-TEST_F(MenuTest, GreyedItemsAreDrawnInTheGrayTextColour) {
-  PaintedDropDown painted(MenuOf({{MF_STRING | MF_GRAYED, "&Print"}, {MF_STRING, "&Print"}}));
-  EXPECT_TRUE(painted.Holds(painted.Row(0), GetSysColor(COLOR_GRAYTEXT)));
-  EXPECT_FALSE(painted.Holds(painted.Row(0), GetSysColor(COLOR_MENUTEXT)));
-  EXPECT_TRUE(painted.Holds(painted.Row(1), GetSysColor(COLOR_MENUTEXT)));
+TEST_F(MenuTest, GreyedAndDisabledItemsAreDrawnInTheGrayTextColour) {
+  PaintedDropDown painted(MenuOf({{MF_STRING | MF_GRAYED, "&Print"},
+                                  {MF_STRING | MF_DISABLED, "&Print"},
+                                  {MF_STRING, "&Print"}}));
+  for (size_t position : {0, 1}) {
+    EXPECT_TRUE(painted.Holds(painted.Row(position), GetSysColor(COLOR_GRAYTEXT))) << position;
+    EXPECT_FALSE(painted.Holds(painted.Row(position), GetSysColor(COLOR_MENUTEXT))) << position;
+  }
+  EXPECT_TRUE(painted.Holds(painted.Row(2), GetSysColor(COLOR_MENUTEXT)));
 }
 
 TEST_F(MenuTest, TheCheckMarkIsDrawnInTheLeftMargin) {
@@ -136,6 +168,25 @@ TEST_F(MenuTest, TheCheckMarkIsDrawnInTheLeftMargin) {
   EXPECT_TRUE(painted.Holds(margin(0), GetSysColor(COLOR_MENUTEXT)));
   EXPECT_FALSE(painted.Holds(margin(1), GetSysColor(COLOR_MENUTEXT)));
   EXPECT_EQ(GetMenuCheckMarkDimensions() & 0xFFFF, SystemMetrics::kMenuCheckMark);
+}
+
+TEST_F(MenuTest, ASeparatorIsALineAndANestedDropDownsItemEndsInAnArrow) {
+  HMENU menu = MenuOf({{MF_STRING, "&Open"}, {MF_SEPARATOR, nullptr}});
+  AppendMenu(menu, MF_POPUP, PopupMenuId(CreatePopupMenu()), "&Recent");
+  PaintedDropDown painted(menu);
+  COLORREF ink = GetSysColor(COLOR_MENUTEXT);
+  RECT line = painted.Row(1);
+  int middle = (line.top + line.bottom) / 2;
+  for (int x = line.left; x < line.right; ++x) {
+    ASSERT_EQ(painted.At(x, middle), ink) << "the separator's line at " << x;
+  }
+  auto arrowArea = [&](size_t position) {
+    RECT row = painted.Row(position);
+    row.left = row.right - SystemMetrics::kMenuArrow;
+    return row;
+  };
+  EXPECT_TRUE(painted.Holds(arrowArea(2), ink));
+  EXPECT_FALSE(painted.Holds(arrowArea(0), ink)) << "a plain item has no arrow";
 }
 
 TEST_F(MenuTest, TextAfterATabIsRightAlignedWithItsAmpersandShown) {

@@ -141,6 +141,26 @@ TEST_F(MenuTest, AltWithALetterNoTitleHasAsksTheOwnerThenBeeps) {
   EXPECT_EQ(display.Beeps(), 1);
 }
 
+TEST_F(MenuTest, TheKeyThatEndsTrackingTypesNothingIntoTheWindow) {
+  const std::vector<std::vector<UINT>> endings[] = {
+      {{kAlt, 'F'}, {VK_RETURN}},
+      {{kAlt, 'F'}, {VK_ESCAPE}, {VK_ESCAPE}},
+      {{kAlt}, {VK_ESCAPE}},
+      {{kAlt, 'F'}, {'N'}},
+  };
+  for (const auto& keys : endings) {
+    HWND window = MakeMenuWindow();
+    log.Clear();
+    FeedKeys(keys);
+    FeedKeys({{VK_RETURN}});  // typed once the menus are gone: this one is the window's
+    Run();
+    std::vector<RecordedMessage> typed = log.Matching(window, WM_CHAR);
+    ASSERT_EQ(typed.size(), 1u) << "after " << keys.size() << " chords";
+    EXPECT_EQ(typed[0].wParam, WPARAM{'\r'});
+    DestroyWindow(window);
+  }
+}
+
 struct MouseRow {
   const char* name;
   // Builds the gestures for the row on the window with the fixture's menu.
@@ -337,28 +357,55 @@ TEST_F(MenuTest, AnOwnerMayChangeTheMenuWhenItsDropDownOpens) {
   EXPECT_EQ(Commands(window), (std::vector<ChosenCommand>{Command(150)}));
 }
 
-TEST_F(MenuTest, AnOwnerThatDestroysItselfWhileItsMenuOpensEndsTheTracking) {
-  HWND window = MakeMenuWindow();
-  log.OnMessage(WM_INITMENUPOPUP, [&](HWND target, WPARAM, LPARAM) {
-    DestroyWindow(target);
-    return 0;
-  });
-  FeedKeys({{kAlt, 'F'}});
-  FeedAction([&] { looks.push_back(MenuTracker::Describe(window)); });
-  FeedKeys({{VK_ESCAPE}});
-  Run();
-  EXPECT_FALSE(IsWindow(window));
-  EXPECT_EQ(looks, (std::vector<std::string>{""}));
-  EXPECT_EQ(DropDownOrigin(0).x, 0) << "no drop-down is left on the screen";
+// The owner may destroy itself in any message the tracking sends it: the tracking ends there,
+// whatever it was about to do next (open the system menu, follow a mnemonic), and leaves no
+// drop-down behind.
+TEST_F(MenuTest, AnOwnerThatDestroysItselfInAnyMenuMessageEndsTheTracking) {
+  struct Case {
+    const char* name;
+    UINT message;
+    std::vector<std::vector<UINT>> keys;
+  };
+  const Case cases[] = {
+      {"WM_INITMENUPOPUP of a title", WM_INITMENUPOPUP, {{kAlt, 'F'}}},
+      {"WM_INITMENUPOPUP of a nested drop-down", WM_INITMENUPOPUP, {{kAlt, 'F'}, {'R'}}},
+      {"WM_INITMENU", WM_INITMENU, {{kAlt, 'F'}}},
+      {"WM_MENUSELECT before the system menu opens", WM_MENUSELECT, {{kAlt, VK_SPACE}}},
+      {"WM_MENUSELECT before a title opens", WM_MENUSELECT, {{kAlt, 'F'}}},
+      {"WM_MENUSELECT on moving to the next title", WM_MENUSELECT, {{kAlt}, {VK_RIGHT}}},
+      {"WM_MENUCHAR", WM_MENUCHAR, {{kAlt, 'Q'}}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    HWND window = MakeMenuWindow();
+    log.OnMessage(test.message, [&](HWND target, WPARAM, LPARAM) {
+      DestroyWindow(target);
+      return 0;
+    });
+    looks.clear();
+    FeedKeys(test.keys);
+    FeedAction([&] { looks.push_back(MenuTracker::Describe(window)); });
+    FeedKeys({{VK_ESCAPE}});
+    Run();
+    log.Clear();
+    EXPECT_FALSE(IsWindow(window));
+    EXPECT_EQ(looks, (std::vector<std::string>{""}));
+    EXPECT_TRUE(MenuTracker::OpenDropDowns().empty()) << "no drop-down is left open";
+    EXPECT_EQ(DropDownOrigin(0).x, 0) << "no drop-down is left on the screen";
+  }
 }
 
-TEST_F(MenuTest, DropDownsStayOnTheScreen) {
+TEST_F(MenuTest, DropDownsStayOnTheScreenAndLeaveTheOwnerActive) {
   HWND window = MakeTopLevel("Edge", WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{560, 380, 640, 480},
                              MakeTestMenuBar());
   Pump();
   std::vector<RECT> placed;
+  HWND active{};
+  HWND focus{};
   FeedKeys({{kAlt, 'F'}, {'R'}});
   FeedAction([&] {
+    active = GetActiveWindow();
+    focus = GetFocus();
     for (HWND each : WindowSystem::Get().tree->TopLevelWindows()) {
       if (each != window) {
         RECT rect;
@@ -370,6 +417,8 @@ TEST_F(MenuTest, DropDownsStayOnTheScreen) {
   FeedKeys({{VK_ESCAPE}, {VK_ESCAPE}, {VK_ESCAPE}});
   Run();
   ASSERT_EQ(placed.size(), 2u) << "File and its nested drop-down";
+  EXPECT_EQ(active, window) << "a drop-down is never activated";
+  EXPECT_EQ(focus, window) << "nor does it take the focus";
   for (const RECT& rect : placed) {
     EXPECT_GE(rect.left, 0);
     EXPECT_LE(rect.right, 640);

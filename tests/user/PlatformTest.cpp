@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "platform/api/desk16.h"
+#include "platform/user/CreationFailure.h"
 
 namespace desk16 {
 namespace {
@@ -58,6 +59,7 @@ TEST(Platform, NothingOnePlatformKeptReachesTheNext) {
     menu = CreateMenu();
     ASSERT_TRUE(AppendMenu(menu, MF_STRING, 1, "&One"));
     EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), kDefaultScreenWidth);
+    CreationFailure::FailNext("BUTTON");
   }
   Platform second(PlatformSettings{nullptr, ScreenSize{800, 600}});
   EXPECT_EQ(GetSysColor(COLOR_WINDOW), defaultWindowColor);
@@ -70,6 +72,9 @@ TEST(Platform, NothingOnePlatformKeptReachesTheNext) {
   GetWindowRect(GetDesktopWindow(), &desktop);
   EXPECT_EQ(desktop.right, 800);
   EXPECT_EQ(desktop.bottom, 600);
+  HWND button = CreateWindow("BUTTON", "", WS_POPUP, 0, 0, 10, 10, HWND(), HMENU(), HINSTANCE(),
+                             nullptr);
+  EXPECT_TRUE(button) << "the creation failure armed on the first platform went with it";
 }
 
 }  // namespace

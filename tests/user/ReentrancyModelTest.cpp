@@ -43,8 +43,39 @@ class ReentrancyModelTest : public WindowTest {
     EXPECT_TRUE(!GetCapture() || IsWindow(GetCapture())) << "capture";
   }
 
+  // A control of the system's classes in parent, covering most of it so that clicks reach it:
+  // its notifications and the focus it takes send to windows the model may destroy.
+  void MakeControl(HWND parent, std::mt19937& random) {
+    struct Kind {
+      const char* className;
+      DWORD style;
+    };
+    static const Kind kinds[] = {
+        {"BUTTON", BS_AUTORADIOBUTTON | WS_GROUP},
+        {"BUTTON", BS_AUTORADIOBUTTON},
+        {"BUTTON", BS_PUSHBUTTON},
+        {"EDIT", WS_BORDER},
+        {"LISTBOX", LBS_NOTIFY | WS_VSCROLL},
+        {"SCROLLBAR", SBS_VERT},
+    };
+    const Kind& kind = kinds[std::uniform_int_distribution<size_t>(0, 5)(random)];
+    HWND control = CreateWindow(kind.className, "&Choice", WS_CHILD | WS_VISIBLE | kind.style, 0,
+                                0, 120, 90, parent, ChildIdMenu(7), HINSTANCE(), nullptr);
+    if (!control) {
+      return;
+    }
+    made_.push_back(control);
+    if (std::string(kind.className) == "LISTBOX") {
+      for (const char* item : {"one", "two", "three", "four", "five", "six", "seven", "eight"}) {
+        SendMessage(control, LB_ADDSTRING, 0, PointerParameter(const_cast<char*>(item)));
+      }
+    } else if (std::string(kind.className) == "SCROLLBAR") {
+      SetScrollRange(control, SB_CTL, 0, 10, FALSE);
+    }
+  }
+
   void Step(std::mt19937& random) {
-    int choice = std::uniform_int_distribution<int>(0, 13)(random);
+    int choice = std::uniform_int_distribution<int>(0, 14)(random);
     HWND target = Pick(random);
     switch (choice) {
       case 0:
@@ -109,6 +140,11 @@ class ReentrancyModelTest : public WindowTest {
       case 12:
         WindowSystem::Get().input.EndSession(SessionEndKind::Cancellable);
         break;
+      case 13:
+        if (target) {
+          MakeControl(target, random);
+        }
+        break;
       default:
         Pump();
         break;
@@ -141,7 +177,7 @@ TEST_F(ReentrancyModelTest, RandomDestructionFromInsideSendsKeepsEverythingConsi
                        WM_NCLBUTTONDOWN, WM_KEYDOWN,         WM_CHAR,
                        WM_NCHITTEST,     WM_NCCALCSIZE,      WM_GETMINMAXINFO,
                        WM_ENABLE,        WM_QUERYENDSESSION, WM_ENDSESSION,
-                       WM_NCCREATE}) {
+                       WM_NCCREATE,      WM_COMMAND,         WM_VSCROLL}) {
     destroyer(message);
   }
   for (int step = 0; step < 400; ++step) {

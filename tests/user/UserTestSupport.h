@@ -68,6 +68,7 @@ class MemoryDisplay : public DisplayBackend {
   void WaitForInput(InputSink& sink, std::optional<uint32_t> deadline) override;
   void Present(const ScreenPixels&, std::span<const RECT> damaged) override {
     presented_ += damaged.size();
+    lastDamage_.assign(damaged.begin(), damaged.end());
   }
   void SetTitle(const std::string& title) override { title_ = title; }
   void SetCursor(CursorShape) override {}
@@ -75,6 +76,8 @@ class MemoryDisplay : public DisplayBackend {
 
   void Advance(uint32_t milliseconds) { clock_ += milliseconds; }
   size_t Presented() const { return presented_; }
+  // The rectangles of the screen the last presentation changed.
+  const std::vector<RECT>& LastDamage() const { return lastDamage_; }
   int Beeps() const { return beeps_; }
   const std::string& Title() const { return title_; }
   // The deadline the last wait for input was given.
@@ -84,6 +87,7 @@ class MemoryDisplay : public DisplayBackend {
   std::deque<Input> inputs_;
   uint32_t clock_ = 1000;
   size_t presented_ = 0;
+  std::vector<RECT> lastDamage_;
   int beeps_ = 0;
   std::string title_;
   std::optional<uint32_t> lastDeadline_;
