@@ -5,6 +5,7 @@
 
 #include "platform/api/gdi.h"
 #include "platform/kernel/Diagnostic.h"
+#include "platform/user/DialogState.h"
 #include "platform/user/RectMath.h"
 #include "platform/user/SystemIcons.h"
 #include "platform/user/SystemMetrics.h"
@@ -150,17 +151,21 @@ void MessageBoxDialog::Centre(HWND dialog) {
                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+bool MessageBoxDialog::OkAlone(HWND dialog) {
+  bool okAlone = static_cast<bool>(GetDlgItem(dialog, IDOK));
+  for (INT other = IDCANCEL; other <= IDNO; ++other) {
+    okAlone = okAlone && !GetDlgItem(dialog, other);
+  }
+  return okAlone;
+}
+
 void MessageBoxDialog::Answer(HWND dialog, INT id) {
   if (id >= IDOK && id <= IDNO && GetDlgItem(dialog, id)) {
     EndDialog(dialog, id);
     return;
   }
   // Esc and Close mean Cancel, or OK when OK is all there is.
-  bool okAlone = static_cast<bool>(GetDlgItem(dialog, IDOK));
-  for (INT other = IDCANCEL; other <= IDNO; ++other) {
-    okAlone = okAlone && !GetDlgItem(dialog, other);
-  }
-  if (id == IDCANCEL && okAlone) {
+  if (id == IDCANCEL && OkAlone(dialog)) {
     EndDialog(dialog, IDOK);
   }
 }
@@ -172,6 +177,10 @@ BOOL MessageBoxDialog::Procedure(HWND dialog, UINT message, WPARAM wParam, LPARA
       LRESULT defaultId = SendMessage(dialog, DM_GETDEFID, 0, 0);
       SendMessage(dialog, WM_NEXTDLGCTL, GetDlgItem(dialog, LOWORD(PackedValue(defaultId))).Value(),
                   TRUE);
+      // Yes/No and Abort/Retry/Ignore must be answered: Close cannot take the box away.
+      if (!GetDlgItem(dialog, IDCANCEL) && !OkAlone(dialog)) {
+        DialogState::ForbidClose(dialog);
+      }
       MessageBeep(static_cast<UINT>(PackedValue(lParam)) & MB_ICONMASK);
       return FALSE;
     }

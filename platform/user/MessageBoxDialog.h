@@ -47,6 +47,7 @@ class MessageBoxDialog {
                          const std::vector<Button>& buttons, UINT flags);
   static BOOL Procedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
   static void Centre(HWND dialog);
+  static bool OkAlone(HWND dialog);
   static void Answer(HWND dialog, INT id);
   // The text's width and height in pixels, wrapped to at most maximumWidth.
   static POINT TextSize(const char* text, int maximumWidth);

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "DialogTestSupport.h"
+#include "platform/api/menu.h"
 #include "platform/user/SystemMetrics.h"
 
 namespace desk16 {
@@ -217,6 +218,32 @@ TEST_F(DialogTest, AMessageBoxTooLargeForTheScreenIsCutToItKeepingItsButtonsOnIt
     });
     FeedKey(VK_ESCAPE);
     EXPECT_EQ(MessageBox(HWND(), text.c_str(), "Large", MB_OKCANCEL | MB_ICONSTOP), IDCANCEL);
+  }
+}
+
+// Only a box that Esc answers can be closed; the others grey Close on their system menu.
+TEST_F(DialogTest, AMessageBoxWithoutCancelCannotBeClosed) {
+  struct Row {
+    UINT flags;
+    bool closes;
+    INT answer;
+  };
+  for (const Row& row : {Row{MB_OK, true, IDOK}, Row{MB_RETRYCANCEL, true, IDCANCEL},
+                         Row{MB_YESNO, false, IDNO}, Row{MB_ABORTRETRYIGNORE, false, IDIGNORE}}) {
+    SCOPED_TRACE(row.flags);
+    UINT closeState = 0;
+    FeedKey(VK_SPACE, {VK_MENU});
+    FeedCheck([&closeState] {
+      closeState = GetMenuState(GetSystemMenu(GetActiveWindow(), FALSE), SC_CLOSE, MF_BYCOMMAND);
+    });
+    FeedKey(VK_ESCAPE);
+    FeedKey(VK_ESCAPE);
+    FeedKey(VK_F4, {VK_MENU});
+    if (!row.closes) {
+      FeedKey(row.flags == MB_YESNO ? 'N' : 'I');
+    }
+    EXPECT_EQ(MessageBox(HWND(), "Text", "Close", row.flags), row.answer);
+    EXPECT_EQ((closeState & MF_GRAYED) != 0, !row.closes);
   }
 }
 
