@@ -147,6 +147,29 @@ TEST_F(WindowSwitchingTest, SwitchingKeysActivateAndRestackTopLevelWindows) {
   }
 }
 
+// As a user types it: Alt goes up only after the switch, so its release reaches the window now
+// active, which never saw Alt go down.
+TEST_F(WindowSwitchingTest, AltReleasedAfterAltEscOpensNoMenuOnTheWindowNowActive) {
+  HWND first = MakeMenuWindow();
+  HWND second = MakeMenuWindow();
+  ASSERT_EQ(GetActiveWindow(), second);
+  display.Feed([](InputSink& sink) {
+    sink.KeyChanged(KeyEvent{VK_MENU, 0x38, false, KeyAction::Press, false, ""});
+    sink.KeyChanged(KeyEvent{VK_ESCAPE, 0x01, false, KeyAction::Press, false, ""});
+    sink.KeyChanged(KeyEvent{VK_ESCAPE, 0x01, false, KeyAction::Release, false, ""});
+  });
+  display.Feed([](InputSink& sink) {
+    sink.KeyChanged(KeyEvent{VK_MENU, 0x38, false, KeyAction::Release, false, ""});
+  });
+  FeedLook(first);
+  FeedKeys({{VK_ESCAPE}, {VK_ESCAPE}});
+  Run();
+  EXPECT_EQ(GetActiveWindow(), first);
+  EXPECT_FALSE(log.Matching(first, WM_SYSKEYUP).empty()) << "Alt came up in the window now active";
+  ASSERT_EQ(looks.size(), 1u);
+  EXPECT_EQ(looks[0], "lit none\n");
+}
+
 TEST_F(WindowSwitchingTest, TheOnlyWindowMinimizedStaysActiveAndItsSystemMenuWorksByKeys) {
   HWND window = MakeMenuWindow();
   HWND child = MakeChild(window, 1, RECT{0, 0, 20, 20});
