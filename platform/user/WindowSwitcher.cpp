@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/user/WindowReference.h"
 #include "platform/user/WindowSystem.h"
 
 namespace desk16 {
@@ -15,13 +16,13 @@ WindowTree& Tree() {
 }  // namespace
 
 bool WindowSwitcher::CanSwitchTo(HWND candidate, HWND active) {
-  Window* window = Tree().Find(candidate);
+  Window* window = WindowReference::Find(candidate);
   return candidate != active && window != nullptr && FocusManager::Activatable(*window);
 }
 
 bool WindowSwitcher::Owns(HWND owner, HWND window) {
-  for (Window* current = Tree().Find(window); current != nullptr && current->owner;
-       current = Tree().Find(current->owner)) {
+  for (Window* current = WindowReference::Find(window); current != nullptr && current->owner;
+       current = WindowReference::Find(current->owner)) {
     if (current->owner == owner) {
       return true;
     }
@@ -35,9 +36,12 @@ void WindowSwitcher::NextWindow(HWND active) {
   if (next == order.end()) {
     return;
   }
-  HWND chosen = *next;
+  // Restacking repaints, and a window procedure painting may destroy the chosen window.
+  WindowReference chosen(*next);
   SetWindowPos(active, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-  SetActiveWindow(chosen);
+  if (chosen.Alive()) {
+    SetActiveWindow(chosen.Handle());
+  }
 }
 
 void WindowSwitcher::PreviousWindow(HWND active) {
