@@ -1,5 +1,7 @@
 #include "platform/gdi/DeviceContextTable.h"
 
+#include <algorithm>
+
 #include "platform/api/gdi.h"
 #include "platform/gdi/GdiPlatform.h"
 #include "platform/gdi/ObjectTable.h"
@@ -12,7 +14,21 @@ DeviceContextTable& DeviceContextTable::Instance() {
 }
 
 HDC DeviceContextTable::Add(std::unique_ptr<DeviceContext> context) {
-  return HDC(table_.Add(std::move(context)));
+  HDC hdc(table_.Add(std::move(context)));
+  if (hdc) {
+    live_.push_back(hdc);
+  }
+  return hdc;
+}
+
+std::unique_ptr<DeviceContext> DeviceContextTable::Remove(HDC hdc) {
+  std::unique_ptr<DeviceContext> removed = table_.Remove(hdc.Value());
+  if (removed != nullptr) {
+    auto found = std::find(live_.begin(), live_.end(), hdc);
+    *found = live_.back();
+    live_.pop_back();
+  }
+  return removed;
 }
 
 DeviceContextState DefaultDeviceContextState() {

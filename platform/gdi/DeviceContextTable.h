@@ -22,16 +22,21 @@ class DeviceContextTable {
 
   HDC Add(std::unique_ptr<DeviceContext> context);
   DeviceContext* Find(HDC hdc) const { return table_.Find(hdc.Value()); }
-  std::unique_ptr<DeviceContext> Remove(HDC hdc) { return table_.Remove(hdc.Value()); }
+  std::unique_ptr<DeviceContext> Remove(HDC hdc);
 
+  // Visits the live contexts, in no particular order. Only a few live at once, while the
+  // values handed out spread over the whole handle range in a long run, so the walk goes
+  // through the live ones rather than through every value.
   template <typename Visitor>
   void ForEach(Visitor&& visit) const {
-    table_.ForEach(
-        [&](uint16_t value, const DeviceContext& context) { visit(HDC(value), context); });
+    for (HDC hdc : live_) {
+      visit(hdc, *table_.Find(hdc.Value()));
+    }
   }
 
  private:
   HandleTable<DeviceContext> table_;
+  std::vector<HDC> live_;
 };
 
 // The state every new context starts with: white brush, black pen, system font, black text on

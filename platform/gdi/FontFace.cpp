@@ -61,6 +61,10 @@ std::string FindSystemFontFile() {
   return found;
 }
 
+// Where the system font's package installs it. Asking fontconfig first would cost every start
+// the scan of every installed font; the file found here is used only when it is the face itself.
+constexpr const char* kPackagedSystemFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
 int CeilPixels(FT_Pos value) {
   return static_cast<int>(std::ceil(value / 64.0));
 }
@@ -82,19 +86,43 @@ std::unique_ptr<FontFace> FontFace::Load(const std::string& path, int pixelSize,
   return std::unique_ptr<FontFace>(new FontFace(std::move(handles), pixelSize));
 }
 
+std::unique_ptr<FontFace> FontFace::LoadIfSystemFace(const std::string& path) {
+  std::string ignored;
+  std::unique_ptr<FontFace> face = Load(path, kSystemPixelSize, ignored);
+  if (face == nullptr || !face->IsSystemFace()) {
+    return nullptr;
+  }
+  return face;
+}
+
+std::unique_ptr<FontFace> FontFace::LoadSystem(const std::string& packagedFile,
+                                               std::string& error) {
+  if (std::unique_ptr<FontFace> packaged = LoadIfSystemFace(packagedFile)) {
+    return packaged;
+  }
+  std::string path = FindSystemFontFile();
+  if (path.empty()) {
+    error = std::string("the system font ") + kSystemFamily + " " + kSystemStyle +
+            " is not installed; install the package " + kSystemPackage;
+    return nullptr;
+  }
+  return Load(path, kSystemPixelSize, error);
+}
+
+bool FontFace::IsSystemFace() const {
+  const FT_Face face = handles_->face;
+  return face->family_name != nullptr && face->style_name != nullptr &&
+         std::string(face->family_name) == kSystemFamily &&
+         std::string(face->style_name) == kSystemStyle;
+}
+
 FontFace* FontFace::TrySystem(std::string& error) {
   static std::unique_ptr<FontFace> system;
   static std::string systemError;
   static bool tried = false;
   if (!tried) {
     tried = true;
-    std::string path = FindSystemFontFile();
-    if (path.empty()) {
-      systemError = std::string("the system font ") + kSystemFamily + " " + kSystemStyle +
-                    " is not installed; install the package " + kSystemPackage;
-    } else {
-      system = Load(path, kSystemPixelSize, systemError);
-    }
+    system = LoadSystem(kPackagedSystemFontFile, systemError);
   }
   error = systemError;
   return system.get();

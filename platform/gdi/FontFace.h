@@ -31,6 +31,9 @@ class FontFace {
 
   // Null with a message in error when the file cannot be loaded.
   static std::unique_ptr<FontFace> Load(const std::string& path, int pixelSize, std::string& error);
+  // The system face at the system size: the file its package installs when that file holds it,
+  // else what fontconfig finds; null with the error naming the package when neither has it.
+  static std::unique_ptr<FontFace> LoadSystem(const std::string& packagedFile, std::string& error);
   // The system font, found through fontconfig; null with a message naming the package to
   // install when it is missing. Loaded once.
   static FontFace* TrySystem(std::string& error);
@@ -54,6 +57,9 @@ class FontFace {
  private:
   struct FreeTypeHandles;
   FontFace(std::unique_ptr<FreeTypeHandles> handles, int pixelSize);
+  // The face in the file at path at the system size, or null unless it is the system face.
+  static std::unique_ptr<FontFace> LoadIfSystemFace(const std::string& path);
+  bool IsSystemFace() const;
   Glyph Render(char32_t codePoint);
 
   std::unique_ptr<FreeTypeHandles> handles_;

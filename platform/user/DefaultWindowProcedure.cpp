@@ -7,7 +7,9 @@
 #include "platform/user/MoveSizeLoop.h"
 #include "platform/user/NonClientFrame.h"
 #include "platform/user/RectMath.h"
+#include "platform/user/SystemKeyCommands.h"
 #include "platform/user/WindowReference.h"
+#include "platform/user/WindowSwitcher.h"
 #include "platform/user/WindowSystem.h"
 
 namespace desk16 {
@@ -109,6 +111,16 @@ LRESULT DefaultWindowProcedure::SystemCommand(HWND window, WPARAM command, LPARA
     case SC_SIZE:
       MoveSizeLoop::Run(window, command, PointFromParameter(lParam));
       return 0;
+    case SC_NEXTWINDOW:
+      WindowSwitcher::NextWindow(window);
+      return 0;
+    case SC_PREVWINDOW:
+      WindowSwitcher::PreviousWindow(window);
+      return 0;
+    case SC_TASKLIST:
+      // There is no task list to show.
+      MessageBeep(MB_OK);
+      return 0;
     default:
       return 0;
   }
@@ -185,7 +197,8 @@ LRESULT DefaultWindowProcedure::Keys(HWND window, UINT message, WPARAM wParam, L
   MenuActivation& menus = WindowSystem::Get().menus;
   switch (message) {
     case WM_SYSKEYDOWN:
-      menus.SystemKeyDown(window, wParam, lParam);
+      menus.SystemKeyDown(wParam, lParam);
+      SystemKeyCommands::KeyDown(window, wParam, lParam);
       break;
     case WM_SYSKEYUP:
       menus.SystemKeyUp(window, wParam);
@@ -195,6 +208,7 @@ LRESULT DefaultWindowProcedure::Keys(HWND window, UINT message, WPARAM wParam, L
       break;
     default:  // WM_KEYDOWN
       menus.KeyDown();
+      SystemKeyCommands::KeyDown(window, wParam, lParam);
       break;
   }
   return 0;

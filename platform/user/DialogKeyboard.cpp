@@ -70,6 +70,10 @@ bool DialogKeyboard::KeyDown(HWND dialog, const MSG& message, UINT code) {
       Enter(dialog, focus);
       return true;
     case VK_ESCAPE:
+      // Ctrl+Esc asks the window manager for its task list; it does not cancel the dialog.
+      if (GetKeyState(VK_CONTROL) < 0) {
+        return false;
+      }
       Escape(dialog);
       return true;
     default:

@@ -38,6 +38,16 @@ DialogMode DialogState::Mode(HWND dialog) {
   return (Flags(dialog) & kModal) != 0 ? DialogMode::Modal : DialogMode::Modeless;
 }
 
+bool DialogState::CannotClose(HWND dialog) {
+  return (Flags(dialog) & kNoClose) != 0;
+}
+
+void DialogState::ForbidClose(HWND dialog) {
+  if (IsDialog(dialog)) {
+    SetWindowWord(dialog, kFlags, static_cast<WORD>(Flags(dialog) | kNoClose));
+  }
+}
+
 bool DialogState::IsEnded(HWND dialog) {
   return (Flags(dialog) & kEnded) != 0;
 }

@@ -17,6 +17,11 @@ class DialogState {
   static DLGPROC Procedure(HWND dialog);
   static DialogMode Mode(HWND dialog);
 
+  // A dialog whose Close would answer nothing (a message box without Cancel) greys Close on
+  // its system menu and ignores WM_CLOSE.
+  static bool CannotClose(HWND dialog);
+  static void ForbidClose(HWND dialog);
+
   static bool IsEnded(HWND dialog);
   static INT Result(HWND dialog);
   static void End(HWND dialog, INT result);
@@ -47,6 +52,7 @@ class DialogState {
   static constexpr WORD kIsDialog = 0x0001;
   static constexpr WORD kEnded = 0x0002;
   static constexpr WORD kModal = 0x0004;
+  static constexpr WORD kNoClose = 0x0008;
 
   static WORD Flags(HWND dialog);
 };

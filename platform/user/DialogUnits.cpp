@@ -48,4 +48,12 @@ int DialogUnits::HeightInUnits(int pixels) const {
   return (pixels * 8 + base - 1) / base;
 }
 
+int DialogUnits::WidthWithin(int pixels) const {
+  return pixels * 4 / base_.x;
+}
+
+int DialogUnits::HeightWithin(int pixels) const {
+  return pixels * 8 / base_.y;
+}
+
 }  // namespace desk16

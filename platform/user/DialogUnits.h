@@ -21,6 +21,9 @@ class DialogUnits {
   // The fewest units that cover so many pixels.
   int WidthInUnits(int pixels) const;
   int HeightInUnits(int pixels) const;
+  // The most units that fit in so many pixels.
+  int WidthWithin(int pixels) const;
+  int HeightWithin(int pixels) const;
 
  private:
   explicit DialogUnits(POINT base) : base_(base) {}

@@ -42,6 +42,9 @@ void DialogWindow::Activated(HWND dialog, WPARAM state) {
 }
 
 void DialogWindow::Close(HWND dialog) {
+  if (DialogState::CannotClose(dialog)) {
+    return;
+  }
   // Closing is cancelling, unless Cancel is there and cannot be pressed.
   HWND cancel = GetDlgItem(dialog, IDCANCEL);
   if (cancel && !IsWindowEnabled(cancel)) {

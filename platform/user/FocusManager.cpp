@@ -114,11 +114,14 @@ HWND FocusManager::SetCapture(HWND window) {
   return previous;
 }
 
+bool FocusManager::Activatable(const Window& window) {
+  return window.IsVisibleStyle() && !window.IsDisabledStyle() && window.state == WindowState::Alive;
+}
+
 HWND FocusManager::NextActivatable(WindowTree& tree, HWND leaving) const {
   for (HWND candidate : tree.TopLevelWindows()) {
     Window* window = tree.Find(candidate);
-    if (candidate != leaving && window != nullptr && window->IsVisibleStyle() &&
-        !window->IsDisabledStyle() && window->state == WindowState::Alive) {
+    if (candidate != leaving && window != nullptr && Activatable(*window)) {
       return candidate;
     }
   }
@@ -141,6 +144,12 @@ void FocusManager::Forget(HWND window) {
     if (*role == window) {
       *role = HWND();
     }
+  }
+}
+
+void FocusManager::WindowMinimizing(WindowTree& tree, HWND window) {
+  if (active_ == window && NextActivatable(tree, window)) {
+    WindowLeaving(tree, window);
   }
 }
 

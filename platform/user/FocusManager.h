@@ -23,6 +23,12 @@ class FocusManager {
   // A window is being hidden or destroyed: the focus inside it goes to its parent, the capture
   // is released and, for the active window, the next shown top-level window becomes active.
   void WindowLeaving(WindowTree& tree, HWND window);
+  // A window is being minimized: when it is active and another shown top-level window can
+  // take over, that one becomes active; otherwise the icon stays the active window, its keys
+  // coming to it as system keys.
+  void WindowMinimizing(WindowTree& tree, HWND window);
+  // Whether a top-level window may become active: shown, enabled, and not being destroyed.
+  static bool Activatable(const Window& window);
   // The window is gone for good: no role may name it any longer.
   void Forget(HWND window);
 

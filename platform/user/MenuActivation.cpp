@@ -1,5 +1,6 @@
 #include "platform/user/MenuActivation.h"
 
+#include "platform/user/SystemKeyCommands.h"
 #include "platform/user/WindowSystem.h"
 
 namespace desk16 {
@@ -10,15 +11,7 @@ MenuActivation::Tracker MenuActivation::SetTracker(Tracker tracker) {
   return previous;
 }
 
-void MenuActivation::SendToTopLevel(HWND window, WPARAM command, LPARAM lParam) {
-  Window* topLevel = WindowSystem::Get().tree->TopLevelOf(window);
-  if (topLevel != nullptr) {
-    SendMessage(topLevel->handle, WM_SYSCOMMAND, command, lParam);
-  }
-}
-
-void MenuActivation::SystemKeyDown(HWND window, WPARAM key, LPARAM lParam) {
-  bool altHeld = (PackedValue(lParam) & (1u << 29)) != 0;
+void MenuActivation::SystemKeyDown(WPARAM key, LPARAM lParam) {
   bool repeat = (PackedValue(lParam) & (1u << 30)) != 0;
   uint32_t presses = WindowSystem::Get().queue.PressesTaken();
   if (key == VK_MENU || key == VK_F10) {
@@ -30,9 +23,6 @@ void MenuActivation::SystemKeyDown(HWND window, WPARAM key, LPARAM lParam) {
     return;
   }
   menuKey_.reset();
-  if (key == VK_F4 && altHeld) {
-    SendToTopLevel(window, SC_CLOSE, 0);
-  }
 }
 
 void MenuActivation::SystemKeyUp(HWND window, WPARAM key) {
@@ -40,14 +30,16 @@ void MenuActivation::SystemKeyUp(HWND window, WPARAM key) {
                 menuKey_->presses == WindowSystem::Get().queue.PressesTaken();
   menuKey_.reset();
   if (wanted) {
-    SendToTopLevel(window, SC_KEYMENU, 0);
+    SystemKeyCommands::SendToTopLevel(window, SC_KEYMENU);
   }
 }
 
 void MenuActivation::SystemCharacter(HWND window, WPARAM character, LPARAM lParam) {
-  // The character keeps its key's lParam, whose bit 29 says whether Alt was held.
-  if ((PackedValue(lParam) & (1u << 29)) != 0) {
-    SendToTopLevel(window, SC_KEYMENU, static_cast<LPARAM>(character));
+  // The character keeps its key's lParam, whose bit 29 says whether Alt was held. Alt+Esc and
+  // Alt+Tab switch windows; the characters their keys make open no menu.
+  bool altHeld = (PackedValue(lParam) & (1u << 29)) != 0;
+  if (altHeld && !SystemKeyCommands::IsSwitchCharacter(character)) {
+    SystemKeyCommands::SendToTopLevel(window, SC_KEYMENU, static_cast<LPARAM>(character));
   }
 }
 

@@ -24,7 +24,7 @@ class MenuActivation {
   MenuTracker* Tracking() const { return tracking_; }
   void SetTracking(MenuTracker* tracking) { tracking_ = tracking; }
 
-  void SystemKeyDown(HWND window, WPARAM key, LPARAM lParam);
+  void SystemKeyDown(WPARAM key, LPARAM lParam);
   void SystemKeyUp(HWND window, WPARAM key);
   void KeyDown() { menuKey_.reset(); }
   void SystemCharacter(HWND window, WPARAM character, LPARAM lParam);
@@ -32,8 +32,6 @@ class MenuActivation {
   void Run(HWND window, WPARAM command, LPARAM lParam);
 
  private:
-  static void SendToTopLevel(HWND window, WPARAM command, LPARAM lParam);
-
   Tracker tracker_;
   MenuTracker* tracking_ = nullptr;
   // Alt or F10 as this handling saw it go down, with the queue's press count then: its release

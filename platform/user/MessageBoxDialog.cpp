@@ -5,8 +5,7 @@
 
 #include "platform/api/gdi.h"
 #include "platform/kernel/Diagnostic.h"
-#include "platform/user/DialogTemplateWriter.h"
-#include "platform/user/DialogUnits.h"
+#include "platform/user/DialogState.h"
 #include "platform/user/RectMath.h"
 #include "platform/user/SystemIcons.h"
 #include "platform/user/SystemMetrics.h"
@@ -60,52 +59,66 @@ POINT MessageBoxDialog::TextSize(const char* text, int maximumWidth) {
   return MakePoint(Width(area), Height(area));
 }
 
-std::vector<BYTE> MessageBoxDialog::Template(LPCSTR text, LPCSTR caption, UINT flags) {
-  std::vector<Button> buttons = ButtonsOf(flags);
-  if (buttons.empty()) {
-    return {};
+// The largest client area a box may have and still lie wholly on the screen, its dialog frame
+// and caption included.
+POINT MessageBoxDialog::LargestClient() {
+  int frame = 2 * SystemMetrics::kDialogFrame;
+  return MakePoint(SystemMetrics::ScreenWidth() - frame,
+                   SystemMetrics::ScreenHeight() - frame - SystemMetrics::kCaption);
+}
+
+MessageBoxDialog::Layout MessageBoxDialog::Measure(LPCSTR text, LPCSTR caption, UINT flags,
+                                                   int buttonCount, const DialogUnits& units) {
+  Layout layout;
+  POINT largest = LargestClient();
+  if (SystemIcons::ForMessageBox(flags)) {
+    layout.iconWidth = units.WidthInUnits(SystemIcons::kSize) + kIconGap;
+    layout.iconHeight = units.HeightInUnits(SystemIcons::kSize);
   }
-  DialogUnits units = DialogUnits::OfSystemFont();
-  bool hasIcon = static_cast<bool>(SystemIcons::ForMessageBox(flags));
-  int iconWidth = hasIcon ? units.WidthInUnits(SystemIcons::kSize) + kIconGap : 0;
-  int iconHeight = hasIcon ? units.HeightInUnits(SystemIcons::kSize) : 0;
-  // 1. The text wraps at three quarters of the screen, less the icon.
+  // 1. The text wraps at three quarters of the screen, less the icon; a word longer than that,
+  //    or more lines than the screen holds, are cut, so the buttons stay on the screen.
   int widest = SystemMetrics::ScreenWidth() * 3 / 4 - SystemIcons::kSize;
   POINT textPixels = TextSize(text, widest);
-  int textWidth = units.WidthInUnits(textPixels.x);
-  int textHeight = units.HeightInUnits(textPixels.y);
+  int tallest = units.HeightWithin(largest.y) - 3 * kMargin - kButtonHeight;
+  layout.textWidth = units.WidthInUnits(std::min<int>(textPixels.x, widest));
+  layout.textHeight = std::min(units.HeightInUnits(textPixels.y), tallest);
+  layout.bodyHeight = std::max(layout.iconHeight, layout.textHeight);
   // 2. The box is as wide as the wider of the text (with the icon) and the row of buttons.
-  int count = static_cast<int>(buttons.size());
-  int rowWidth = count * kButtonWidth + (count - 1) * kButtonGap;
-  int width = std::max(iconWidth + textWidth, rowWidth) + 2 * kMargin;
+  layout.rowWidth = buttonCount * kButtonWidth + (buttonCount - 1) * kButtonGap;
+  layout.width = std::max(layout.iconWidth + layout.textWidth, layout.rowWidth) + 2 * kMargin;
   // 3. Wider still when the caption needs it, clear of the system menu box on either side of
   //    the centred caption, but never wider than the screen.
   int captionPixels = TextSize(caption, kUnwrapped).x + 2 * SystemMetrics::kCaptionButton;
-  captionPixels =
-      std::min(captionPixels, SystemMetrics::ScreenWidth() - 2 * SystemMetrics::kDialogFrame);
-  width = std::max(width, units.WidthInUnits(captionPixels));
-  int bodyHeight = std::max(iconHeight, textHeight);
-  int height = kMargin + bodyHeight + kMargin + kButtonHeight + kMargin;
-  DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
-  DialogTemplateWriter writer(style, MakeRect(0, 0, width, height), caption);
-  // 4. The icon and the text, the text centred against a taller icon.
-  if (hasIcon) {
-    std::string icon = "#";
-    icon += std::to_string(SystemIcons::ForMessageBox(flags).Value());
+  int captionWidth =
+      std::min(units.WidthInUnits(captionPixels), units.WidthWithin(largest.x));
+  layout.width = std::max(layout.width, captionWidth);
+  layout.height = kMargin + layout.bodyHeight + kMargin + kButtonHeight + kMargin;
+  return layout;
+}
+
+// The icon and the text, the text centred against a taller icon.
+void MessageBoxDialog::AddIconAndText(DialogTemplateWriter& writer, const Layout& layout,
+                                      LPCSTR text, UINT flags) {
+  if (HICON icon = SystemIcons::ForMessageBox(flags)) {
+    std::string name = "#" + std::to_string(icon.Value());
     writer.Add(DIALOG_CLASS_STATIC, kIconId, WS_VISIBLE | SS_ICON,
-               MakeRect(kMargin, kMargin, kMargin + iconWidth - kIconGap, kMargin + iconHeight),
-               icon);
+               MakeRect(kMargin, kMargin, kMargin + layout.iconWidth - kIconGap,
+                        kMargin + layout.iconHeight),
+               name);
   }
-  int textTop = kMargin + (bodyHeight - textHeight) / 2;
-  writer.Add(
-      DIALOG_CLASS_STATIC, kTextId, WS_VISIBLE | SS_LEFT | SS_NOPREFIX,
-      MakeRect(kMargin + iconWidth, textTop, kMargin + iconWidth + textWidth, textTop + textHeight),
-      text);
-  // 5. The buttons, centred below; MB_DEFBUTTONn makes the nth the default.
+  int left = kMargin + layout.iconWidth;
+  int top = kMargin + (layout.bodyHeight - layout.textHeight) / 2;
+  writer.Add(DIALOG_CLASS_STATIC, kTextId, WS_VISIBLE | SS_LEFT | SS_NOPREFIX,
+             MakeRect(left, top, left + layout.textWidth, top + layout.textHeight), text);
+}
+
+// The buttons, centred below; MB_DEFBUTTONn makes the nth the default.
+void MessageBoxDialog::AddButtons(DialogTemplateWriter& writer, const Layout& layout,
+                                  const std::vector<Button>& buttons, UINT flags) {
   size_t defaultIndex = static_cast<size_t>((flags & MB_DEFMASK) >> 8);
   defaultIndex = defaultIndex < buttons.size() ? defaultIndex : 0;
-  int left = (width - rowWidth) / 2;
-  int top = height - kMargin - kButtonHeight;
+  int left = (layout.width - layout.rowWidth) / 2;
+  int top = layout.height - kMargin - kButtonHeight;
   for (size_t index = 0; index < buttons.size(); ++index) {
     DWORD kind = index == defaultIndex ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
     DWORD buttonStyle = WS_VISIBLE | WS_TABSTOP | kind | (index == 0 ? WS_GROUP : 0);
@@ -113,6 +126,19 @@ std::vector<BYTE> MessageBoxDialog::Template(LPCSTR text, LPCSTR caption, UINT f
                MakeRect(left, top, left + kButtonWidth, top + kButtonHeight), buttons[index].label);
     left += kButtonWidth + kButtonGap;
   }
+}
+
+std::vector<BYTE> MessageBoxDialog::Template(LPCSTR text, LPCSTR caption, UINT flags) {
+  std::vector<Button> buttons = ButtonsOf(flags);
+  if (buttons.empty()) {
+    return {};
+  }
+  Layout layout = Measure(text, caption, flags, static_cast<int>(buttons.size()),
+                          DialogUnits::OfSystemFont());
+  DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+  DialogTemplateWriter writer(style, MakeRect(0, 0, layout.width, layout.height), caption);
+  AddIconAndText(writer, layout, text, flags);
+  AddButtons(writer, layout, buttons, flags);
   return writer.Bytes();
 }
 
@@ -125,17 +151,21 @@ void MessageBoxDialog::Centre(HWND dialog) {
                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+bool MessageBoxDialog::OkAlone(HWND dialog) {
+  bool okAlone = static_cast<bool>(GetDlgItem(dialog, IDOK));
+  for (INT other = IDCANCEL; other <= IDNO; ++other) {
+    okAlone = okAlone && !GetDlgItem(dialog, other);
+  }
+  return okAlone;
+}
+
 void MessageBoxDialog::Answer(HWND dialog, INT id) {
   if (id >= IDOK && id <= IDNO && GetDlgItem(dialog, id)) {
     EndDialog(dialog, id);
     return;
   }
   // Esc and Close mean Cancel, or OK when OK is all there is.
-  bool okAlone = static_cast<bool>(GetDlgItem(dialog, IDOK));
-  for (INT other = IDCANCEL; other <= IDNO; ++other) {
-    okAlone = okAlone && !GetDlgItem(dialog, other);
-  }
-  if (id == IDCANCEL && okAlone) {
+  if (id == IDCANCEL && OkAlone(dialog)) {
     EndDialog(dialog, IDOK);
   }
 }
@@ -147,6 +177,10 @@ BOOL MessageBoxDialog::Procedure(HWND dialog, UINT message, WPARAM wParam, LPARA
       LRESULT defaultId = SendMessage(dialog, DM_GETDEFID, 0, 0);
       SendMessage(dialog, WM_NEXTDLGCTL, GetDlgItem(dialog, LOWORD(PackedValue(defaultId))).Value(),
                   TRUE);
+      // Yes/No and Abort/Retry/Ignore must be answered: Close cannot take the box away.
+      if (!GetDlgItem(dialog, IDCANCEL) && !OkAlone(dialog)) {
+        DialogState::ForbidClose(dialog);
+      }
       MessageBeep(static_cast<UINT>(PackedValue(lParam)) & MB_ICONMASK);
       return FALSE;
     }

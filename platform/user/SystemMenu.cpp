@@ -60,7 +60,8 @@ HMENU SystemMenu::Get(HWND handle, Revert revert) {
 void SystemMenu::UpdateStates(const Window& window, HMENU menu) {
   bool minimized = window.placement == Placement::Minimized;
   bool maximized = window.placement == Placement::Maximized;
-  bool noClose = window.windowClass != nullptr && (window.windowClass->style & CS_NOCLOSE) != 0;
+  bool noClose = (window.windowClass != nullptr && (window.windowClass->style & CS_NOCLOSE) != 0) ||
+                 DialogState::CannotClose(window.handle);
   struct Rule {
     WPARAM command;
     bool grayed;

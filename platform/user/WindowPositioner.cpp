@@ -162,8 +162,8 @@ void WindowPositioner::ActivateShown(const WindowReference& self, INT command) {
   FocusManager& focus = WindowSystem::Get().focus;
   if (command != SW_MINIMIZE && window != nullptr && ActivatesOnShow(*window, command)) {
     focus.Activate(Tree(), self.Handle(), WA_ACTIVE);
-  } else if (command == SW_MINIMIZE && focus.Active() == self.Handle()) {
-    focus.WindowLeaving(Tree(), self.Handle());
+  } else if (command == SW_MINIMIZE) {
+    focus.WindowMinimizing(Tree(), self.Handle());
   }
 }
 

@@ -137,6 +137,26 @@ TEST_F(ScriptEndToEndTest, MenusOpenFollowAndChooseFromTheKeyboardAndTheMouse) {
   EXPECT_TRUE(grey) << "Print in the grey text colour";
 }
 
+TEST_F(ScriptEndToEndTest, KeysSwitchWindowsAndAnIconKeepsTheKeyboard) {
+  Outcome outcome = RunScript(
+      "type o\nkey alt+esc\ndump windows\nkey alt+tab\nkey alt+f4\ndump windows\n"
+      "key alt+space\nkey n\ndump windows\nkey alt+space\nkey r\ndump windows\n");
+  ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
+  // Alt+Esc sent Echo Two to the bottom, Input Echo in front is active; Alt+Tab went back to
+  // Echo Two, whose Alt+F4 closed it alone; minimized, the only window stayed active and took
+  // Alt+Space, and Restore brought it back with the focus.
+  const std::string main = "text=\"Input Echo\"\n";
+  ExpectInOrder(outcome.output, {"visible active focus " + main, "visible text=\"Echo Two\"\n",
+                                 "WM_SYSKEYDOWN vk=0x73 lParam=0x203E0001 to second\n",
+                                 "visible active focus " + main, "visible active minimized " + main,
+                                 "WM_SYSCHAR ' ' 0x20 to main\n", "visible active focus " + main,
+                                 "WM_QUERYENDSESSION to main\n"});
+  size_t closed = outcome.output.find("vk=0x73");
+  ASSERT_NE(closed, std::string::npos);
+  EXPECT_EQ(outcome.output.find("text=\"Echo Two\"", closed), std::string::npos)
+      << "Echo Two is gone after its Alt+F4";
+}
+
 TEST_F(ScriptEndToEndTest, ProfilesNamedWithoutADirectoryGoToTheSystemDirectory) {
   Outcome outcome = RunScript("type p\n");
   ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;

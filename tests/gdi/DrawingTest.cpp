@@ -112,6 +112,35 @@ TEST_F(Drawing, RestoreDCBringsBackTheSelectedBitmap) {
   EXPECT_TRUE(DeleteObject(second));
 }
 
+// Contexts come and go in any order, after many made and deleted: a brush stays undeletable
+// while any live context holds it, whichever value that context has, and not after.
+TEST_F(Drawing, DeleteObjectFindsTheBrushInEveryLiveContextWhateverItsHandle) {
+  for (int count = 0; count < 2000; ++count) {
+    DeleteDC(CreateCompatibleDC(HDC()));
+  }
+  std::vector<HDC> contexts;
+  std::vector<HBRUSH> brushes;
+  for (int index = 0; index < 5; ++index) {
+    contexts.push_back(CreateCompatibleDC(HDC()));
+    brushes.push_back(CreateSolidBrush(RGB(index, 0, 0)));
+    SelectObject(contexts.back(), brushes.back());
+  }
+  for (int index : {1, 4, 0, 3, 2}) {
+    for (size_t each = 0; each < brushes.size(); ++each) {
+      bool held = contexts[each] != HDC();
+      EXPECT_EQ(DeleteObject(brushes[each]), held ? FALSE : TRUE) << "brush " << each;
+      if (!held) {
+        brushes[each] = CreateSolidBrush(RGB(0, 0, 0));  // for the next round
+      }
+    }
+    DeleteDC(contexts[static_cast<size_t>(index)]);
+    contexts[static_cast<size_t>(index)] = HDC();
+  }
+  for (HBRUSH brush : brushes) {
+    EXPECT_TRUE(DeleteObject(brush));
+  }
+}
+
 TEST_F(Drawing, BitBltConvertsBetweenMonochromeAndColourThroughTheContextColours) {
   MemoryCanvas monochrome(8, 2, PixelFormat::Monochrome);
   HBITMAP pattern = CreateBitmap(8, 2, 1, 1, kCheckerboardBits);

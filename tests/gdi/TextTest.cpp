@@ -261,16 +261,20 @@ TEST(FontFace, AFontThatCannotBeLoadedIsAnErrorNamingTheFile) {
   EXPECT_NE(FontFace::TrySystem(error), nullptr) << error;
 }
 
-// Run in a fresh process whose fontconfig knows no fonts at all.
-TEST(FontFaceDeathTest, WithoutTheSystemFontTheErrorNamesThePackageToInstall) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
+// Only the system face is taken from the package's file; fontconfig here knows no fonts at all.
+TEST(FontFace, WithoutTheSystemFontTheErrorNamesThePackageToInstall) {
   std::filesystem::path config = std::filesystem::temp_directory_path() / "desk16-no-fonts.conf";
   std::ofstream(config) << "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n";
   const char* previous = std::getenv("FONTCONFIG_FILE");
   std::string saved = previous != nullptr ? previous : "";
   setenv("FONTCONFIG_FILE", config.c_str(), 1);
-  EXPECT_EXIT(FontFace::System(), testing::ExitedWithCode(1),
-              "desk16: .*install the package fonts-dejavu-core");
+  for (const char* packaged : {"/nonexistent/DejaVuSans-Bold.ttf",
+                               "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"}) {
+    SCOPED_TRACE(packaged);
+    std::string error;
+    EXPECT_EQ(FontFace::LoadSystem(packaged, error), nullptr);
+    EXPECT_NE(error.find("install the package fonts-dejavu-core"), std::string::npos) << error;
+  }
   if (previous != nullptr) {
     setenv("FONTCONFIG_FILE", saved.c_str(), 1);
   } else {

@@ -5,10 +5,10 @@
 // Characters it reacts to: t starts a 250 ms one-shot timer, b beeps, n renames the window, p
 // writes a profile file named without a directory, r makes it refuse the end of the session
 // from then on, w makes it ask before it lets the session end (it then waits in a message loop
-// of its own for a typed y, or gives up when a timer comes), q closes the window (the program
-// then ends). The right button held on the grey panel takes the mouse capture, so the pointer's
-// moves and the release reach the panel wherever they happen. The commands chosen from its menus
-// are printed as they arrive.
+// of its own for a typed y, or gives up when a timer comes), o opens a second top-level window,
+// "Echo Two", to switch to and from, q closes the window (the program then ends). The right button
+// held on the grey panel takes the mouse capture, so the pointer's moves and the release reach the
+// panel wherever they happen. The commands chosen from its menus are printed as they arrive.
 
 #include <cstdio>
 #include <string>
@@ -23,8 +23,10 @@ constexpr const char* kPanelClass = "InputEchoPanel";
 constexpr UINT kPanelId = 100;
 constexpr UINT kTimerId = 1;
 
+HINSTANCE programInstance;
 HWND mainWindow;
 HWND panelWindow;
+HWND secondWindow;
 std::string lastLine = "waiting for input";
 bool refuseEndSession = false;
 bool askAtEndSession = false;
@@ -32,7 +34,17 @@ bool waitingForAnswer = false;
 bool announcedReady = false;
 
 const char* WindowName(HWND window) {
-  return window == panelWindow ? "panel" : "main";
+  if (window == panelWindow) {
+    return "panel";
+  }
+  return window == secondWindow ? "second" : "main";
+}
+
+void OpenSecondWindow() {
+  if (!IsWindow(secondWindow)) {
+    secondWindow = CreateWindow(kMainClass, "Echo Two", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 160, 120,
+                                300, 200, HWND(), HMENU(), programInstance, nullptr);
+  }
 }
 
 void Report(HWND window, const std::string& line) {
@@ -130,6 +142,9 @@ void ReactToCharacter(HWND window, char character) {
       break;
     case 'y':
       waitingForAnswer = false;
+      break;
+    case 'o':
+      OpenSecondWindow();
       break;
     case 'q':
       DestroyWindow(mainWindow);
@@ -290,6 +305,7 @@ int Desk16Main(HINSTANCE instance, INT showMode) {
   if (!RegisterClasses(instance)) {
     return 1;
   }
+  programInstance = instance;
   mainWindow = CreateWindow(kMainClass, "Input Echo", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 40, 30,
                             400, 300, HWND(), MakeMenu(), instance, nullptr);
   panelWindow = CreateWindow(kPanelClass, "", WS_CHILD | WS_BORDER | WS_VISIBLE, 200, 120, 150, 100,

@@ -129,6 +129,11 @@ INSTANTIATE_TEST_SUITE_P(
                                  {{VK_TAB, {VK_SHIFT}}, {VK_RETURN, {}}, {VK_ESCAPE, {}}},
                                  IDCANCEL,
                                  {kApply, IDCANCEL}},
+                      EndingCase{
+                          "CtrlEscAndAltEscAreTheWindowManagersNotCancel",
+                          {{VK_ESCAPE, {VK_CONTROL}}, {VK_ESCAPE, {VK_MENU}}, {VK_RETURN, {}}},
+                          IDOK,
+                          {IDOK}},
                       EndingCase{"AltAndAMnemonicPressesItsButton",
                                  {{'P', {VK_MENU}}, {VK_ESCAPE, {}}},
                                  IDCANCEL,

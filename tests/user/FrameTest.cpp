@@ -94,7 +94,7 @@ TEST_F(FrameTest, MinimizeMaximizeAndRestore) {
   RECT client;
   GetClientRect(window, &client);
   EXPECT_EQ(client.right, 0);
-  EXPECT_NE(GetActiveWindow(), window);
+  EXPECT_EQ(GetActiveWindow(), window) << "the only window stays active as an icon";
   ShowWindow(window, SW_RESTORE);
   GetWindowRect(window, &rect);
   EXPECT_EQ(rect.left, 40);

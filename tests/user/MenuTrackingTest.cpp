@@ -263,6 +263,21 @@ TEST_F(MenuTest, MouseGesturesOpenFollowAndChoose) {
   }
 }
 
+TEST_F(MenuTest, APressOnTheBarOfAnInactiveWindowActivatesItAndOpensTheTitle) {
+  HWND window = MakeMenuWindow();
+  HWND other = MakeTopLevel("Other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{300, 300, 600, 450});
+  Pump();
+  ASSERT_EQ(GetActiveWindow(), other);
+  HWND active{};
+  FeedMouse(KeyAction::Press, Title(window, 1));
+  FeedAction([&] { active = GetActiveWindow(); });
+  FeedLook(window);
+  FeedKeys({{VK_ESCAPE}, {VK_ESCAPE}});
+  Run();
+  EXPECT_EQ(active, window);
+  EXPECT_EQ(looks, (std::vector<std::string>{"lit 1\nopen 1\nselected none\n"}));
+}
+
 TEST_F(MenuTest, ADoubleClickOnTheSystemMenuBoxClosesTheWindow) {
   HWND window = MakeMenuWindow();
   display.Feed([](InputSink& sink) {

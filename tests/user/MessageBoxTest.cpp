@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "DialogTestSupport.h"
+#include "platform/api/menu.h"
 #include "platform/user/SystemMetrics.h"
 
 namespace desk16 {
@@ -192,6 +193,58 @@ TEST_F(DialogTest, AMessageBoxIsWideEnoughForItsCaptionButNoWiderThanTheScreen) 
   // The centred caption clears the system menu box on the left.
   EXPECT_GE(widths[0], captionWidth + 2 * SystemMetrics::kCaptionButton);
   EXPECT_LE(widths[1], SystemMetrics::ScreenWidth());
+}
+
+TEST_F(DialogTest, AMessageBoxTooLargeForTheScreenIsCutToItKeepingItsButtonsOnIt) {
+  std::string longWord(150, 'M');
+  std::string manyLines;
+  for (int line = 0; line < 60; ++line) {
+    manyLines += "Line " + std::to_string(line) + "\n";
+  }
+  RECT screen{0, 0, static_cast<int16_t>(SystemMetrics::ScreenWidth()),
+              static_cast<int16_t>(SystemMetrics::ScreenHeight())};
+  auto onScreen = [&screen](HWND window) {
+    RECT rect;
+    GetWindowRect(window, &rect);
+    return rect.left >= screen.left && rect.top >= screen.top && rect.right <= screen.right &&
+           rect.bottom <= screen.bottom;
+  };
+  for (const std::string& text : {longWord + " end", manyLines}) {
+    FeedCheck([&onScreen] {
+      HWND box = GetActiveWindow();
+      EXPECT_TRUE(onScreen(box));
+      EXPECT_TRUE(onScreen(GetDlgItem(box, IDOK)));
+      EXPECT_TRUE(onScreen(GetDlgItem(box, IDCANCEL)));
+    });
+    FeedKey(VK_ESCAPE);
+    EXPECT_EQ(MessageBox(HWND(), text.c_str(), "Large", MB_OKCANCEL | MB_ICONSTOP), IDCANCEL);
+  }
+}
+
+// Only a box that Esc answers can be closed; the others grey Close on their system menu.
+TEST_F(DialogTest, AMessageBoxWithoutCancelCannotBeClosed) {
+  struct Row {
+    UINT flags;
+    bool closes;
+    INT answer;
+  };
+  for (const Row& row : {Row{MB_OK, true, IDOK}, Row{MB_RETRYCANCEL, true, IDCANCEL},
+                         Row{MB_YESNO, false, IDNO}, Row{MB_ABORTRETRYIGNORE, false, IDIGNORE}}) {
+    SCOPED_TRACE(row.flags);
+    UINT closeState = 0;
+    FeedKey(VK_SPACE, {VK_MENU});
+    FeedCheck([&closeState] {
+      closeState = GetMenuState(GetSystemMenu(GetActiveWindow(), FALSE), SC_CLOSE, MF_BYCOMMAND);
+    });
+    FeedKey(VK_ESCAPE);
+    FeedKey(VK_ESCAPE);
+    FeedKey(VK_F4, {VK_MENU});
+    if (!row.closes) {
+      FeedKey(row.flags == MB_YESNO ? 'N' : 'I');
+    }
+    EXPECT_EQ(MessageBox(HWND(), "Text", "Close", row.flags), row.answer);
+    EXPECT_EQ((closeState & MF_GRAYED) != 0, !row.closes);
+  }
 }
 
 TEST_F(DialogTest, AMessageBoxOfAnUnknownTypeIsNotMade) {
