@@ -1,11 +1,8 @@
 #include "popup/NotePopup.h"
 
 #include <algorithm>
-#include <string>
-#include <string_view>
 
-#include "platform/kernel/OutputBuffer.h"
-#include "platform/kernel/Utf8Text.h"
+#include "platform/api/kernel.h"
 
 namespace {
 
@@ -29,20 +26,15 @@ int16_t Moved(int16_t edge, INT by) {
   return static_cast<int16_t>(std::clamp(edge + by, -32768, 32767));
 }
 
-// The note keeps kNoteTextSize - 1 bytes of text; a longer one is cut where a character ends.
-std::string BoundedText(const char* text) {
-  std::string_view whole(text);
-  return std::string(
-      whole.substr(0, desk16::Utf8Text::CutLength(whole, NotePopup::kNoteTextSize - 1)));
-}
-
 }  // namespace
 
 NotePopup::NotePopup(desk16::WindowObject* parent, INT x, INT y, const char* text)
     : WindowObject(parent, nullptr) {
-  // 1. Measure the text the note will hold.
-  std::string shown = BoundedText(text);
-  CalcTextRect(TextRect, shown.c_str());
+  // 1. Measure the text the note will hold: kNoteTextSize - 1 bytes at most, a longer one cut
+  // where a character ends.
+  char shown[kNoteTextSize];
+  lstrcpyn(shown, text, sizeof shown);
+  CalcTextRect(TextRect, shown);
   // 2. Place and size the box around it.
   desk16::CreationAttributes& attributes = Attributes();
   attributes.x = x;
@@ -54,7 +46,7 @@ NotePopup::NotePopup(desk16::WindowObject* parent, INT x, INT y, const char* tex
   // 4. The shadow's brush, then the note's own copy of the text.
   PatternBitmap = CreateBitmap(8, 8, 1, 1, kCheckerboardRows);
   ShadowBrush = CreatePatternBrush(PatternBitmap);
-  desk16::OutputBuffer(NoteText, sizeof NoteText).Copy(shown);
+  lstrcpyn(NoteText, shown, sizeof NoteText);
   EnableKeyboardHandler();
 }
 
