@@ -51,7 +51,13 @@ void FileOpenDialog::InitDialog(MessageRecord& message) {
   message.result = FALSE;
 }
 
+// Enter with the focus in the Directories list opens the directory selected there, as a
+// double-click does; anywhere else OK takes the edit's text.
 void FileOpenDialog::Ok(MessageRecord&) {
+  if (GetFocus() == Control(kDirectoryListId)) {
+    OpenSelectedDirectory();
+    return;
+  }
   Submit(ControlText(kNameEditId));
 }
 
@@ -76,9 +82,12 @@ void FileOpenDialog::FileListNotify(MessageRecord& message) {
 }
 
 void FileOpenDialog::DirectoryListNotify(MessageRecord& message) {
-  if (NotifyCodeFromParameter(message.lParam) != LBN_DBLCLK) {
-    return;
+  if (NotifyCodeFromParameter(message.lParam) == LBN_DBLCLK) {
+    OpenSelectedDirectory();
   }
+}
+
+void FileOpenDialog::OpenSelectedDirectory() {
   std::string entry = ListSelection(kDirectoryListId);
   if (entry.empty()) {
     return;

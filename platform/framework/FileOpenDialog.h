@@ -44,6 +44,7 @@ class FileOpenDialog : public DialogObject {
   void InitDialog(MessageRecord& message);
   void FileListNotify(MessageRecord& message);
   void DirectoryListNotify(MessageRecord& message);
+  void OpenSelectedDirectory();
 
  private:
   // Shows the state's directory, its lists, and its pattern in the edit, selected.

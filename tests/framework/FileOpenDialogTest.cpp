@@ -87,6 +87,35 @@ TEST_F(FileOpenDialogTest, AnUnreadableDirectoryIsReportedAndTheDialogStaysWhere
   EXPECT_EQ(directoryAfterBox, tree.Root());
 }
 
+// A keyboard user changes directory from the Directories list: Enter there opens the selected
+// entry, as a double-click does, and the dialog stays open on the new directory.
+TEST_F(FileOpenDialogTest, EnterInTheDirectoriesListOpensTheSelectedDirectory) {
+  tree.AddDirectory("Sub");
+  tree.AddFile("Sub/inner.pas");
+  char buffer[FileOpenDialog::kNameBufferSize];
+  std::strcpy(buffer, tree.Path("*.pas").c_str());
+  std::string directory;
+  std::string firstFile;
+  AtNextInput([&](HWND active) {
+    HWND list = GetDlgItem(active, FileOpenDialog::kDirectoryListId);
+    SetFocus(list);
+    SendMessage(list, LB_SELECTSTRING, static_cast<WPARAM>(-1),
+                PointerParameter(const_cast<char*>("[Sub]")));
+  });
+  FeedKey(VK_RETURN);
+  AtNextInput([&](HWND active) {
+    directory = ItemText(active, FileOpenDialog::kDirectoryStaticId);
+    char name[FileOpenDialog::kNameBufferSize] = {};
+    SendDlgItemMessage(active, FileOpenDialog::kFileListId, LB_GETTEXT, 0, PointerParameter(name));
+    firstFile = name;
+  });
+  FeedKey(VK_ESCAPE);
+  FileOpenDialog dialog(nullptr, buffer);
+  EXPECT_EQ(dialog.Execute(), 0);
+  EXPECT_EQ(directory, tree.Path("Sub"));
+  EXPECT_EQ(firstFile, "inner.pas");
+}
+
 TEST_F(FileOpenDialogTest, TheEditShowsTheStartsLastPartAndTheStaticItsDirectory) {
   std::string start = tree.Path("first.pas");
   char buffer[FileOpenDialog::kNameBufferSize];
