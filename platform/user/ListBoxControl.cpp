@@ -49,9 +49,7 @@ LRESULT ListBoxControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
       focused_ = message == WM_SETFOCUS;
-      if (selection_) {
-        InvalidateRow(*selection_);
-      }
+      InvalidateRow(FocusRow());
       NotifyParent(focused_ ? LBN_SETFOCUS : LBN_KILLFOCUS);
       return 0;
     case WM_ENABLE:
@@ -414,12 +412,9 @@ bool ListBoxControl::Select(std::optional<size_t> index, Notification notificati
     return true;
   }
   selection_ = index;
-  if (previous) {
-    InvalidateRow(*previous);
-  }
-  if (index) {
-    InvalidateRow(*index);
-  }
+  // Without a selection the focus mark sits on the first row, so that row changes too.
+  InvalidateRow(previous.value_or(0));
+  InvalidateRow(index.value_or(0));
   return notification == Notification::Notify ? NotifyParent(LBN_SELCHANGE) : true;
 }
 
@@ -544,10 +539,12 @@ void ListBoxControl::PaintRow(HDC dc, size_t index, int y, int width) const {
   text.left = ClampCoordinate(text.left + kTextIndent);
   const std::string& label = items_.At(index).text;
   DrawText(dc, label.c_str(), static_cast<INT>(label.size()), &text, DT_SINGLELINE | DT_NOPREFIX);
-  if (selected && focused_) {
+  if (focused_ && index == FocusRow()) {
     FrameRect(dc, &row, GetSysColorBrush(COLOR_WINDOWTEXT));
   }
 }
+
+size_t ListBoxControl::FocusRow() const { return selection_.value_or(0); }
 
 void ListBoxControl::InvalidateRow(size_t index) {
   if (index < top_ || index >= top_ + VisibleRows() + 1) {

@@ -73,6 +73,8 @@ class ListBoxControl {
   void Create();
   void Paint();
   void PaintRow(HDC dc, size_t index, int y, int width) const;
+  // The row the focus is marked on: the selected one, or the first while none is selected.
+  size_t FocusRow() const;
   void InvalidateRow(size_t index);
   std::optional<size_t> RowAt(int y) const;
   size_t VisibleRows() const;

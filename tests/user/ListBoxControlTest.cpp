@@ -234,5 +234,31 @@ TEST_F(ListBoxControlTest, TheSelectedRowIsHighlightedAndOnlyRowsInViewPaint) {
             GetSysColor(COLOR_HIGHLIGHT));
 }
 
+// A keyboard user must see where the focus is: with nothing selected yet the focused list marks
+// its first row, and the mark follows the selection and goes with the focus.
+TEST_F(ListBoxControlTest, TheFocusedListMarksTheRowTheKeysStartFrom) {
+  HWND list = MakeList();
+  AddNumbered(list, 3);
+  Pump();
+  auto marked = [&](int row) {
+    uint32_t value = PixelAt(list, POINT{0, static_cast<int16_t>(row * rowHeight + rowHeight / 2)});
+    return RGB(static_cast<BYTE>(value >> 16), static_cast<BYTE>(value >> 8),
+               static_cast<BYTE>(value)) == GetSysColor(COLOR_WINDOWTEXT);
+  };
+  EXPECT_TRUE(marked(0));
+  EXPECT_FALSE(marked(1));
+  SendMessage(list, LB_SETCURSEL, 1, 0);
+  Pump();
+  EXPECT_FALSE(marked(0));
+  EXPECT_TRUE(marked(1));
+  SendMessage(list, LB_SETCURSEL, 0xFFFF, 0);
+  Pump();
+  EXPECT_TRUE(marked(0));
+  EXPECT_FALSE(marked(1));
+  SetFocus(parent);
+  Pump();
+  EXPECT_FALSE(marked(0));
+}
+
 }  // namespace
 }  // namespace desk16
