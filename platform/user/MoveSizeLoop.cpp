@@ -14,6 +14,23 @@ bool Moves(int edge, int a, int b, int c) {
   return edge == a || edge == b || edge == c;
 }
 
+// What an arrow grabs while sizing: the first picks the side it points to, one across a picked
+// side takes the corner between them; any other keeps what was grabbed, and moves it.
+int GrabbedEdge(int edge, int stepX, int stepY) {
+  if (edge == 0) {
+    return stepX < 0 ? kLeft : stepX > 0 ? kRight : stepY < 0 ? kTop : kBottom;
+  }
+  if ((edge == kLeft || edge == kRight) && stepY != 0) {
+    bool left = edge == kLeft;
+    return stepY < 0 ? (left ? kTopLeft : kTopRight) : (left ? kBottomLeft : kBottomRight);
+  }
+  if ((edge == kTop || edge == kBottom) && stepX != 0) {
+    bool top = edge == kTop;
+    return stepX < 0 ? (top ? kTopLeft : kBottomLeft) : (top ? kTopRight : kBottomRight);
+  }
+  return edge;
+}
+
 // The loop swallows the rest of the input while it runs; everything else is delivered.
 bool IsInput(UINT message) {
   return (message >= WM_KEYDOWN && message <= WM_SYSDEADCHAR) ||
@@ -80,12 +97,13 @@ MoveSizeLoop::Outcome MoveSizeLoop::OnKey(WPARAM key) {
   if (stepX == 0 && stepY == 0) {
     return Outcome::GoOn;
   }
-  bool sizing = (command_ & SC_COMMAND_MASK) == SC_SIZE;
-  if (sizing && (command_ & 0x000F) == 0) {
-    // The first arrow picks the edge that the following ones move.
-    int edge = stepX < 0 ? kLeft : stepX > 0 ? kRight : stepY < 0 ? kTop : kBottom;
-    command_ = static_cast<WPARAM>(SC_SIZE | edge);
-    return Outcome::GoOn;
+  if ((command_ & SC_COMMAND_MASK) == SC_SIZE) {
+    int edge = static_cast<int>(command_ & 0x000F);
+    int grabbed = GrabbedEdge(edge, stepX, stepY);
+    if (grabbed != edge) {
+      command_ = static_cast<WPARAM>(SC_SIZE | grabbed);
+      return Outcome::GoOn;
+    }
   }
   dx_ += stepX;
   dy_ += stepY;

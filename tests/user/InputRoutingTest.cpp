@@ -398,5 +398,42 @@ TEST_F(InputRoutingTest, FromTheKeyboardArrowsMoveAWindowOrTheEdgeTheFirstArrowP
   EXPECT_EQ(GetCapture(), HWND());
 }
 
+// After the first arrow picked an edge, an arrow across it takes the corner between the two
+// edges, as the mouse would grab it, instead of being ignored; every further arrow then moves.
+TEST_F(InputRoutingTest, FromTheKeyboardAnArrowAcrossThePickedEdgeTakesTheCorner) {
+  UseDisplay();
+  int step = MoveSizeLoop::kKeyStep;
+  struct Case {
+    std::vector<UINT> keys;
+    RECT moved;  // how far each side went, in steps
+  };
+  const Case cases[] = {
+      {{VK_RIGHT, VK_DOWN, VK_DOWN, VK_RIGHT}, RECT{0, 0, 1, 1}},
+      {{VK_LEFT, VK_UP, VK_UP, VK_UP}, RECT{0, -2, 0, 0}},
+      {{VK_DOWN, VK_LEFT, VK_LEFT}, RECT{-1, 0, 0, 0}},
+      {{VK_UP, VK_RIGHT, VK_RIGHT, VK_DOWN}, RECT{0, 1, 1, 0}},
+  };
+  for (const Case& test : cases) {
+    HWND window = MakeTopLevel("Keys", WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{50, 50, 350, 250});
+    Drain();
+    std::vector<UINT> keys = test.keys;
+    keys.push_back(VK_RETURN);
+    for (UINT key : keys) {
+      display.Feed([key](InputSink& sink) {
+        sink.KeyChanged(KeyEvent{key, 0x4D, true, KeyAction::Press, false, ""});
+        sink.KeyChanged(KeyEvent{key, 0x4D, true, KeyAction::Release, false, ""});
+      });
+    }
+    SendMessage(window, WM_SYSCOMMAND, SC_SIZE, 0);
+    RECT rect;
+    GetWindowRect(window, &rect);
+    EXPECT_EQ(rect.left, 50 + test.moved.left * step) << test.keys.size() << " keys";
+    EXPECT_EQ(rect.top, 50 + test.moved.top * step) << test.keys.size() << " keys";
+    EXPECT_EQ(rect.right, 350 + test.moved.right * step) << test.keys.size() << " keys";
+    EXPECT_EQ(rect.bottom, 250 + test.moved.bottom * step) << test.keys.size() << " keys";
+    DestroyWindow(window);
+  }
+}
+
 }  // namespace
 }  // namespace desk16
