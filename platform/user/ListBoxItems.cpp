@@ -20,6 +20,21 @@ bool StartsWith(std::string_view text, std::string_view prefix) {
   });
 }
 
+// A directory's name, without the brackets it is shown in.
+std::string_view DirectoryName(const ListBoxItem& item) {
+  std::string_view text = item.text;
+  if (item.kind != EntryKind::Directory || text.size() < 2 || text.front() != '[' ||
+      text.back() != ']') {
+    return {};
+  }
+  return text.substr(1, text.size() - 2);
+}
+
+bool MatchesPrefix(const ListBoxItem& item, std::string_view prefix) {
+  std::string_view name = DirectoryName(item);
+  return StartsWith(item.text, prefix) || (!name.empty() && StartsWith(name, prefix));
+}
+
 }  // namespace
 
 int ListBoxItems::Compare(std::string_view left, std::string_view right) {
@@ -99,7 +114,7 @@ std::optional<size_t> ListBoxItems::FindPrefix(std::string_view prefix, size_t a
   size_t start = after == kEnd || after >= count ? 0 : after + 1;
   for (size_t step = 0; step < count; ++step) {
     size_t index = (start + step) % count;
-    if (StartsWith(items_[index]->text, prefix)) {
+    if (MatchesPrefix(*items_[index], prefix)) {
       return index;
     }
   }

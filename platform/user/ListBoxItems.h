@@ -39,7 +39,8 @@ class ListBoxItems {
   void Clear() { items_.clear(); }
 
   // The first item after index after (kEnd: from the start) whose text begins with prefix
-  // without regard to case, wrapping round to the items before it.
+  // without regard to case, wrapping round to the items before it. A directory's "[name]" also
+  // matches by the name inside its brackets.
   std::optional<size_t> FindPrefix(std::string_view prefix, size_t after) const;
 
   // Less than, equal or greater than zero, comparing bytes with ASCII letters folded to lower

@@ -64,6 +64,21 @@ TEST(ListBoxItemsTest, PrefixSearchStartsAfterAnIndexAndWrapsRound) {
   EXPECT_FALSE(items.Remove(5));
 }
 
+// A directory is shown as "[name]"; a user typing its first letter means the name, not the
+// bracket. A file whose name is written in brackets is matched as it is written.
+TEST(ListBoxItemsTest, PrefixSearchReadsADirectoryByTheNameInsideItsBrackets) {
+  ListBoxItems items;
+  items.Add(ListBoxItem{"[..]", EntryKind::Directory}, Ordering::AsGiven);
+  items.Add(ListBoxItem{"[Src]", EntryKind::Directory}, Ordering::AsGiven);
+  items.Add(ListBoxItem{"[sub]", EntryKind::File}, Ordering::AsGiven);
+  items.Add(ListBoxItem{"sub.pas", EntryKind::File}, Ordering::AsGiven);
+  EXPECT_EQ(items.FindPrefix("s", ListBoxItems::kEnd), 1u);
+  EXPECT_EQ(items.FindPrefix("s", 1), 3u) << "the bracketed file is not read as a directory";
+  EXPECT_EQ(items.FindPrefix("[s", 1), 2u) << "as written still matches";
+  EXPECT_EQ(items.FindPrefix(".", ListBoxItems::kEnd), 0u);
+  EXPECT_EQ(items.FindPrefix("]", ListBoxItems::kEnd), std::nullopt);
+}
+
 TEST(WildcardPatternTest, MatchesNamesWithoutRegardToCase) {
   struct Case {
     const char* pattern;
