@@ -37,7 +37,7 @@ RECT WindowLifecycle::InitialRect(const CREATESTRUCT& create, bool overlapped) {
   int height = create.cy;
   if (overlapped && x == CW_USEDEFAULT) {
     WindowSystem& system = WindowSystem::Get();
-    int step = SystemMetrics::kCascadeStep * (system.cascadeIndex++ % 8);
+    int step = SystemMetrics::kCascadeStep * (system.cascadeIndex_++ % 8);
     x = SystemMetrics::kCascadeStart + step;
     y = create.y == CW_USEDEFAULT ? SystemMetrics::kCascadeStart + step : create.y;
   } else if (x == CW_USEDEFAULT) {
