@@ -178,6 +178,11 @@ WindowObject* WindowObject::BoundIn(const FrameworkState& state, HWND window) {
   return window.Value() < objects.size() ? objects[window.Value()] : nullptr;
 }
 
+bool WindowObject::StillBound(const FrameworkState& state, HWND window, uint64_t binding) {
+  WindowObject* bound = BoundIn(state, window);
+  return bound != nullptr && bound->binding_ == binding;
+}
+
 void WindowObject::ExitCommand(MessageRecord&) {
   Close();
 }
@@ -229,8 +234,11 @@ bool WindowObject::DispatchCommand(MessageRecord& message) {
 
 bool WindowObject::Deliver(FrameworkState& state, WindowObject* object, MessageRecord& message,
                            UINT setUpMessage) {
+  // The handler may delete the object; only the binding's number, taken before, tells whether
+  // the object bound afterwards is still this one.
+  uint64_t binding = object->binding_;
   bool handled = object->Dispatch(message);
-  if (BoundIn(state, message.window) != object) {
+  if (!StillBound(state, message.window, binding)) {
     return handled;
   }
   if (message.message == setUpMessage && !object->setUp_ &&
@@ -295,6 +303,7 @@ void WindowObject::CloseMessage(MessageRecord&) {
 
 void WindowObject::Bind(HWND window) {
   handle_ = window;
+  binding_ = ++FrameworkState::OfRunningPlatform().bindingsMade;
   // The window holds the menu from its first message on; its destruction frees it.
   menuAttached_ = true;
   std::vector<WindowObject*>& objects = BoundObjects();

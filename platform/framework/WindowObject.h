@@ -9,6 +9,7 @@
 // of the class being destroyed), so a derived handler never sees a half-destroyed object.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -136,6 +137,8 @@ class WindowObject : public BaseObject {
 
  private:
   static WindowObject* BoundIn(const FrameworkState& state, HWND window);
+  // Whether window is still bound by the binding numbered binding.
+  static bool StillBound(const FrameworkState& state, HWND window, uint64_t binding);
   bool DispatchCommand(MessageRecord& message);
   void Bind(HWND window);
   void DestroyUnattachedMenu();
@@ -143,6 +146,7 @@ class WindowObject : public BaseObject {
   WindowObject* parent_ = nullptr;
   CreationAttributes attributes_;
   HWND handle_;
+  uint64_t binding_ = 0;  // the number of the binding to handle_
   std::vector<std::unique_ptr<WindowObject>> children_;
   bool keyboardHandler_ = false;
   bool setUp_ = false;

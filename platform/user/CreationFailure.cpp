@@ -8,7 +8,7 @@
 namespace desk16 {
 
 CreationFailure& CreationFailure::Running() {
-  return WindowSystem::Get().creationFailure;
+  return WindowSystem::Get().creationFailure_;
 }
 
 void CreationFailure::FailNext(std::string_view className) {

@@ -81,7 +81,7 @@ LRESULT DefaultWindowProcedure::NonClient(Window& window, UINT message, WPARAM w
       FramePainter::Paint(window.handle);
       return 0;
     default:  // WM_NCACTIVATE
-      window.captionActive = wParam != 0;
+      window.captionActive_ = wParam != 0;
       if (NonClientFrame::HasCaption(window.style) || window.placement == Placement::Minimized) {
         FramePainter::Paint(window.handle);
       }

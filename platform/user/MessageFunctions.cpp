@@ -127,12 +127,12 @@ LRESULT CallWindowProc(WNDPROC procedure, HWND window, UINT message, WPARAM wPar
 }
 
 DWORD GetMessagePos() {
-  const MSG& last = WindowSystem::Get().lastMessage;
+  const MSG& last = WindowSystem::Get().LastMessage();
   return MAKELONG(static_cast<WORD>(last.pt.x), static_cast<WORD>(last.pt.y));
 }
 
 LONG GetMessageTime() {
-  return static_cast<LONG>(WindowSystem::Get().lastMessage.time);
+  return static_cast<LONG>(WindowSystem::Get().LastMessage().time);
 }
 
 UINT SetTimer(HWND window, UINT timerId, UINT elapse, TIMERPROC procedure) {

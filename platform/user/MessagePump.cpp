@@ -82,7 +82,7 @@ bool MessagePump::Get(MSG& message, const MessageFilter& filter) {
   for (;;) {
     if (std::optional<MSG> next = Next(filter, Removal::Remove)) {
       message = *next;
-      WindowSystem::Get().lastMessage = message;
+      WindowSystem::Get().lastMessage_ = message;
       WindowSystem::Get().input.KeyMessageTaken(message);
       return message.message != WM_QUIT;
     }
@@ -101,7 +101,7 @@ bool MessagePump::Peek(MSG& message, const MessageFilter& filter, Removal remova
   }
   message = *next;
   if (removal == Removal::Remove) {
-    WindowSystem::Get().lastMessage = message;
+    WindowSystem::Get().lastMessage_ = message;
     WindowSystem::Get().input.KeyMessageTaken(message);
   }
   return true;

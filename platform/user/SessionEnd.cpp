@@ -11,7 +11,7 @@
 namespace desk16 {
 
 SessionEnd::ProcessEnder SessionEnd::SetProcessEnder(ProcessEnder ender) {
-  ProcessEnder& current = WindowSystem::Get().processEnder;
+  ProcessEnder& current = WindowSystem::Get().processEnder_;
   ProcessEnder previous = current;
   current = ender;
   return previous;
@@ -23,7 +23,7 @@ void SessionEnd::EndByExit(int exitCode) {
 
 void SessionEnd::EndProcess(int exitCode) {
   ProcessOutput::Flush();
-  WindowSystem::Get().processEnder(exitCode);
+  WindowSystem::Get().processEnder_(exitCode);
 }
 
 void SessionEnd::Run(SessionEndKind kind) {

@@ -38,8 +38,7 @@ HMENU SystemMenu::Of(Window& window) {
     return HMENU();
   }
   if (!window.systemMenu) {
-    window.systemMenu =
-        DialogState::IsDialog(window.handle) ? CreateForDialog() : CreateDefault();
+    window.systemMenu_ = DialogState::IsDialog(window.handle) ? CreateForDialog() : CreateDefault();
   }
   return window.systemMenu;
 }
@@ -81,8 +80,8 @@ void SystemMenu::UpdateStates(const Window& window, HMENU menu) {
 
 void SystemMenu::Release(Window& window) {
   if (window.systemMenu) {
-    DestroyMenu(window.systemMenu);
-    window.systemMenu = HMENU();
+    DestroyMenu(window.systemMenu_);
+    window.systemMenu_ = HMENU();
   }
 }
 

@@ -18,9 +18,10 @@ enum class Placement { Normal, Minimized, Maximized };
 
 // What a program may change through the window functions is public. The rest keeps an invariant
 // of the class that owns it, and is read everywhere through a const view but written only there:
-// the tree links with the window tree, the lifecycle state with the lifecycle, the placement
-// with the positioner (which repaints what a change uncovers) and the update region with the
-// paint manager.
+// the tree links with the window tree, the lifecycle state and what creation fixes with the
+// lifecycle, the placement with the positioner (which repaints what a change uncovers), the
+// update region with the paint manager, the caption's activation with the default procedure and
+// the window's copy of the system menu with the system menu.
 class Window {
  public:
   Window() = default;
@@ -28,27 +29,29 @@ class Window {
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
-  WindowClass* windowClass = nullptr;
   WNDPROC procedure = nullptr;
   DWORD style = 0;
   DWORD exStyle = 0;
   std::string text;
-  HINSTANCE instance;
-  HWND owner;  // the window a top-level pop-up or overlapped window belongs to
   HMENU menu;
-  HMENU systemMenu;  // the window's own copy of the system menu, once made
   UINT childId = 0;
   std::vector<uint8_t> extraBytes;
   std::map<std::string, HANDLE> properties;
-  bool captionActive = false;  // the caption's colours, as WM_NCACTIVATE last set them
 
   // The window tree's.
   const HWND& handle = handle_;
   const uint64_t& serial = serial_;
   const HWND& parent = parent_;                   // the desktop for top-level windows
   const std::vector<HWND>& children = children_;  // front to back
-  // The lifecycle's.
+  // The lifecycle's: the state, and what creation fixes for the window's life.
   const WindowState& state = state_;
+  WindowClass* const& windowClass = windowClass_;
+  const HINSTANCE& instance = instance_;
+  const HWND& owner = owner_;  // the window a top-level pop-up or overlapped window belongs to
+  // The default procedure's: the caption's colours, as WM_NCACTIVATE last set them.
+  const bool& captionActive = captionActive_;
+  // The system menu's: the window's own copy of it, once made.
+  const HMENU& systemMenu = systemMenu_;
   // The positioner's. Both rectangles are in the coordinates of the parent's client area (the
   // screen's for top-level windows), as WM_NCCALCSIZE sees them, so children follow a moving
   // parent.
@@ -71,12 +74,19 @@ class Window {
   friend class WindowLifecycle;
   friend class WindowPositioner;
   friend class PaintManager;
+  friend class DefaultWindowProcedure;
+  friend class SystemMenu;
 
   HWND handle_;
   uint64_t serial_ = 0;
   HWND parent_;
   std::vector<HWND> children_;
   WindowState state_ = WindowState::Creating;
+  WindowClass* windowClass_ = nullptr;
+  HINSTANCE instance_;
+  HWND owner_;
+  bool captionActive_ = false;
+  HMENU systemMenu_;
   RECT rect_;
   RECT client_;
   RECT restoreRect_;

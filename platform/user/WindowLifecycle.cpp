@@ -37,7 +37,7 @@ RECT WindowLifecycle::InitialRect(const CREATESTRUCT& create, bool overlapped) {
   int height = create.cy;
   if (overlapped && x == CW_USEDEFAULT) {
     WindowSystem& system = WindowSystem::Get();
-    int step = SystemMetrics::kCascadeStep * (system.cascadeIndex++ % 8);
+    int step = SystemMetrics::kCascadeStep * (system.cascadeIndex_++ % 8);
     x = SystemMetrics::kCascadeStart + step;
     y = create.y == CW_USEDEFAULT ? SystemMetrics::kCascadeStart + step : create.y;
   } else if (x == CW_USEDEFAULT) {
@@ -72,12 +72,12 @@ HWND WindowLifecycle::AddWindow(const CREATESTRUCT& create) {
     return HWND();
   }
   auto window = std::make_unique<Window>();
-  window->windowClass = windowClass;
+  window->windowClass_ = windowClass;
   window->procedure = windowClass->procedure;
   window->style = EffectiveStyle(static_cast<DWORD>(create.style)) & ~WS_VISIBLE;
   window->exStyle = create.dwExStyle;
   window->text = create.lpszName != nullptr ? create.lpszName : "";
-  window->instance = create.hInstance;
+  window->instance_ = create.hInstance;
   WindowPositioner::PlaceUnshown(*window, InitialRect(create, IsOverlapped(create.style)));
   window->extraBytes.assign(static_cast<size_t>(windowClass->windowExtraBytes), 0);
   if (child) {
@@ -85,7 +85,7 @@ HWND WindowLifecycle::AddWindow(const CREATESTRUCT& create) {
   } else {
     window->menu = create.hMenu;
     Window* owner = parent != nullptr ? system.tree->TopLevelOf(parent->handle) : nullptr;
-    window->owner = owner != nullptr ? owner->handle : HWND();
+    window->owner_ = owner != nullptr ? owner->handle : HWND();
   }
   HWND parentHandle = child ? create.hwndParent : system.tree->Desktop();
   HWND handle = system.tree->Add(std::move(window), parentHandle);

@@ -50,13 +50,22 @@ class WindowSystem {
   MenuActivation menus;
   Clipboard clipboard;
   const std::unique_ptr<PaintManager> painting;
-  MSG lastMessage;       // the message pump's, for GetMessagePos and GetMessageTime
-  int cascadeIndex = 0;  // the lifecycle's: where the next CW_USEDEFAULT window goes
-  SessionEnd::ProcessEnder processEnder = SessionEnd::EndByExit;
-  CreationFailure creationFailure;  // the test switch that fails one creation
+
+  // The last message the pump handed out, for GetMessagePos and GetMessageTime.
+  const MSG& LastMessage() const { return lastMessage_; }
 
  private:
+  // Each kept by the one class that writes it.
+  friend class MessagePump;
+  friend class WindowLifecycle;
+  friend class SessionEnd;
+  friend class CreationFailure;
+
   uint32_t ownClock_ = 0;
+  MSG lastMessage_;
+  int cascadeIndex_ = 0;  // where the next CW_USEDEFAULT window goes
+  SessionEnd::ProcessEnder processEnder_ = SessionEnd::EndByExit;
+  CreationFailure creationFailure_;  // the test switch that fails one creation
 };
 
 }  // namespace desk16
