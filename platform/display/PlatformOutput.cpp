@@ -1,6 +1,6 @@
 #include "platform/display/PlatformOutput.h"
 
-#include <iostream>
+#include <cstdio>
 
 #include "platform/kernel/Diagnostic.h"
 
@@ -8,7 +8,8 @@ namespace desk16 {
 
 void PlatformOutput::Print(std::string_view text) {
   // Flushed at once: a test reading our output through a pipe must not wait for a buffer.
-  std::cout << text << std::flush;
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  std::fflush(stdout);
 }
 
 void PlatformOutput::Complain(std::string_view message) {
