@@ -91,6 +91,8 @@ class Window {
   RECT client_;
   RECT restoreRect_;
   Placement placement_ = Placement::Normal;
+  // An icon made from a maximized window opens maximized again when it is restored.
+  bool restoresMaximized_ = false;
   Region update_;
   bool eraseBackground_ = false;
 };

@@ -149,8 +149,10 @@ void WindowPositioner::ApplyShowCommand(HWND handle, INT command) {
       break;
     case SW_SHOWNORMAL:
     case SW_SHOWNOACTIVATE:  // the most recent size and place, as SW_SHOWNORMAL, unactivated
-    case SW_RESTORE:
       Restore(handle);
+      break;
+    case SW_RESTORE:
+      RestoreIcon(handle);
       break;
     default:
       break;
@@ -208,6 +210,7 @@ void WindowPositioner::Minimize(HWND handle) {
     window->restoreRect_ = window->rect;
   }
   RECT slot = IconSlot(*window);
+  window->restoresMaximized_ = window->placement == Placement::Maximized;
   window->placement_ = Placement::Minimized;
   window->style = (window->style & ~WS_MAXIMIZE) | WS_MINIMIZE;
   WindowReference self(*window);
@@ -267,6 +270,16 @@ void WindowPositioner::Restore(HWND handle) {
   window->placement_ = Placement::Normal;
   window->style &= ~(WS_MINIMIZE | WS_MAXIMIZE);
   Place(handle, window->restoreRect, SIZE_RESTORED);
+}
+
+// SW_RESTORE opens an icon as it was before it was minimized: maximized, when it was.
+void WindowPositioner::RestoreIcon(HWND handle) {
+  Window* window = Tree().Find(handle);
+  if (window->placement == Placement::Minimized && window->restoresMaximized_) {
+    Maximize(handle);
+  } else {
+    Restore(handle);
+  }
 }
 
 void WindowPositioner::Place(HWND handle, RECT rect, WPARAM sizeKind) {

@@ -44,6 +44,7 @@ class WindowPositioner {
   static void Minimize(HWND window);
   static void Maximize(HWND window);
   static void Restore(HWND window);
+  static void RestoreIcon(HWND window);
   static void RefocusRestored(HWND window);
   static void Place(HWND window, RECT rect, WPARAM sizeKind);
   static RECT IconSlot(const Window& window);

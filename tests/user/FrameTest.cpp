@@ -96,12 +96,22 @@ TEST_F(FrameTest, MinimizeMaximizeAndRestore) {
   EXPECT_EQ(client.right, 0);
   EXPECT_EQ(GetActiveWindow(), window) << "the only window stays active as an icon";
   ShowWindow(window, SW_RESTORE);
+  EXPECT_FALSE(IsIconic(window));
+  EXPECT_TRUE(IsZoomed(window)) << "an icon made from a maximized window opens maximized";
+  EXPECT_EQ(GetFocus(), window);
+  ShowWindow(window, SW_RESTORE);
+  GetWindowRect(window, &rect);
+  EXPECT_EQ(rect.left, 40);
+  EXPECT_EQ(rect.bottom, 190);
+  EXPECT_FALSE(IsZoomed(window));
+  // Minimized from its normal size, it comes back at that size.
+  ShowWindow(window, SW_MINIMIZE);
+  ShowWindow(window, SW_RESTORE);
   GetWindowRect(window, &rect);
   EXPECT_EQ(rect.left, 40);
   EXPECT_EQ(rect.bottom, 190);
   EXPECT_FALSE(IsIconic(window));
   EXPECT_FALSE(IsZoomed(window));
-  EXPECT_EQ(GetFocus(), window);
 }
 
 TEST_F(FrameTest, ShowNoActivateRestoresAnIconAndLeavesTheActiveWindowActive) {
