@@ -1,4 +1,4 @@
-// The dialogs' directory lists: DlgDirList fills a list box with what a specification names and
+// The dialogs' directory lists: DlgDirList fills a list box with what a path pattern names and
 // moves into its directory; DlgDirSelect reads the choice back.
 #include <unistd.h>
 
@@ -10,11 +10,11 @@
 #include "platform/api/controls.h"
 #include "platform/kernel/OutputBuffer.h"
 #include "platform/user/DirectoryListReader.h"
-#include "platform/user/DirectorySpecification.h"
+#include "platform/user/PathPattern.h"
 #include "platform/user/ListBoxControl.h"
 
 using desk16::DirectoryListReader;
-using desk16::DirectorySpecification;
+using desk16::PathPattern;
 using desk16::EntryKind;
 using desk16::ListBoxControl;
 using desk16::ListBoxItem;
@@ -72,8 +72,8 @@ INT DlgDirList(HWND dialog, LPSTR pathSpec, size_t pathSpecSize, INT listId, INT
     return FALSE;
   }
   // 1. Read the directory before anything changes, so a failure leaves all as it was.
-  std::string specification(pathSpec, strnlen(pathSpec, pathSpecSize));
-  DirectorySpecification split = DirectorySpecification::Split(specification);
+  std::string pathPattern(pathSpec, strnlen(pathSpec, pathSpecSize));
+  PathPattern split = PathPattern::Split(pathPattern);
   if (!WildcardPattern::HasWildcard(split.pattern)) {
     return FALSE;
   }
@@ -86,7 +86,7 @@ INT DlgDirList(HWND dialog, LPSTR pathSpec, size_t pathSpecSize, INT listId, INT
   if (!split.directory.empty() && chdir(split.directory.c_str()) != 0) {
     return FALSE;
   }
-  // 3. Show the list and the directory; the specification keeps only its pattern.
+  // 3. Show the list and the directory; the path pattern keeps only its pattern.
   if (list) {
     SendMessage(list, LB_RESETCONTENT, 0, 0);
     SendMessage(list, ListBoxControl::kAddItems, 0, PointerParameter(&*listed));

@@ -9,7 +9,7 @@
 #include "platform/user/ControlInstances.h"
 #include "platform/user/ControlParent.h"
 #include "platform/user/DirectoryListReader.h"
-#include "platform/user/DirectorySpecification.h"
+#include "platform/user/PathPattern.h"
 #include "platform/user/RectMath.h"
 #include "platform/user/ScrollBarControl.h"
 #include "platform/user/SystemMetrics.h"
@@ -217,11 +217,11 @@ LRESULT ListBoxControl::DeleteString(WPARAM index) {
   return static_cast<LRESULT>(items_.Count());
 }
 
-LRESULT ListBoxControl::Directory(UINT attributes, LPCSTR specification) {
-  if (specification == nullptr) {
+LRESULT ListBoxControl::Directory(UINT attributes, LPCSTR pathPattern) {
+  if (pathPattern == nullptr) {
     return LB_ERR;
   }
-  DirectorySpecification split = DirectorySpecification::Split(specification);
+  PathPattern split = PathPattern::Split(pathPattern);
   auto listed =
       DirectoryListReader::Read(split.directory, WildcardPattern(split.pattern), attributes);
   if (!listed) {

@@ -41,7 +41,7 @@ class ListBoxControl {
   // The selection follows its item past one that came in at index.
   LRESULT Inserted(size_t index);
   LRESULT DeleteString(WPARAM index);
-  LRESULT Directory(UINT attributes, LPCSTR specification);
+  LRESULT Directory(UINT attributes, LPCSTR pathPattern);
   LRESULT AddItems(std::vector<ListBoxItem> items);
   LRESULT FindString(WPARAM start, LPCSTR prefix) const;
   LRESULT GetText(WPARAM index, char* buffer) const;

@@ -28,9 +28,9 @@ void Print(const std::string& line) {
   std::fflush(stdout);
 }
 
-void ListDirectory(std::string specification) {
-  specification.resize(260);
-  if (!DlgDirList(mainWindow, specification.data(), specification.size(), kFilesId, kPathId,
+void ListDirectory(std::string pathPattern) {
+  pathPattern.resize(260);
+  if (!DlgDirList(mainWindow, pathPattern.data(), pathPattern.size(), kFilesId, kPathId,
                   DDL_DIRECTORY)) {
     Print("cannot list");
     return;

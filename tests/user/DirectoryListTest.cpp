@@ -63,11 +63,11 @@ class DirectoryListTest : public ControlTest {
     ControlTest::TearDown();
   }
   std::vector<std::string> Listed() { return ListTexts(files); }
-  INT List(std::string& specification, UINT attributes) {
-    specification.resize(128);
-    INT result = DlgDirList(parent, specification.data(), specification.size(), kFilesId, kPathId,
+  INT List(std::string& pathPattern, UINT attributes) {
+    pathPattern.resize(128);
+    INT result = DlgDirList(parent, pathPattern.data(), pathPattern.size(), kFilesId, kPathId,
                             attributes);
-    specification.resize(specification.find('\0'));
+    pathPattern.resize(pathPattern.find('\0'));
     return result;
   }
 
@@ -81,7 +81,7 @@ class DirectoryListTest : public ControlTest {
 
 TEST_F(DirectoryListTest, LbDirListsMatchingNamesWithoutRegardToCaseAndKeepsTheirBytes) {
   struct Case {
-    const char* specification;
+    const char* pathPattern;
     UINT attributes;
     std::vector<std::string> expected;
   };
@@ -96,10 +96,10 @@ TEST_F(DirectoryListTest, LbDirListsMatchingNamesWithoutRegardToCaseAndKeepsThei
       {"src", DDL_READWRITE, {"main.pas", "util.pas"}},
   };
   for (const Case& each : cases) {
-    SCOPED_TRACE(each.specification);
+    SCOPED_TRACE(each.pathPattern);
     SendMessage(files, LB_RESETCONTENT, 0, 0);
     LRESULT last = SendMessage(files, LB_DIR, each.attributes,
-                               PointerParameter(const_cast<char*>(each.specification)));
+                               PointerParameter(const_cast<char*>(each.pathPattern)));
     EXPECT_EQ(Listed(), each.expected);
     EXPECT_GE(last, 0);
   }
@@ -108,9 +108,9 @@ TEST_F(DirectoryListTest, LbDirListsMatchingNamesWithoutRegardToCaseAndKeepsThei
 }
 
 TEST_F(DirectoryListTest, DlgDirListMovesIntoTheDirectoryAndShowsIt) {
-  std::string specification = "src/*.pas";
-  EXPECT_TRUE(List(specification, DDL_DIRECTORY));
-  EXPECT_EQ(specification, "*.pas");
+  std::string pathPattern = "src/*.pas";
+  EXPECT_TRUE(List(pathPattern, DDL_DIRECTORY));
+  EXPECT_EQ(pathPattern, "*.pas");
   EXPECT_EQ(std::filesystem::current_path(), root_ / "src");
   EXPECT_EQ(TextOf(path), (root_ / "src").string());
   EXPECT_EQ(Listed(), (std::vector<std::string>{"[..]", "main.pas", "util.pas"}));
@@ -120,14 +120,14 @@ TEST_F(DirectoryListTest, DlgDirListMovesIntoTheDirectoryAndShowsIt) {
   char chosen[64];
   EXPECT_TRUE(DlgDirSelect(parent, chosen, sizeof chosen, kFilesId));
   EXPECT_STREQ(chosen, "../");
-  specification = std::string(chosen) + specification;
-  EXPECT_TRUE(List(specification, DDL_DIRECTORY));
+  pathPattern = std::string(chosen) + pathPattern;
+  EXPECT_TRUE(List(pathPattern, DDL_DIRECTORY));
   EXPECT_EQ(std::filesystem::current_path(), root_);
 }
 
 TEST_F(DirectoryListTest, DlgDirSelectTellsFilesFromDirectoriesAndKeepsNamesWhole) {
-  std::string specification = "*.pas";
-  ASSERT_TRUE(List(specification, DDL_DIRECTORY));
+  std::string pathPattern = "*.pas";
+  ASSERT_TRUE(List(pathPattern, DDL_DIRECTORY));
   auto select = [&](const std::string& text, char* buffer, size_t size) {
     SendMessage(files, LB_SELECTSTRING, 0xFFFF, PointerParameter(const_cast<char*>(text.c_str())));
     return DlgDirSelect(parent, buffer, size, kFilesId);
@@ -146,8 +146,8 @@ TEST_F(DirectoryListTest, DlgDirSelectTellsFilesFromDirectoriesAndKeepsNamesWhol
 }
 
 TEST_F(DirectoryListTest, AFailingListChangesNothing) {
-  std::string specification = "src/*.pas";
-  ASSERT_TRUE(List(specification, DDL_READWRITE));
+  std::string pathPattern = "src/*.pas";
+  ASSERT_TRUE(List(pathPattern, DDL_READWRITE));
   std::filesystem::current_path(root_);
   std::vector<std::string> before = Listed();
   std::string shownBefore = TextOf(path);
@@ -155,12 +155,12 @@ TEST_F(DirectoryListTest, AFailingListChangesNothing) {
   const char* failing[] = {"src/*.pas", "missing/*.pas", "readme.txt/*.pas", "notes.pas"};
   for (const char* each : failing) {
     SCOPED_TRACE(each);
-    specification = each;
+    pathPattern = each;
     {
       UnprivilegedScope unprivileged;
-      EXPECT_FALSE(List(specification, DDL_DIRECTORY));
+      EXPECT_FALSE(List(pathPattern, DDL_DIRECTORY));
     }
-    EXPECT_EQ(specification, each);
+    EXPECT_EQ(pathPattern, each);
     EXPECT_EQ(std::filesystem::current_path(), root_);
     EXPECT_EQ(Listed(), before);
     EXPECT_EQ(TextOf(path), shownBefore);

@@ -1,4 +1,4 @@
-// Where a directory list's specification points: the directory part (empty for the current
+// Where a directory list's path pattern points: the directory part (empty for the current
 // directory) and the pattern after it.
 #pragma once
 
@@ -6,13 +6,13 @@
 
 namespace desk16 {
 
-struct DirectorySpecification {
+struct PathPattern {
   std::string directory;
   std::string pattern;
 
   // "dir/sub/*.pas" is "dir/sub" and "*.pas"; a last part without wildcards is taken for a
   // directory when it names one (listed with "*"); "dir/" lists dir with "*".
-  static DirectorySpecification Split(const std::string& specification);
+  static PathPattern Split(const std::string& pathPattern);
 };
 
 }  // namespace desk16
