@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchWindows.h"
 #include "SilentDisplay.h"
 #include "platform/api/desk16.h"
 #include "platform/user/ListBoxItems.h"
@@ -39,29 +40,17 @@ const std::string& NamesDirectory() {
 }
 
 HWND StartWithList(DWORD style) {
-  WNDCLASS windowClass;
-  windowClass.lpfnWndProc = DefWindowProc;
-  windowClass.hbrBackground = ColorIndexBrush(COLOR_WINDOW);
-  windowClass.lpszClassName = "Bench";
-  RegisterClass(&windowClass);
+  RegisterBenchClass();
   HWND parent = CreateWindow("Bench", "Controls", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 400, 300,
                              HWND(), HMENU(), HINSTANCE(), nullptr);
   return CreateWindow("LISTBOX", "", WS_CHILD | WS_VISIBLE | style, 10, 10, 200, 200, parent,
                       ChildIdMenu(1), HINSTANCE(), nullptr);
 }
 
-void DispatchAll() {
-  MSG message;
-  while (PeekMessage(&message, HWND(), 0, 0, PM_REMOVE)) {
-    TranslateMessage(&message);
-    DispatchMessage(&message);
-  }
-}
-
 void FillFromDirectory(HWND list) {
-  std::string specification = NamesDirectory() + "/*.pas";
+  std::string pathPattern = NamesDirectory() + "/*.pas";
   SendMessage(list, LB_RESETCONTENT, 0, 0);
-  SendMessage(list, LB_DIR, DDL_READWRITE, PointerParameter(specification.data()));
+  SendMessage(list, LB_DIR, DDL_READWRITE, PointerParameter(pathPattern.data()));
 }
 
 // A list box of every name, with the focus, its first paint done.

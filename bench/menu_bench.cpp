@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchWindows.h"
 #include "platform/api/desk16.h"
 #include "platform/display/ScriptInput.h"
 #include "platform/display/ScriptParser.h"
@@ -57,14 +58,6 @@ void Deliver(const std::vector<InputEvent>& events) {
   }
 }
 
-void DispatchAll() {
-  MSG message;
-  while (PeekMessage(&message, HWND(), 0, 0, PM_REMOVE)) {
-    TranslateMessage(&message);
-    DispatchMessage(&message);
-  }
-}
-
 HMENU MenuBar(int items) {
   HMENU file = CreatePopupMenu();
   for (int item = 0; item < items; ++item) {
@@ -81,11 +74,7 @@ HMENU MenuBar(int items) {
 }
 
 void StartWithMenu(int items) {
-  WNDCLASS windowClass;
-  windowClass.lpfnWndProc = DefWindowProc;
-  windowClass.hbrBackground = ColorIndexBrush(COLOR_WINDOW);
-  windowClass.lpszClassName = "Bench";
-  RegisterClass(&windowClass);
+  RegisterBenchClass();
   CreateWindow("Bench", "Menus", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 20, 400, 300, HWND(),
                MenuBar(items), HINSTANCE(), nullptr);
   DispatchAll();

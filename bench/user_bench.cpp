@@ -3,6 +3,7 @@
 // from its template, shown and painted, beside twenty plain child windows made the same way.
 #include <benchmark/benchmark.h>
 
+#include "BenchWindows.h"
 #include "SilentDisplay.h"
 #include "platform/api/desk16.h"
 #include "platform/user/DialogTemplateWriter.h"
@@ -23,11 +24,7 @@ LRESULT CountingProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lPara
 }
 
 HWND StartWithWindows(int count) {
-  WNDCLASS windowClass;
-  windowClass.lpfnWndProc = CountingProcedure;
-  windowClass.hbrBackground = ColorIndexBrush(COLOR_WINDOW);
-  windowClass.lpszClassName = "Bench";
-  RegisterClass(&windowClass);
+  RegisterBenchClass(CountingProcedure);
   HWND last;
   for (int index = 0; index < count; ++index) {
     last = CreateWindow("Bench", "Overlapping window", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
@@ -35,14 +32,6 @@ HWND StartWithWindows(int count) {
                         HWND(), HMENU(), HINSTANCE(), nullptr);
   }
   return last;
-}
-
-void DispatchAll() {
-  MSG message;
-  while (PeekMessage(&message, HWND(), 0, 0, PM_REMOVE)) {
-    TranslateMessage(&message);
-    DispatchMessage(&message);
-  }
 }
 
 void BM_KeyEventsIntoWindowProcedure(benchmark::State& state) {
