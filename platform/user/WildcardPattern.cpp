@@ -13,6 +13,20 @@ size_t CharacterLength(std::string_view text, size_t position) {
   return std::max<size_t>(Utf8Text::SequenceLength(text, position), 1);
 }
 
+// Whether the pattern's literal character at `at` is the name's character at `in`: the same
+// sequence, or a single byte either way in ASCII case. A lone lead byte is not the first half
+// of a sequence.
+bool SameCharacter(std::string_view pattern, size_t at, std::string_view name, size_t in) {
+  size_t length = CharacterLength(pattern, at);
+  if (length != CharacterLength(name, in)) {
+    return false;
+  }
+  if (length == 1) {
+    return AsciiCase::Folded(pattern[at]) == AsciiCase::Folded(name[in]);
+  }
+  return pattern.substr(at, length) == name.substr(in, length);
+}
+
 }  // namespace
 
 bool WildcardPattern::HasWildcard(std::string_view text) {
@@ -33,10 +47,9 @@ bool WildcardPattern::Matches(std::string_view name) const {
     } else if (at < pattern_.size() && pattern_[at] == '?') {
       ++at;
       in += CharacterLength(name, in);
-    } else if (at < pattern_.size() &&
-               AsciiCase::Folded(pattern_[at]) == AsciiCase::Folded(name[in])) {
-      ++at;
-      ++in;
+    } else if (at < pattern_.size() && SameCharacter(pattern_, at, name, in)) {
+      at += CharacterLength(pattern_, at);
+      in += CharacterLength(name, in);
     } else if (starAt != std::string::npos) {
       at = starAt + 1;
       starIn += CharacterLength(name, starIn);

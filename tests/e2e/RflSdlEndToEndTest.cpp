@@ -73,7 +73,7 @@ TEST_F(RflSdlEndToEndTest, RealKeysAndClicksOpenChooseCloseAndExit) {
   window = window.substr(0, window.find('\n'));
   ASSERT_FALSE(window.empty());
   Xdotool({"windowfocus", "--sync", window});
-  EXPECT_EQ(Xdotool({"getwindowname", window}), "RFL Test\n");
+  EXPECT_TRUE(WaitForTitle(window, "RFL Test")) << Xdotool({"getwindowname", window});
 
   for (const char* name : {"first.pas", "second.pas"}) {
     Xdotool({"key", "alt+f", "o"});

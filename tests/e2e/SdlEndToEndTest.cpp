@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <chrono>
+#include <thread>
+
 #include "ChildProcess.h"
 #include "XvfbServer.h"
 
@@ -47,6 +50,18 @@ class SdlEndToEndTest : public ::testing::Test {
     return window;
   }
 
+  // The host window's title once it reads title, or as it reads when patience runs out: the
+  // title reaches the host a little after the program prints what follows its change.
+  std::string WaitForTitle(const std::string& window, const std::string& title) {
+    std::chrono::steady_clock::time_point end = std::chrono::steady_clock::now() + kPatience;
+    std::string shown = Xdotool({"getwindowname", window});
+    while (shown != title + "\n" && std::chrono::steady_clock::now() < end) {
+      std::this_thread::sleep_for(milliseconds(20));
+      shown = Xdotool({"getwindowname", window});
+    }
+    return shown;
+  }
+
   std::unique_ptr<XvfbServer> server_;
 };
 
@@ -56,7 +71,7 @@ TEST_F(SdlEndToEndTest, ARealKeyPressAndClickReachTheProgram) {
 
   std::string window = FocusProgramWindow(program);
   // The host window's title follows the active window's.
-  EXPECT_EQ(Xdotool({"getwindowname", window}), "Input Echo\n");
+  EXPECT_EQ(WaitForTitle(window, "Input Echo"), "Input Echo\n");
 
   Xdotool({"key", "a"});
   EXPECT_TRUE(program.WaitForOutput("WM_CHAR 'a' 0x61 to main", kPatience)) << program.Output();
@@ -83,7 +98,7 @@ TEST_F(SdlEndToEndTest, ARealKeyPressAndClickReachTheProgram) {
   // And changes with it.
   Xdotool({"key", "n"});
   ASSERT_TRUE(program.WaitForOutput("WM_CHAR 'n'", kPatience));
-  EXPECT_EQ(Xdotool({"getwindowname", window}), "Renamed Echo\n");
+  EXPECT_EQ(WaitForTitle(window, "Renamed Echo"), "Renamed Echo\n");
 
   // Closing the display ends the session: SDL turns the signal into a quit, as it does the
   // window's close button.
