@@ -58,11 +58,7 @@ std::vector<std::string_view> SplitWords(std::string_view text) {
 // A short excerpt, escaped: the text may be a huge line, or hold control bytes that would
 // drive the terminal, or a NUL that would end the message.
 std::string Quoted(std::string_view text) {
-  if (text.size() <= ScriptParser::kMaxQuotedLength) {
-    return Diagnostic::Quoted(text);
-  }
-  size_t cut = Utf8Text::CutLength(text, ScriptParser::kMaxQuotedLength);
-  return Diagnostic::Quoted(text.substr(0, cut)) + "...";
+  return Diagnostic::QuotedExcerpt(text);
 }
 
 uint32_t ParseNumber(std::string_view word, uint32_t largest, std::string_view what) {

@@ -23,8 +23,6 @@ class ScriptParser {
  public:
   // A longer line is refused, whatever it holds.
   static constexpr size_t kMaxLineLength = 4096;
-  // Bad text is quoted in a message by at most this many bytes of it.
-  static constexpr size_t kMaxQuotedLength = 40;
 
   // A leading UTF-8 byte order mark is skipped, as editors on some systems write one.
   static Script Parse(std::string_view text, const std::string& sourceName);

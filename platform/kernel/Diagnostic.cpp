@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/kernel/Utf8Text.h"
+
 namespace desk16 {
 namespace {
 
@@ -51,6 +53,13 @@ std::string Diagnostic::Quoted(std::string_view text) {
   }
   quoted.push_back('"');
   return quoted;
+}
+
+std::string Diagnostic::QuotedExcerpt(std::string_view text) {
+  if (text.size() <= kExcerptLength) {
+    return Quoted(text);
+  }
+  return Quoted(text.substr(0, Utf8Text::CutLength(text, kExcerptLength))) + "...";
 }
 
 }  // namespace desk16

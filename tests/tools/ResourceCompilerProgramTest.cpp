@@ -63,7 +63,7 @@ TEST_F(ResourceCompilerProgram, AMistakeFailsWithItsPlaceAndLeavesNoOutput) {
   Write("app.cpp", "stale");
   std::string output;
   EXPECT_EQ(Run("app.rc -o app.cpp -I include", output), 1);
-  EXPECT_EQ(output, "app.rc:2:21: unknown name 'CM_OPEN'\n");
+  EXPECT_EQ(output, "app.rc:2:21: unknown name \"CM_OPEN\"\n");
   EXPECT_FALSE(std::filesystem::exists(folder / "app.cpp"));
 }
 

@@ -133,7 +133,7 @@ TEST(ResourceCompiler, NamesAreWordsStringsOrNumbersAndFilesReadAreListed) {
 TEST(ResourceCompiler, MistakesNameTheirFileLineAndColumn) {
   struct Case {
     Files files;
-    const char* expected;
+    std::string expected;
   };
   const char* deep =
       "M MENU BEGIN POPUP \"p\" { POPUP \"p\" { POPUP \"p\" { POPUP \"p\" { POPUP \"p\" {"
@@ -141,7 +141,7 @@ TEST(ResourceCompiler, MistakesNameTheirFileLineAndColumn) {
       "\"p\" { POPUP \"p\" { POPUP \"p\" { POPUP \"p\" { POPUP \"p\" { POPUP \"p\" {";
   const Case cases[] = {
       {{{"main.rc", "M MENU BEGIN\n  BOGUS\nEND"}},
-       "main.rc:2:3: expected MENUITEM, POPUP or END but found 'BOGUS'"},
+       "main.rc:2:3: expected MENUITEM, POPUP or END but found \"BOGUS\""},
       {{{"main.rc", "M MENU BEGIN\n  MENUITEM \"a\", 1\n"}},
        "main.rc:3:1: the menu opened at line 1 is not closed with END"},
       {{{"main.rc", "M MENU BEGIN\n  POPUP \"a\" { }\nEND"}},
@@ -157,12 +157,12 @@ TEST(ResourceCompiler, MistakesNameTheirFileLineAndColumn) {
       {{{"main.rc", "M MENU BEGIN MENUITEM \"a\\q\", 1 END"}},
        "main.rc:1:25: unknown escape sequence in string"},
       {{{"main.rc", "M MENU BEGIN\n MENUITEM \"a\", IDM_MISSING\nEND"}},
-       "main.rc:2:16: unknown name 'IDM_MISSING'"},
+       "main.rc:2:16: unknown name \"IDM_MISSING\""},
       {{{"main.rc", "M MENU BEGIN\n MENUITEM \"a\", 70000\nEND"}},
        "main.rc:2:16: command id 70000 is out of range (0 to 65535)"},
       {{{"main.rc", "M MENU BEGIN\n MENUITEM \"a\", 1, BOLD\nEND"}},
        "main.rc:2:19: expected GRAYED, INACTIVE, CHECKED, MENUBARBREAK or MENUBREAK after MENUITEM "
-       "but found 'BOLD'"},
+       "but found \"BOLD\""},
       {{{"main.rc", "M MENU BEGIN\n MENUITEM \"a\", NOT 1\nEND"}},
        "main.rc:2:16: NOT belongs in a style, not in a number"},
       {{{"main.rc", "M MENU BEGIN MENUITEM \"a\", 12ab END"}}, "main.rc:1:28: malformed number"},
@@ -174,15 +174,15 @@ TEST(ResourceCompiler, MistakesNameTheirFileLineAndColumn) {
       {{{"main.rc", "#include \"ids.h\"\n"}, {"ids.h", "#define A 1\n#define B A +\n"}},
        "ids.h:2:13: expected a number but found the end of the line"},
       {{{"main.rc", "#include \"ids.h\"\n"}, {"ids.h", "#define A 1\n#define A 2\n"}},
-       "ids.h:2:9: 'A' is already defined as 1"},
+       "ids.h:2:9: \"A\" is already defined as 1"},
       {{{"main.rc", "#define A 1 2\n"}}, "main.rc:1:13: unexpected number 2 after the value of A"},
       {{{"main.rc", "#define A\n"}}, "main.rc:1:9: #define A needs a value"},
       {{{"main.rc", "\n  #include \"missing.h\"\n"}},
        "main.rc:2:12: cannot find the included file \"missing.h\""},
       {{{"main.rc", "#include \"self.h\"\n"}, {"self.h", "#include \"self.h\"\n"}},
-       "self.h:1:2: #include nests too deeply"},
+       "self.h:1:2: #include nests deeper than 32 files"},
       {{{"main.rc", "#ifdef A\n#endif\n"}},
-       "main.rc:1:2: unknown directive #ifdef (only #include, #define and #pragma)"},
+       "main.rc:1:2: unknown directive \"#ifdef\" (only #include, #define and #pragma)"},
       {{{"main.rc", "M MENU { MENUITEM \"a\", 1 } #define A 1\n"}},
        "main.rc:1:28: a '#' directive must start its own line"},
       {{{"main.rc", "M MENU { MENUITEM \"a\", 1 }\nm MENU { MENUITEM \"a\", 1 }"}},
@@ -190,27 +190,33 @@ TEST(ResourceCompiler, MistakesNameTheirFileLineAndColumn) {
       {{{"main.rc", "0 MENU { MENUITEM \"a\", 1 }"}},
        "main.rc:1:1: a resource number lies in 1 to 65535, not 0"},
       {{{"main.rc", "M ACCELERATORS { }"}},
-       "main.rc:1:3: expected MENU or DIALOG after the name \"M\" but found 'ACCELERATORS'"},
+       "main.rc:1:3: expected MENU or DIALOG after the name \"M\" but found \"ACCELERATORS\""},
       {{{"main.rc", std::string(deep) + " MENUITEM \"a\", 1 } } } } } } } } } } } } } } } } END"}},
        "main.rc:1:194: drop-downs nest at most 15 deep"},
       {{{"main.rc", "D DIALOG 0, 0, 10\nBEGIN\nEND"}},
-       "main.rc:2:1: expected ',' but found 'BEGIN'"},
+       "main.rc:2:1: expected ',' but found \"BEGIN\""},
       {{{"main.rc", "D DIALOG 0, 0, 10, 40000 { }"}},
        "main.rc:1:20: coordinate 40000 is out of range (-32768 to 32767)"},
       {{{"main.rc", "D DIALOG 0, 0, 10, 10\nCAPTON \"x\"\n{ }"}},
-       "main.rc:2:1: expected STYLE, CAPTION, FONT, MENU, CLASS or BEGIN but found 'CAPTON'"},
+       "main.rc:2:1: expected STYLE, CAPTION, FONT, MENU, CLASS or BEGIN but found \"CAPTON\""},
       {{{"main.rc", "D DIALOG 0, 0, 10, 10\nSTYLE DS_SETFONT\n{ }"}},
        "main.rc:3:1: the style has DS_SETFONT but no FONT line gives the font"},
       {{{"main.rc", "D DIALOG 0, 0, 10, 10 {\n  BUTTON \"x\", 1, 0, 0, 1, 1\n}"}},
-       "main.rc:2:3: expected a control statement or END but found 'BUTTON'"},
+       "main.rc:2:3: expected a control statement or END but found \"BUTTON\""},
       {{{"main.rc", "D DIALOG 0, 0, 10, 10 {\n  CONTROL \"x\", 1, SLIDER, 0, 0, 0, 1, 1\n}"}},
-       "main.rc:2:19: unknown control class 'SLIDER' (BUTTON, EDIT, STATIC, LISTBOX, SCROLLBAR, "
+       "main.rc:2:19: unknown control class \"SLIDER\" (BUTTON, EDIT, STATIC, LISTBOX, SCROLLBAR, "
        "COMBOBOX or a quoted class name)"},
       {{{"main.rc",
          "D DIALOG 0, 0, 10, 10 {\n  LTEXT \"x\", 1, 0, 0, 1, 1, WS_CHILD | WS_WIDE\n}"}},
-       "main.rc:2:40: unknown name 'WS_WIDE'"},
+       "main.rc:2:40: unknown name \"WS_WIDE\""},
       {{{"main.rc", "D DIALOG 0, 0, 10, 10 {\n  EDITTEXT \"x\", 1, 0, 0, 1, 1\n}"}},
        "main.rc:2:12: expected a number but found a string"},
+      // A huge word is quoted by its first bytes only, and a file name escaped.
+      {{{"main.rc", "M MENU BEGIN " + std::string(1 << 20, 'W') + " END"}},
+       "main.rc:1:14: expected MENUITEM, POPUP or END but found \"" + std::string(40, 'W') +
+           "\"..."},
+      {{{"main.rc", "#include \"a\\nb.h\"\n"}},
+       "main.rc:1:10: cannot find the included file \"a\\x0ab.h\""},
   };
   for (const Case& test : cases) {
     EXPECT_EQ(ErrorOf(test.files), test.expected);

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/kernel/Diagnostic.h"
+
 namespace desk16::rc {
 namespace {
 
@@ -70,7 +72,7 @@ int64_t ExpressionParser::Unary() {
   if (token.kind == TokenKind::Identifier && !token.IsKeyword("NOT")) {
     std::optional<int64_t> value = symbols_.Lookup(token.text);
     if (!value) {
-      throw ScriptError(token.location, "unknown name '" + token.text + "'");
+      throw ScriptError(token.location, "unknown name " + Diagnostic::QuotedExcerpt(token.text));
     }
     return *value;
   }

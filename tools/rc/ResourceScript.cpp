@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/kernel/Diagnostic.h"
+
 namespace desk16::rc {
 namespace {
 
@@ -22,7 +24,7 @@ bool ResourceName::SameAs(const ResourceName& other) const {
 }
 
 std::string ResourceName::Describe() const {
-  return number ? std::to_string(*number) : "\"" + text + "\"";
+  return number ? std::to_string(*number) : Diagnostic::QuotedExcerpt(text);
 }
 
 }  // namespace desk16::rc

@@ -1,5 +1,6 @@
 #include "tools/rc/SymbolTable.h"
 
+#include "platform/kernel/Diagnostic.h"
 #include "tools/rc/StyleConstants.h"
 
 namespace desk16::rc {
@@ -7,8 +8,8 @@ namespace desk16::rc {
 void SymbolTable::Define(const std::string& name, int64_t value, const SourceLocation& location) {
   auto [existing, added] = defines_.emplace(name, value);
   if (!added && existing->second != value) {
-    throw ScriptError(location,
-                      "'" + name + "' is already defined as " + std::to_string(existing->second));
+    throw ScriptError(location, Diagnostic::QuotedExcerpt(name) + " is already defined as " +
+                                    std::to_string(existing->second));
   }
 }
 

@@ -3,6 +3,8 @@
 #include <cctype>
 #include <cstring>
 
+#include "platform/kernel/Diagnostic.h"
+
 namespace desk16::rc {
 
 bool Token::IsKeyword(const char* keyword) const {
@@ -20,7 +22,7 @@ bool Token::IsKeyword(const char* keyword) const {
 std::string Token::Describe() const {
   switch (kind) {
     case TokenKind::Identifier:
-      return "'" + text + "'";
+      return Diagnostic::QuotedExcerpt(text);
     case TokenKind::Number:
       return "number " + std::to_string(number);
     case TokenKind::String:

@@ -1,5 +1,6 @@
 #include "tools/rc/TokenStream.h"
 
+#include "platform/kernel/Diagnostic.h"
 #include "tools/rc/ExpressionParser.h"
 #include "tools/rc/TokenList.h"
 
@@ -112,8 +113,9 @@ void TokenStream::RunDirective(OpenFile& file, const Token& hash) {
       readOnce_.insert(file.path);
     }
   } else {
-    throw ScriptError(line[0].location,
-                      "unknown directive #" + name + " (only #include, #define and #pragma)");
+    throw ScriptError(line[0].location, "unknown directive " +
+                                            Diagnostic::QuotedExcerpt("#" + name) +
+                                            " (only #include, #define and #pragma)");
   }
 }
 
@@ -124,13 +126,15 @@ void TokenStream::Include(const OpenFile& file, const std::vector<Token>& line) 
   }
   std::optional<IncludedFile> found = Resolve(file, line[1].text);
   if (!found) {
-    throw ScriptError(line[1].location, "cannot find the included file \"" + line[1].text + "\"");
+    throw ScriptError(line[1].location,
+                      "cannot find the included file " + Diagnostic::QuotedExcerpt(line[1].text));
   }
   if (!found->text) {
     return;
   }
   if (open_.size() == kDeepestInclude) {
-    throw ScriptError(line[0].location, "#include nests too deeply");
+    throw ScriptError(line[0].location,
+                      "#include nests deeper than " + std::to_string(kDeepestInclude) + " files");
   }
   filesRead_.push_back(found->path);
   open_.push_back(std::make_unique<OpenFile>(std::move(*found->text), found->path));
