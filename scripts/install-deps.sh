@@ -23,7 +23,31 @@ if [[ $(id -u) -ne 0 ]]; then
   echo "desk16: install them with: sudo apt-get update && sudo $command" >&2
   exit 1
 fi
+
+# Another package install (apt, dpkg, unattended upgrades) holds dpkg's or apt's lock: wait for
+# it to finish, up to 300 s, then go on (apt-get itself then says what still holds the lock).
+lock_held() {
+  local file=$1 numbers
+  numbers=$(stat -c '%Hd %Ld %i' "$file" 2>/dev/null) || return 1
+  read -r major minor inode <<<"$numbers"
+  grep -q " $(printf '%02x:%02x:%d' "$major" "$minor" "$inode") " /proc/locks
+}
+wait_for_package_lock() {
+  local file waited=0
+  for file in /var/lib/dpkg/lock-frontend /var/lib/dpkg/lock /var/lib/apt/lists/lock \
+    /var/cache/apt/archives/lock; do
+    while lock_held "$file" && ((waited < 300)); do
+      ((waited == 0)) &&
+        echo "desk16: another package install holds $file; waiting for it (up to 300 s)" >&2
+      sleep 2
+      waited=$((waited + 2))
+    done
+  done
+  ((waited == 0)) || echo "desk16: waited ${waited} s for the package lock; going on" >&2
+}
+
+wait_for_package_lock
 echo "desk16: installing ${missing[*]}" >&2
 export DEBIAN_FRONTEND=noninteractive
 apt-get update -q
-$command
+$command -o DPkg::Lock::Timeout=60
