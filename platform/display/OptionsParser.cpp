@@ -71,6 +71,10 @@ void OptionsParser::ParseOne(std::string_view argument, PlatformOptions& options
     options.request = LaunchRequest::ShowVersion;
     return;
   }
+  if (argument == "--check") {
+    options.request = LaunchRequest::CheckStart;
+    return;
+  }
   if (!argument.starts_with("--")) {
     throw OptionsError("unexpected argument " + Quoted(argument) +
                        " (the program takes no arguments of its own)");
@@ -79,7 +83,7 @@ void OptionsParser::ParseOne(std::string_view argument, PlatformOptions& options
   std::string_view name = argument.substr(0, equals);
   if (equals == std::string_view::npos) {
     bool known = name == "--display" || name == "--script" || name == "--screen" ||
-                 name == "--scale" || name == "--system-dir";
+                 name == "--scale" || name == "--pace" || name == "--system-dir";
     throw OptionsError(known ? "option " + std::string(name) +
                                    " needs a value: " + std::string(name) + "=VALUE"
                              : "unknown option " + Quoted(argument));
@@ -93,6 +97,8 @@ void OptionsParser::ParseOne(std::string_view argument, PlatformOptions& options
     ParseScreen(value, options);
   } else if (name == "--scale") {
     options.scale = ParseWhole(value, 1, kLargestScale, name);
+  } else if (name == "--pace") {
+    options.paceMilliseconds = ParseWhole(value, 0, kLongestPace, name);
   } else if (name == "--system-dir") {
     options.systemDirectory = NonEmpty(value, name);
   } else {
@@ -112,15 +118,23 @@ std::string OptionsParser::Usage(std::string_view programName) {
          std::to_string(kDefaultScreenWidth) + "x" + std::to_string(kDefaultScreenHeight) +
          ")\n"
          "  --scale=N                    SDL only: show each screen pixel as NxN (default 1)\n"
+         "  --pace=MS                    SDL only: a script's input command waits MS real\n"
+         "                               milliseconds (default 1000); the window system's\n"
+         "                               clock still advances 1000 per input command\n"
          "  --system-dir=DIR             the window system's own directory, where profile\n"
-         "                               files named without a directory live\n"
-         "                               (default $XDG_CONFIG_HOME/desk16)\n"
+         "                               files named without a directory live (default\n"
+         "                               $XDG_CONFIG_HOME/desk16, else ~/.config/desk16)\n"
+         "  --check                      read the options and the script and try the display,\n"
+         "                               then exit without starting the program; prints the\n"
+         "                               display it would use: sdl, or headless (with why,\n"
+         "                               when --display=auto found no display to open)\n"
          "  --help                       show this help and exit\n"
          "  --version                    show the version and exit\n"
          "\n"
          "Exit status: 0 when the program or the session ended, 1 when the display cannot\n"
          "start or a script command failed, 2 for a bad option or script line, 3 when a\n"
-         "window refused the end of a script's session.\n";
+         "window refused the end of a script's session, 4 when the program ended through\n"
+         "the framework's error box or could not make its main window.\n";
 }
 
 std::string OptionsParser::VersionLine() {

@@ -1,6 +1,7 @@
 // desk16's own command line: the options it takes before it starts the program, which has none.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -12,7 +13,9 @@
 namespace desk16 {
 
 enum class DisplayChoice { Auto, Sdl, Headless };
-enum class LaunchRequest { Run, ShowHelp, ShowVersion };
+// CheckStart reads the options and the script and tries the display, then ends the run: it tells
+// whether and where the program would start, without starting it.
+enum class LaunchRequest { Run, CheckStart, ShowHelp, ShowVersion };
 
 struct PlatformOptions {
   LaunchRequest request = LaunchRequest::Run;
@@ -20,6 +23,9 @@ struct PlatformOptions {
   std::optional<std::string> scriptFile;  // "-" is standard input
   ScreenSize screen;
   int scale = 1;
+  // In a window, the real time a script's input command waits before its input; the platform's
+  // clock still advances a whole input command's time meanwhile.
+  std::optional<uint32_t> paceMilliseconds;
   std::optional<std::string> systemDirectory;
 };
 
@@ -33,6 +39,7 @@ class OptionsParser {
   static constexpr int kSmallestScreenSide = 64;
   static constexpr int kLargestScreenSide = 4096;
   static constexpr int kLargestScale = 8;
+  static constexpr int kLongestPace = 60 * 1000;
 
   // The arguments after the program name. Throws OptionsError with one line saying what is wrong.
   static PlatformOptions Parse(std::span<const std::string_view> arguments);

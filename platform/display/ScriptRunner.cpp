@@ -15,7 +15,7 @@ ScriptStep ScriptRunner::Advance(InputSink& sink, uint32_t now) {
       return {ScriptProgress::Over};
     }
     if (!HasCome(resumeAt_, now)) {
-      return {ScriptProgress::Waiting, resumeAt_};
+      return {ScriptProgress::Waiting, resumeAt_, resumeIsInputTurn_};
     }
     if (nextEvent_ < pending_.size()) {
       ScriptInput::Deliver(pending_[nextEvent_++], sink);
@@ -54,6 +54,7 @@ void ScriptRunner::StartInput(std::vector<InputEvent> events, uint32_t now) {
   pending_ = std::move(events);
   nextEvent_ = 0;
   resumeAt_ = now + kInputCommandMilliseconds;
+  resumeIsInputTurn_ = true;
 }
 
 void ScriptRunner::Execute(const ScriptCommand& command, uint32_t now) {
@@ -68,7 +69,10 @@ void ScriptRunner::Execute(const ScriptCommand& command, uint32_t now) {
       runner.CheckOnScreen(mouse.point);
       runner.StartInput(ScriptInput::ForMouse(mouse), now);
     }
-    void operator()(const WaitCommand& wait) { runner.resumeAt_ = now + wait.milliseconds; }
+    void operator()(const WaitCommand& wait) {
+      runner.resumeAt_ = now + wait.milliseconds;
+      runner.resumeIsInputTurn_ = false;
+    }
     void operator()(const ShotCommand& shot) { runner.host_.WriteScreenshot(shot.file); }
     void operator()(const DumpCommand& dump) {
       std::string text =

@@ -23,6 +23,9 @@ enum class ScriptProgress {
 struct ScriptStep {
   ScriptProgress progress = ScriptProgress::Ended;
   uint32_t wakeAt = 0;
+  // Waiting for an input command's turn, rather than for a wait command: a window may let that
+  // pass at its own pace (ScriptRunner::kInputCommandMilliseconds stays the clock's share).
+  bool inputTurn = false;
 };
 
 class ScriptRunner {
@@ -53,6 +56,7 @@ class ScriptRunner {
   std::vector<InputEvent> pending_;
   size_t nextEvent_ = 0;
   uint32_t resumeAt_ = 0;
+  bool resumeIsInputTurn_ = false;
   bool failed_ = false;
   bool ended_ = false;
 };

@@ -23,14 +23,17 @@ TEST(OptionsParserTest, DefaultsWithoutArguments) {
 }
 
 TEST(OptionsParserTest, ReadsEveryOption) {
-  PlatformOptions options = Parse(
-      {"--display=sdl", "--script=-", "--screen=800x600", "--scale=2", "--system-dir=/tmp/d"});
+  PlatformOptions options = Parse({"--display=sdl", "--script=-", "--screen=800x600", "--scale=2",
+                                   "--system-dir=/tmp/d", "--pace=0"});
   EXPECT_EQ(options.display, DisplayChoice::Sdl);
   EXPECT_EQ(options.scriptFile, "-");
   EXPECT_EQ(options.screen.width, 800);
   EXPECT_EQ(options.screen.height, 600);
   EXPECT_EQ(options.scale, 2);
   EXPECT_EQ(options.systemDirectory, "/tmp/d");
+  EXPECT_EQ(options.paceMilliseconds, 0u);
+  EXPECT_FALSE(Parse({}).paceMilliseconds.has_value());
+  EXPECT_EQ(Parse({"--check"}).request, LaunchRequest::CheckStart);
   EXPECT_EQ(Parse({"--display=headless"}).display, DisplayChoice::Headless);
   EXPECT_EQ(Parse({"--display=sdl", "--display=auto"}).display, DisplayChoice::Auto);
   EXPECT_EQ(Parse({"--help"}).request, LaunchRequest::ShowHelp);
@@ -52,6 +55,8 @@ TEST(OptionsParserTest, ABadOptionSaysWhatIsWrong) {
       {"--screen=640x480x2", "--screen's height wants a whole number"},
       {"--scale=0", "--scale wants a whole number from 1 to 8, not \"0\""},
       {"--scale=two", "--scale wants a whole number"},
+      {"--pace=-1", "--pace wants a whole number from 0 to 60000, not \"-1\""},
+      {"--pace=60001", "--pace wants a whole number from 0 to 60000"},
       {"--script=", "--script needs a value"},
       {"--system-dir=", "--system-dir needs a value"},
       {"--colour=red", "unknown option \"--colour=red\""},
@@ -73,8 +78,8 @@ TEST(OptionsParserTest, ABadOptionSaysWhatIsWrong) {
 TEST(OptionsParserTest, UsageNamesEveryOption) {
   std::string usage = OptionsParser::Usage("rfltest");
   EXPECT_EQ(usage.rfind("usage: rfltest [OPTION]...", 0), 0u);
-  for (const char* option : {"--display=", "--script=", "--screen=", "--scale=", "--system-dir=",
-                             "--help", "--version"}) {
+  for (const char* option : {"--display=", "--script=", "--screen=", "--scale=", "--pace=",
+                             "--system-dir=", "--check", "--help", "--version"}) {
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   }
 }

@@ -25,5 +25,17 @@ TEST(SdlBeeperTest, TheAudioDeviceGoesOnceTheToneIsOverAndComesBackForTheNext) {
   }
 }
 
+// Where ALSA finds no sound card it prints a screenful about it; the beep says nothing. (On a host
+// with a card the tone simply plays.)
+TEST(SdlBeeperTest, ABeepWithoutASoundDeviceSaysNothing) {
+  setenv("SDL_AUDIODRIVER", "alsa", 1);
+  ::testing::internal::CaptureStderr();
+  {
+    SdlBeeper beeper;
+    beeper.Beep(nullptr);
+  }
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+}
+
 }  // namespace
 }  // namespace desk16

@@ -180,10 +180,8 @@ TEST_F(ScriptEndToEndTest, ASyntaxErrorStopsTheRunBeforeTheProgramStarts) {
       {"--display=headless", "--script=" + WriteScript("bad.script", "echo one\n\nclik 1 2\n")});
   EXPECT_EQ(outcome.exitCode, 2);
   EXPECT_EQ(outcome.output, "");
-  EXPECT_EQ(outcome.errors.rfind(
-                "desk16: " + PathOf("bad.script") + ":3: unknown command \"clik\"\nusage: ", 0),
-            0u)
-      << outcome.errors;
+  // The one line that names the place, and not the usage after it.
+  EXPECT_EQ(outcome.errors, "desk16: " + PathOf("bad.script") + ":3: unknown command \"clik\"\n");
 }
 
 TEST_F(ScriptEndToEndTest, AFailingCommandNamesItsLineAndEndsTheSession) {
@@ -265,10 +263,9 @@ TEST_F(ScriptEndToEndTest, ScriptsWithAMarkOrBeyondTheLimits) {
   for (const Oversized& test : oversized) {
     Outcome outcome = Run({"--display=headless", "--script=" + test.script}, test.input);
     EXPECT_EQ(outcome.exitCode, 2) << test.script;
-    EXPECT_EQ(
-        outcome.errors.rfind(
-            "desk16: cannot read " + test.source + ": a script may hold at most 4 MiB\nusage: ", 0),
-        0u)
+    EXPECT_EQ(outcome.errors.rfind(
+                  "desk16: cannot read " + test.source + ": a script may hold at most 4 MiB\n", 0),
+              0u)
         << outcome.errors.substr(0, 200);
   }
 
@@ -292,20 +289,19 @@ TEST_F(ScriptEndToEndTest, OptionsAndTheirMistakes) {
     std::vector<std::string> arguments;
     int exitCode;
     std::string complaint;
+    bool usage;  // a bad option is followed by the usage, a bad script is not
   };
   const Case cases[] = {
-      {{"--frobnicate"}, 2, "desk16: unknown option \"--frobnicate\""},
-      {{"--screen=1x1"}, 2, "desk16: --screen's width wants a whole number from 64 to 4096"},
-      {{"--script=" + PathOf("absent.script")}, 2, "desk16: cannot read script "},
-      {{"--display=sdl"}, 1, "desk16: cannot start the SDL display: "},
+      {{"--frobnicate"}, 2, "desk16: unknown option \"--frobnicate\"", true},
+      {{"--screen=1x1"}, 2, "desk16: --screen's width wants a whole number from 64 to 4096", true},
+      {{"--script=" + PathOf("absent.script")}, 2, "desk16: cannot read script ", false},
+      {{"--display=sdl"}, 1, "desk16: cannot start the SDL display: ", false},
   };
   for (const Case& test : cases) {
     Outcome outcome = Run(test.arguments);
     EXPECT_EQ(outcome.exitCode, test.exitCode) << test.arguments[0];
-    // SDL's own probing may say something first.
-    EXPECT_NE(outcome.errors.find(test.complaint), std::string::npos) << outcome.errors;
-    EXPECT_EQ(outcome.errors.find("\nusage: ") != std::string::npos, test.exitCode == 2)
-        << outcome.errors;
+    EXPECT_EQ(outcome.errors.rfind(test.complaint, 0), 0u) << outcome.errors;
+    EXPECT_EQ(outcome.errors.find("\nusage: ") != std::string::npos, test.usage) << outcome.errors;
     EXPECT_EQ(outcome.output, "") << test.arguments[0];
   }
 }

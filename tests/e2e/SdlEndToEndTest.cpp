@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "ChildProcess.h"
+#include "ProgramOutcome.h"
 #include "XvfbServer.h"
 
 namespace desk16::testing {
@@ -124,7 +125,7 @@ TEST_F(SdlEndToEndTest, AWindowRefusingTheCloseKeepsItOpen) {
 
 TEST_F(SdlEndToEndTest, AScriptCanDriveTheWindowToo) {
   ChildProcess::Options options =
-      OnServer({INPUT_ECHO_PROGRAM, "--display=sdl", "--scale=2", "--script=-"});
+      OnServer({INPUT_ECHO_PROGRAM, "--display=sdl", "--scale=2", "--pace=50", "--script=-"});
   options.standardInput = "type hi\necho done\n";
   std::string output, errors;
   EXPECT_EQ(ChildProcess::Run(options, kPatience, &output, &errors), 0) << errors;
@@ -135,16 +136,38 @@ TEST_F(SdlEndToEndTest, AScriptCanDriveTheWindowToo) {
       << output;
 }
 
-// Menu tracking waits for the SDL window's events as it waits for a script's lines. Each input
-// command takes a second of real time here, so the script is short.
+// Menu tracking waits for the SDL window's events as it waits for a script's lines.
 TEST_F(SdlEndToEndTest, AScriptDrivesTheMenusInTheWindow) {
-  ChildProcess::Options options = OnServer({INPUT_ECHO_PROGRAM, "--display=sdl", "--script=-"});
+  ChildProcess::Options options =
+      OnServer({INPUT_ECHO_PROGRAM, "--display=sdl", "--pace=100", "--script=-"});
   options.standardInput = "key alt+f right\ndump menu\nkey enter\nclick 55 62\nclick 60 85\n";
   std::string output, errors;
   EXPECT_EQ(ChildProcess::Run(options, 3 * kPatience, &output, &errors), 0) << errors;
   EXPECT_NE(output.find("open 1\nselected 101\n"), std::string::npos) << output;
   EXPECT_NE(output.find("WM_COMMAND 101 to main"), std::string::npos) << output;
   EXPECT_NE(output.find("WM_COMMAND 201 to main"), std::string::npos) << output;
+}
+
+// At any pace the window system's clock advances a whole input command's time per command: two
+// clicks in a row at no pace at all are still two clicks, and only dblclick is a double click.
+TEST_F(SdlEndToEndTest, AScriptMeansTheSameAtAnyPace) {
+  ChildProcess::Options options =
+      OnServer({INPUT_ECHO_PROGRAM, "--display=sdl", "--pace=0", "--script=-"});
+  options.standardInput = "click 300 210\nclick 300 210\ndblclick 300 210\n";
+  std::string output, errors;
+  EXPECT_EQ(ChildProcess::Run(options, kPatience, &output, &errors), 0) << errors;
+  ExpectInOrder(output, {"WM_LBUTTONDOWN", "WM_LBUTTONUP", "WM_LBUTTONDOWN", "WM_LBUTTONUP",
+                         "WM_LBUTTONDOWN", "WM_LBUTTONUP", "WM_LBUTTONDBLCLK", "WM_LBUTTONUP"});
+  EXPECT_EQ(output.find("WM_LBUTTONDBLCLK"), output.rfind("WM_LBUTTONDBLCLK")) << output;
+}
+
+// --check opens the display and closes it again, without starting the program.
+TEST_F(SdlEndToEndTest, CheckFindsTheDisplay) {
+  std::string output, errors;
+  EXPECT_EQ(
+      ChildProcess::Run(OnServer({INPUT_ECHO_PROGRAM, "--check"}), kPatience, &output, &errors), 0)
+      << errors;
+  EXPECT_EQ(output, "sdl\n");
 }
 
 }  // namespace

@@ -55,34 +55,69 @@ bool DisplayReachable() {
   return HasVariable("DISPLAY") || HasVariable("WAYLAND_DISPLAY") || HasVariable("SDL_VIDEODRIVER");
 }
 
-int RefuseCommandLine(const std::string& problem, const std::string& programName) {
-  PlatformOutput::Complain(problem);
-  std::fputs(OptionsParser::Usage(programName).c_str(), stderr);
-  return Launcher::kBadOptionExitCode;
-}
-
-// Answers an exit code when the command line ends the run before the program starts.
+// Answers an exit code when the command line ends the run before the program starts. A bad
+// option is followed by the usage; a bad script only by its one line, which names the place.
 std::optional<int> ReadCommandLine(int argc, char** argv, PlatformOptions& options,
                                    std::optional<Script>& script) {
   std::string programName = ProgramName(argc > 0 ? argv[0] : nullptr);
   std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
   try {
     options = OptionsParser::Parse(arguments);
-    if (options.request == LaunchRequest::ShowHelp) {
-      PlatformOutput::Print(OptionsParser::Usage(programName));
-      return Launcher::kEndedExitCode;
-    }
-    if (options.request == LaunchRequest::ShowVersion) {
-      PlatformOutput::Print(OptionsParser::VersionLine());
-      return Launcher::kEndedExitCode;
-    }
+  } catch (const OptionsError& error) {
+    PlatformOutput::Complain(error.what());
+    std::fputs(OptionsParser::Usage(programName).c_str(), stderr);
+    return Launcher::kBadOptionExitCode;
+  }
+  if (options.request == LaunchRequest::ShowHelp) {
+    PlatformOutput::Print(OptionsParser::Usage(programName));
+    return Launcher::kEndedExitCode;
+  }
+  if (options.request == LaunchRequest::ShowVersion) {
+    PlatformOutput::Print(OptionsParser::VersionLine());
+    return Launcher::kEndedExitCode;
+  }
+  try {
     if (options.scriptFile) {
       script = ScriptSource::Load(*options.scriptFile);
     }
   } catch (const std::runtime_error& error) {
-    return RefuseCommandLine(error.what(), programName);
+    PlatformOutput::Complain(error.what());
+    return Launcher::kBadOptionExitCode;
   }
   return std::nullopt;
+}
+
+bool WantsWindow(const PlatformOptions& options) {
+  return options.display == DisplayChoice::Sdl ||
+         (options.display == DisplayChoice::Auto && DisplayReachable());
+}
+
+std::string NoWindowLine(const DisplayStartError& error) {
+  return std::string("no display could be opened (") + error.what() + ")";
+}
+
+std::string SdlFailureLine(const DisplayStartError& error) {
+  return std::string("cannot start the SDL display: ") + error.what();
+}
+
+// --check: the display the run would use, on standard output, without starting the program.
+int CheckStart(const PlatformOptions& options) {
+  if (!WantsWindow(options)) {
+    PlatformOutput::Print("headless\n");
+    return Launcher::kEndedExitCode;
+  }
+  try {
+    SdlDisplay::Probe();
+  } catch (const DisplayStartError& error) {
+    if (options.display == DisplayChoice::Sdl) {
+      PlatformOutput::Complain(SdlFailureLine(error));
+      return Launcher::kDisplayFailedExitCode;
+    }
+    PlatformOutput::Print("headless: " + NoWindowLine(error) + "\n");
+    return Launcher::kEndedExitCode;
+  }
+  PlatformOutput::Print("sdl\n");
+  return Launcher::kEndedExitCode;
 }
 
 std::unique_ptr<ScriptRunner> MakeRunner(const std::optional<Script>& script, ScriptHost& host) {
@@ -93,23 +128,26 @@ std::unique_ptr<ScriptRunner> MakeRunner(const std::optional<Script>& script, Sc
 
 std::unique_ptr<DisplayBackend> OpenSdl(const PlatformOptions& options,
                                         const std::optional<Script>& script, ScriptHost& host) {
-  return std::make_unique<SdlDisplay>(options.screen.width, options.screen.height, options.scale,
-                                      script ? MakeRunner(script, host) : nullptr);
+  return std::make_unique<SdlDisplay>(
+      options.screen.width, options.screen.height, options.scale,
+      script ? MakeRunner(script, host) : nullptr,
+      options.paceMilliseconds.value_or(ScriptRunner::kInputCommandMilliseconds));
 }
 
-// Null when the display cannot start; the reason has been given.
+// Null when the display cannot start; the reason has been given. When --display=auto finds a
+// display named that cannot be opened, the run goes on headless, and says so.
 std::unique_ptr<DisplayBackend> OpenDisplay(const PlatformOptions& options,
                                             const std::optional<Script>& script, ScriptHost& host) {
-  if (options.display == DisplayChoice::Sdl ||
-      (options.display == DisplayChoice::Auto && DisplayReachable())) {
+  if (WantsWindow(options)) {
     try {
       return OpenSdl(options, script, host);
     } catch (const DisplayStartError& error) {
       sessionScript = nullptr;
       if (options.display == DisplayChoice::Sdl) {
-        PlatformOutput::Complain(std::string("cannot start the SDL display: ") + error.what());
+        PlatformOutput::Complain(SdlFailureLine(error));
         return nullptr;
       }
+      PlatformOutput::Complain(NoWindowLine(error) + "; running headless");
     }
   }
   return std::make_unique<HeadlessDisplay>(MakeRunner(script, host));
@@ -123,6 +161,9 @@ int Launcher::Run(int argc, char** argv, ProgramEntry program) {
   std::optional<Script> script;
   if (std::optional<int> exitCode = ReadCommandLine(argc, argv, options, script)) {
     return *exitCode;
+  }
+  if (options.request == LaunchRequest::CheckStart) {
+    return CheckStart(options);
   }
   // All three outlive the program's own objects: the window system keeps using them to the end.
   // The display is never closed: the host frees its window when the process ends, whereas

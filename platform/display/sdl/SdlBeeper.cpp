@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/display/ClockMoments.h"
+#include "platform/display/sdl/QuietStandardError.h"
 
 namespace desk16 {
 namespace {
@@ -38,10 +39,13 @@ void SdlBeeper::Close() {
   toneEndsAt_.reset();
 }
 
+// Where there is no sound device, the audio libraries SDL tries say so at length; a beep without
+// one is only a flash of the window, and says nothing.
 bool SdlBeeper::OpenAudio() {
   if (device_ != 0 || audioUnavailable_) {
     return device_ != 0;
   }
+  QuietStandardError quiet;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     audioUnavailable_ = true;
     return false;

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "platform/display/ClockMoments.h"
+#include "platform/display/sdl/QuietStandardError.h"
+#include "platform/kernel/Diagnostic.h"
 
 namespace desk16 {
 namespace {
@@ -52,12 +54,35 @@ uint32_t HostPixel(const SDL_Surface& target, uint32_t pixel, bool sameLayout) {
 // for by name (SDL_VIDEODRIVER), as tests do.
 void RefuseInvisibleDriver() {
   const char* asked = std::getenv("SDL_VIDEODRIVER");
+  const char* display = std::getenv("DISPLAY");
   std::string driver = SDL_GetCurrentVideoDriver();
   if ((asked == nullptr || *asked == '\0') && (driver == "offscreen" || driver == "dummy")) {
     SDL_Quit();
+    if (display != nullptr && *display != '\0') {
+      throw DisplayStartError("cannot reach the X display " + Diagnostic::Quoted(display) +
+                              " that DISPLAY names");
+    }
     throw DisplayStartError("no display to show a window on (SDL found only its \"" + driver +
                             "\" driver; is DISPLAY set?)");
   }
+}
+
+// SDL's video, on a driver that shows something; the libraries it tries on the way keep quiet.
+void StartVideo() {
+  // A plain software framebuffer is all we draw into; the accelerated one loads a GL stack
+  // that costs ten times the memory.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // A click on the window while another has the focus reaches the program, as on the platform.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  int started = 0;
+  {
+    QuietStandardError quiet;
+    started = SDL_Init(SDL_INIT_VIDEO);
+  }
+  if (started != 0) {
+    throw DisplayStartError(std::string("SDL cannot start its video: ") + SDL_GetError());
+  }
+  RefuseInvisibleDriver();
 }
 
 // One window row from one screen row: each screen pixel becomes scale pixels side by side.
@@ -88,21 +113,15 @@ void FillRow(const SDL_Surface& target, uint8_t* row, const uint32_t* source, co
 
 }  // namespace
 
-SdlDisplay::SdlDisplay(int width, int height, int scale, std::unique_ptr<ScriptRunner> script)
+SdlDisplay::SdlDisplay(int width, int height, int scale, std::unique_ptr<ScriptRunner> script,
+                       uint32_t pace)
     : width_(width),
       height_(height),
       scale_(scale),
       script_(std::move(script)),
+      clock_(pace, ScriptRunner::kInputCommandMilliseconds),
       translator_(width, height, scale) {
-  // A plain software framebuffer is all we draw into; the accelerated one loads a GL stack
-  // that costs ten times the memory.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  // A click on the window while another has the focus reaches the program, as on the platform.
-  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    throw DisplayStartError(std::string("SDL cannot start its video: ") + SDL_GetError());
-  }
-  RefuseInvisibleDriver();
+  StartVideo();
   window_ = SDL_CreateWindow(kDefaultTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              width * scale, height * scale, SDL_WINDOW_SHOWN);
   if (window_ == nullptr || SDL_GetWindowSurface(window_) == nullptr) {
@@ -112,6 +131,11 @@ SdlDisplay::SdlDisplay(int width, int height, int scale, std::unique_ptr<ScriptR
                             std::to_string(height * scale) + " window: " + reason);
   }
   SetCursor(CursorShape::Arrow);
+}
+
+void SdlDisplay::Probe() {
+  StartVideo();
+  SDL_Quit();
 }
 
 SdlDisplay::~SdlDisplay() {
@@ -126,7 +150,7 @@ SdlDisplay::~SdlDisplay() {
 }
 
 uint32_t SdlDisplay::Milliseconds() {
-  return SDL_GetTicks();
+  return clock_.Now(SDL_GetTicks());
 }
 
 // Sleeps in SDL_WaitEventTimeout until the host has an event, the script's next step is due or
@@ -140,44 +164,50 @@ void SdlDisplay::WaitForInput(InputSink& sink, std::optional<uint32_t> deadline)
       }
     }
     bool inputFed = false;
-    std::optional<uint32_t> wakeAt = NextWakeUp(deadline, sink, inputFed);
-    uint32_t now = Milliseconds();
-    if (inputFed || (deadline && HasCome(*deadline, now))) {
+    std::optional<uint32_t> delay = NextWakeUp(deadline, sink, inputFed);
+    if (inputFed || (deadline && HasCome(*deadline, Milliseconds()))) {
       return;
     }
-    if (wakeAt && HasCome(*wakeAt, now)) {
+    if (delay == 0u) {
       continue;
     }
-    int got = wakeAt ? SDL_WaitEventTimeout(&event, static_cast<int>(*wakeAt - now))
-                     : SDL_WaitEvent(&event);
+    int got =
+        delay ? SDL_WaitEventTimeout(&event, static_cast<int>(*delay)) : SDL_WaitEvent(&event);
     if (got != 0 && HandleEvent(event, sink)) {
       return;
     }
   }
 }
 
-// The earliest of the deadline, the end of a beep and the script's next step; a script step
-// that is due runs here.
+// The real milliseconds to the earliest of the deadline, the end of a beep and the script's next
+// step; a script step that is due runs here.
 std::optional<uint32_t> SdlDisplay::NextWakeUp(std::optional<uint32_t> deadline, InputSink& sink,
                                                bool& inputFed) {
   beeper_.Silence();
-  std::optional<uint32_t> wakeAt = deadline;
-  auto earliest = [&wakeAt](uint32_t moment) {
-    wakeAt = wakeAt ? Earlier(*wakeAt, moment) : moment;
+  uint32_t real = SDL_GetTicks();
+  std::optional<uint32_t> delay;
+  auto soonest = [&delay](uint32_t milliseconds) {
+    delay = delay ? std::min(*delay, milliseconds) : milliseconds;
   };
-  if (beeper_.ToneEndsAt()) {
-    earliest(*beeper_.ToneEndsAt());
+  if (deadline) {
+    soonest(clock_.RealDelay(*deadline, real));
+  }
+  if (std::optional<uint32_t> toneEnd = beeper_.ToneEndsAt()) {
+    soonest(HasCome(*toneEnd, real) ? 0 : *toneEnd - real);
   }
   if (script_) {
     // Once the script is over, input comes from the host alone: a window asking a question
     // inside the session end can still be answered there.
-    ScriptStep step = script_->Advance(sink, Milliseconds());
+    ScriptStep step = script_->Advance(sink, clock_.Now(real));
     inputFed = step.progress == ScriptProgress::InputFed || step.progress == ScriptProgress::Ended;
     if (step.progress == ScriptProgress::Waiting) {
-      earliest(step.wakeAt);
+      if (step.inputTurn) {
+        clock_.Pace(step.wakeAt, real);
+      }
+      soonest(clock_.RealDelay(step.wakeAt, real));
     }
   }
-  return wakeAt;
+  return delay;
 }
 
 bool SdlDisplay::HandleEvent(const SDL_Event& event, InputSink& sink) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/display/ScriptRunner.h"
+#include "platform/display/sdl/PacedClock.h"
 #include "platform/display/sdl/SdlBeeper.h"
 #include "platform/display/sdl/SdlInputTranslator.h"
 #include "platform/user/DisplayBackend.h"
@@ -23,8 +24,10 @@ class DisplayStartError : public std::runtime_error {
 
 class SdlDisplay : public DisplayBackend {
  public:
-  // Opens the window; throws DisplayStartError saying why it cannot. script may be null.
-  SdlDisplay(int width, int height, int scale, std::unique_ptr<ScriptRunner> script);
+  // Opens the window; throws DisplayStartError saying why it cannot. script may be null; pace is
+  // the real time each of its input commands waits.
+  SdlDisplay(int width, int height, int scale, std::unique_ptr<ScriptRunner> script,
+             uint32_t pace = ScriptRunner::kInputCommandMilliseconds);
   SdlDisplay(const SdlDisplay&) = delete;
   SdlDisplay& operator=(const SdlDisplay&) = delete;
   ~SdlDisplay() override;
@@ -38,6 +41,10 @@ class SdlDisplay : public DisplayBackend {
 
   SDL_Window* Window() const { return window_; }
 
+  // Whether a window could be opened: starts SDL's video and stops it again, showing nothing.
+  // Throws DisplayStartError as the constructor would.
+  static void Probe();
+
  private:
   bool HandleEvent(const SDL_Event& event, InputSink& sink);
   std::optional<uint32_t> NextWakeUp(std::optional<uint32_t> deadline, InputSink& sink,
@@ -49,6 +56,7 @@ class SdlDisplay : public DisplayBackend {
   int height_;
   int scale_;
   std::unique_ptr<ScriptRunner> script_;
+  PacedClock clock_;
   SDL_Window* window_ = nullptr;
   SdlInputTranslator translator_;
   SdlBeeper beeper_;
