@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
-# RFL Test side by side with the two reference programs of /work/shared/peers in one run, on a
-# private Xvfb: time from just before the fork to the exit after the first presented frame, and
+# RFL Test side by side with the project's two peer programs (bench/peers: a bare SDL window and
+# a GTK3 window with the same File menu) in one run, on a private Xvfb: time from just before the fork to the exit after the first presented frame, and
 # peak memory, as medians of per-round ratios. In the same rounds, the whole headless scenario
 # (start, open two files, choose one, close its note, exit) against a bare start that ends at
 # once. Then rfl_bench: the same two as benchmarks, and the CPU spent idle with the note shown.
+# It installs what it needs (GTK3 and X11 development packages besides the usual ones) through
+# scripts/install-deps.sh, and builds everything inside the checkout it runs from.
 #   bench/compare_peers.sh [ROUNDS]       (default 15)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-peers=${PEERS:-/work/shared/peers}
+peers="$root/bench/peers"
 rounds=${1:-15}
+"$root/scripts/install-deps.sh" peers
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/rfl-peers.XXXXXX")"
 server=""
@@ -18,16 +21,14 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# 1. The reference programs and the probe, built outside the repository.
-for package in gtk+-3.0 sdl2 x11; do
-  pkg-config --exists "$package" || {
-    echo "compare_peers: $package is missing (packages: libgtk-3-dev libsdl2-dev libx11-dev)" >&2
-    exit 1
-  }
-done
-cc -O2 "$peers/sdl_first_frame.c" $(pkg-config --cflags --libs sdl2) -o "$work/peer-sdl"
-cc -O2 "$peers/gtk_menu_window.c" $(pkg-config --cflags --libs gtk+-3.0) -o "$work/peer-gtk"
-cc -O2 "$peers/xmap_watch.c" -lX11 -o "$work/xmap_watch"
+# 1. The peer programs and the probe, built into the work directory.
+build_peer() {  # build_peer SOURCE OUTPUT PKG-CONFIG-PACKAGE
+  # shellcheck disable=SC2046  # pkg-config's flags are words
+  c++ -std=c++20 -O2 "$peers/$1" $(pkg-config --cflags --libs "$3") -o "$work/$2"
+}
+build_peer sdl_window.cpp peer-sdl sdl2
+build_peer gtk_menu_window.cpp peer-gtk gtk+-3.0
+build_peer first_frame_probe.cpp first_frame_probe x11
 
 # 2. RFL Test as users get it: optimized, without sanitizers.
 build="$root/build/release"
@@ -54,14 +55,14 @@ export DISPLAY=":$number"
 field() { sed -n "s/.*$1=\([-0-9]*\).*/\1/p"; }
 measure() {
   case "$1" in
-    sdl) "$work/xmap_watch" "$work/peer-sdl" ;;
-    gtk) "$work/xmap_watch" "$work/peer-gtk" ;;
-    rfl) "$work/xmap_watch" "$program" --display=sdl "--script=$work/one-line.script" \
+    sdl) "$work/first_frame_probe" "$work/peer-sdl" ;;
+    gtk) "$work/first_frame_probe" "$work/peer-gtk" ;;
+    rfl) "$work/first_frame_probe" "$program" --display=sdl "--script=$work/one-line.script" \
       "--system-dir=$work/system" ;;
     # Headless, in the work directory (the File Open dialog lists it), from no test.ini.
     bare | scenario)
       rm -f "$work/system/test.ini"
-      (cd "$work" && ./xmap_watch --no-x "$program" --display=headless \
+      (cd "$work" && ./first_frame_probe --no-x "$program" --display=headless \
         "--script=$work/$1.script" "--system-dir=$work/system") ;;
   esac
 }
@@ -71,8 +72,8 @@ declare -A time memory
 for round in $(seq "$rounds"); do
   for who in $(printf '%s\n' sdl gtk rfl bare scenario | shuf); do
     line=$(measure "$who" 2>/dev/null | tail -1)
-    if [[ $(echo "$line" | field status) != 0 ]]; then
-      echo "compare_peers: $who did not end with 0: $line" >&2
+    if [[ $(echo "$line" | field status) != 0 || $line == *mapped=0* ]]; then
+      echo "compare_peers: $who did not show its window and end with 0: $line" >&2
       exit 1
     fi
     time[$who,$round]=$(echo "$line" | field exit_us)

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages desk16 needs to build and test, when they are missing.
+# Installs the Debian packages desk16 needs to build and test, when they are missing, and those of
+# the groups named as arguments.
 # As root it runs apt-get itself; otherwise it prints the command to run and fails.
 set -euo pipefail
 
@@ -9,6 +10,14 @@ packages=(
   libsdl2-dev libfreetype-dev libfontconfig-dev libpng-dev fonts-dejavu-core
   xvfb xauth xdotool
 )
+# Groups of packages a command needs beyond the build and the tests, named as arguments:
+# peers, for bench/compare_peers.sh's own GTK3 and X11 programs.
+for group in "$@"; do
+  case "$group" in
+    peers) packages+=(libgtk-3-dev libx11-dev) ;;
+    *) echo "desk16: unknown package group \"$group\" (there is: peers)" >&2 && exit 2 ;;
+  esac
+done
 
 missing=()
 for package in "${packages[@]}"; do
