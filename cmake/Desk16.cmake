@@ -35,15 +35,21 @@ function(desk16_library name dir)
   endif()
 endfunction()
 
-# desk16_tests(NAME DIR [DEPS...]): one GoogleTest program from every .cpp in DIR.
+# desk16_tests(NAME DIR [DEPS...] [SHARED FILES...]): one GoogleTest program from every .cpp in
+# DIR but the SHARED ones, which a test support library (among DEPS) compiles once for every
+# program that uses them.
 function(desk16_tests name dir)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "SHARED")
   file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  foreach(shared ${arg_SHARED})
+    list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/${shared})
+  endforeach()
   if(NOT sources)
     return()
   endif()
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE ${DESK16_TESTS_ROOT})
-  target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${arg_UNPARSED_ARGUMENTS} GTest::gtest GTest::gtest_main)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "DESK16_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()

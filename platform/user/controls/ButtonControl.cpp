@@ -6,6 +6,7 @@
 #include "platform/user/controls/ControlParent.h"
 #include "platform/user/controls/DialogNavigator.h"
 #include "platform/user/windows/RectMath.h"
+#include "platform/user/windows/SystemClasses.h"
 #include "platform/user/windows/WindowReference.h"
 
 namespace desk16 {
@@ -177,6 +178,13 @@ LRESULT ButtonControl::ButtonMessage(HWND button, UINT message, WPARAM wParam, L
       return 0;
     }
   }
+}
+
+void ButtonControl::Register(WindowClassRegistry& registry) {
+  SystemClasses::Register(registry, {.name = kClassName,
+                                     .procedure = Procedure,
+                                     .style = CS_DBLCLKS,
+                                     .windowExtraBytes = kExtraBytes});
 }
 
 LRESULT ButtonControl::Procedure(HWND button, UINT message, WPARAM wParam, LPARAM lParam) {

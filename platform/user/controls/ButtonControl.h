@@ -8,6 +8,8 @@
 
 namespace desk16 {
 
+class WindowClassRegistry;
+
 class ButtonControl {
  public:
   static constexpr const char* kClassName = "BUTTON";
@@ -20,6 +22,8 @@ class ButtonControl {
   static constexpr WORD kSpaceHeld = 0x0020;
 
   static LRESULT Procedure(HWND button, UINT message, WPARAM wParam, LPARAM lParam);
+  // Registers the class with the window system when the platform starts.
+  static void Register(WindowClassRegistry& registry);
 
   static DWORD Kind(HWND button);
   static WORD State(HWND button);

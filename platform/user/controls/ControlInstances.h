@@ -18,7 +18,7 @@ class ControlInstances {
  public:
   // The table of the running platform, made on its first use there.
   static ControlInstances& OfRunningSystem() {
-    return Platform::Current().Extension<ControlInstances>();
+    return WindowPlatform::Current().Extension<ControlInstances>();
   }
 
   // A handle value that comes back after its window was dropped unannounced gets fresh state.

@@ -10,6 +10,8 @@
 
 namespace desk16 {
 
+class WindowClassRegistry;
+
 class EditControl {
  public:
   static constexpr const char* kClassName = "EDIT";
@@ -19,6 +21,8 @@ class EditControl {
   static constexpr int kMargin = 2;
 
   static LRESULT Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  // Registers the class with the window system when the platform starts.
+  static void Register(WindowClassRegistry& registry);
 
   explicit EditControl(HWND window) : window_(window) {}
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);

@@ -13,6 +13,8 @@
 
 namespace desk16 {
 
+class WindowClassRegistry;
+
 enum class Notification { Quiet, Notify };
 
 class ListBoxControl {
@@ -28,6 +30,8 @@ class ListBoxControl {
   static constexpr int kTextIndent = 2;
 
   static LRESULT Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  // Registers the class with the window system when the platform starts.
+  static void Register(WindowClassRegistry& registry);
 
   explicit ListBoxControl(HWND window) : window_(window) {}
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);

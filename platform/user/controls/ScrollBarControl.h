@@ -7,6 +7,8 @@
 
 namespace desk16 {
 
+class WindowClassRegistry;
+
 enum class ScrollPart { None, LineUp, LineDown, PageUp, PageDown, Thumb };
 
 class ScrollBarControl {
@@ -25,6 +27,8 @@ class ScrollBarControl {
   static constexpr UINT kRepeatMilliseconds = 100;
 
   static LRESULT Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  // Registers the class with the window system when the platform starts.
+  static void Register(WindowClassRegistry& registry);
   // The bar SetScrollPos and its companions mean for window and bar; none when it has none.
   static HWND BarOf(HWND window, INT bar);
 

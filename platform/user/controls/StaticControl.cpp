@@ -6,6 +6,7 @@
 #include "platform/api/gdi.h"
 #include "platform/user/controls/ControlColors.h"
 #include "platform/user/controls/SystemIcons.h"
+#include "platform/user/windows/SystemClasses.h"
 
 namespace desk16 {
 namespace {
@@ -100,6 +101,10 @@ void StaticControl::Paint(HWND control) {
       break;
   }
   EndPaint(control, &paint);
+}
+
+void StaticControl::Register(WindowClassRegistry& registry) {
+  SystemClasses::Register(registry, {.name = kClassName, .procedure = Procedure});
 }
 
 LRESULT StaticControl::Procedure(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -6,11 +6,15 @@
 
 namespace desk16 {
 
+class WindowClassRegistry;
+
 class StaticControl {
  public:
   static constexpr const char* kClassName = "STATIC";
 
   static LRESULT Procedure(HWND control, UINT message, WPARAM wParam, LPARAM lParam);
+  // Registers the class with the window system when the platform starts.
+  static void Register(WindowClassRegistry& registry);
   // The system colour a rectangle or frame style is drawn in.
   static INT ShapeColor(DWORD kind);
 

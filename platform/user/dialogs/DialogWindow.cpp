@@ -1,11 +1,20 @@
 #include "platform/user/dialogs/DialogWindow.h"
 
+#include "platform/api/gdi.h"
 #include "platform/user/controls/DialogNavigator.h"
 #include "platform/user/dialogs/DialogFocus.h"
 #include "platform/user/dialogs/DialogState.h"
+#include "platform/user/windows/SystemClasses.h"
 #include "platform/user/windows/WindowReference.h"
 
 namespace desk16 {
+
+void DialogWindow::Register(WindowClassRegistry& registry) {
+  SystemClasses::Register(registry, {.name = kClassName,
+                                     .procedure = Procedure,
+                                     .background = COLOR_WINDOW,
+                                     .windowExtraBytes = DLGWINDOWEXTRA});
+}
 
 LRESULT DialogWindow::Procedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   if (DLGPROC procedure = DialogState::Procedure(dialog)) {

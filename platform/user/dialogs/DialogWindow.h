@@ -7,6 +7,8 @@
 
 namespace desk16 {
 
+class WindowClassRegistry;
+
 class WindowReference;
 
 class DialogWindow {
@@ -15,6 +17,8 @@ class DialogWindow {
   static constexpr const char* kClassName = "#32770";
 
   static LRESULT Procedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+  // Registers the class with the window system when the platform starts.
+  static void Register(WindowClassRegistry& registry);
 
  private:
   // What a procedure that handled message answers: the BOOL itself for the few messages whose

@@ -1,9 +1,17 @@
 #include "platform/user/menus/DropDownWindow.h"
 
+#include "platform/api/gdi.h"
 #include "platform/user/menus/MenuTracker.h"
 #include "platform/user/windows/RectMath.h"
+#include "platform/user/windows/SystemClasses.h"
 
 namespace desk16 {
+
+void DropDownWindow::Register(WindowClassRegistry& registry) {
+  SystemClasses::Register(
+      registry,
+      {.name = kClassName, .procedure = Procedure, .style = CS_SAVEBITS, .background = COLOR_MENU});
+}
 
 LRESULT DropDownWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_PAINT) {

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "platform/kernel/HandleTable.h"
-#include "platform/user/windows/WindowPlatform.h"
+#include "platform/user/menus/MenuSystem.h"
 
 namespace desk16 {
 namespace {
 
 HandleTable<Menu>& MenuTable() {
-  return Platform::Current().Menus();
+  return MenuSystem::Current().Menus();
 }
 
 }  // namespace

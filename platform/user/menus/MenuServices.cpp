@@ -5,6 +5,7 @@
 #include "platform/api/menu.h"
 #include "platform/kernel/OutputBuffer.h"
 #include "platform/user/menus/Menu.h"
+#include "platform/user/menus/SystemMenu.h"
 
 namespace desk16 {
 namespace {
@@ -197,4 +198,10 @@ BOOL EnableMenuItem(HMENU menu, UINT idItem, UINT enable) {
 DWORD CheckMenuItem(HMENU menu, UINT idItem, UINT check) {
   UINT previous = desk16::ChangeState(menu, idItem, check, MF_CHECKED);
   return previous == desk16::kNotFound ? 0xFFFFFFFF : previous;
+}
+
+HMENU GetSystemMenu(HWND window, BOOL revert) {
+  using desk16::SystemMenu;
+  return SystemMenu::Get(window,
+                         revert != FALSE ? SystemMenu::Revert::Yes : SystemMenu::Revert::No);
 }

@@ -5,6 +5,7 @@
 #include "platform/user/menus/Menu.h"
 #include "platform/user/menus/MenuBarLayout.h"
 #include "platform/user/menus/MenuLabel.h"
+#include "platform/user/menus/MenuSystem.h"
 #include "platform/user/menus/SystemMenu.h"
 #include "platform/user/windows/FramePainter.h"
 #include "platform/user/windows/NonClientFrame.h"
@@ -18,7 +19,7 @@ namespace {
 
 // The tracking under way; there is one at a time.
 MenuTracker* Current() {
-  return WindowSystem::Get().menus.Tracking();
+  return MenuSystem::Current().Tracking();
 }
 
 // Mouse input the router hands over while tracking runs waits in the queue under this number,
@@ -104,7 +105,7 @@ void MenuTracker::CollectTitles() {
 
 bool MenuTracker::Begin() {
   WindowSystem& system = WindowSystem::Get();
-  system.menus.SetTracking(this);
+  MenuSystem::Current().SetTracking(this);
   previousFilter_ = system.input.SetMouseFilter([this](const MouseInput& mouse) {
     PostMouse(MouseMessageFor(mouse), mouse.screen);
     return true;
@@ -211,7 +212,7 @@ void MenuTracker::Finish() {
   RepaintTitle(lit);
   WindowSystem& system = WindowSystem::Get();
   system.input.SetMouseFilter(std::move(previousFilter_));
-  system.menus.SetTracking(nullptr);
+  MenuSystem::Current().SetTracking(nullptr);
   DropWaitingMouse();
   owner_.Send(WM_MENUSELECT, 0, MAKELPARAM(0xFFFF, 0));
   PaintUncovered();

@@ -1,7 +1,7 @@
 #include "platform/user/menus/SystemMenu.h"
 
 #include "platform/api/menu.h"
-#include "platform/user/dialogs/DialogState.h"
+#include "platform/user/menus/MenuSystem.h"
 #include "platform/user/windows/Window.h"
 #include "platform/user/windows/WindowClassRegistry.h"
 #include "platform/user/windows/WindowSystem.h"
@@ -38,7 +38,8 @@ HMENU SystemMenu::Of(Window& window) {
     return HMENU();
   }
   if (!window.systemMenu) {
-    window.systemMenu_ = DialogState::IsDialog(window.handle) ? CreateForDialog() : CreateDefault();
+    bool dialog = MenuSystem::Current().IsDialog(window.handle);
+    window.SetSystemMenu(dialog ? CreateForDialog() : CreateDefault());
   }
   return window.systemMenu;
 }
@@ -60,7 +61,7 @@ void SystemMenu::UpdateStates(const Window& window, HMENU menu) {
   bool minimized = window.placement == Placement::Minimized;
   bool maximized = window.placement == Placement::Maximized;
   bool noClose = (window.windowClass != nullptr && (window.windowClass->style & CS_NOCLOSE) != 0) ||
-                 DialogState::CannotClose(window.handle);
+                 MenuSystem::Current().CannotClose(window.handle);
   struct Rule {
     WPARAM command;
     bool grayed;
@@ -80,8 +81,8 @@ void SystemMenu::UpdateStates(const Window& window, HMENU menu) {
 
 void SystemMenu::Release(Window& window) {
   if (window.systemMenu) {
-    DestroyMenu(window.systemMenu_);
-    window.systemMenu_ = HMENU();
+    DestroyMenu(window.systemMenu);
+    window.SetSystemMenu(HMENU());
   }
 }
 

@@ -1,4 +1,4 @@
-// The interface a display back-end offers the window manager: about ten calls.
+// The interface a display back-end offers the window manager: a few calls, input in, pixels out.
 #pragma once
 
 #include <cstdint>

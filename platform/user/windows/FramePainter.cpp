@@ -3,8 +3,6 @@
 #include <vector>
 
 #include "platform/api/gdi.h"
-#include "platform/user/menus/MenuBarLayout.h"
-#include "platform/user/menus/MenuTracker.h"
 #include "platform/user/windows/RectMath.h"
 #include "platform/user/windows/SystemMetrics.h"
 #include "platform/user/windows/WindowSystem.h"
@@ -52,7 +50,8 @@ void FramePainter::PaintSystemBox(HDC dc, const Window& window, const RECT& box)
   Fill(dc, box.left + 3, middle - 1, box.right - 5, middle + 2, COLOR_BTNHIGHLIGHT);
   RECT bar = MakeRect(box.left + 3, middle - 1, box.right - 5, middle + 2);
   FrameRect(dc, &bar, GetSysColorBrush(COLOR_WINDOWFRAME));
-  if (MenuTracker::SystemBoxHighlighted(window.handle)) {
+  MenuHooks* menus = WindowSystem::Get().menus.Hooks();
+  if (menus != nullptr && menus->SystemBoxHighlighted(window.handle)) {
     RECT lit = MakeRect(box.left, box.top, box.right - 1, box.bottom);
     InvertRect(dc, &lit);
   }
@@ -134,7 +133,9 @@ void FramePainter::PaintCaption(HDC dc, const Window& window, const FrameLayout&
 
 void FramePainter::PaintMenuBar(HDC dc, const Window& window, const FrameLayout& layout) {
   const RECT& bar = layout.menuBar;
-  MenuBarLayout::Paint(window, dc, bar);
+  if (MenuHooks* menus = WindowSystem::Get().menus.Hooks()) {
+    menus->PaintBar(window, dc, bar);
+  }
   Fill(dc, bar.left, bar.bottom, bar.right, bar.bottom + SystemMetrics::kBorder, COLOR_WINDOWFRAME);
 }
 

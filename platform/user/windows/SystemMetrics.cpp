@@ -6,20 +6,20 @@
 namespace desk16 {
 
 int SystemMetrics::MenuBar() {
-  return Platform::Current().SystemFontHeight() + kMenuBarPadding + kBorder;
+  return WindowPlatform::Current().SystemFontHeight() + kMenuBarPadding + kBorder;
 }
 int SystemMetrics::MenuItem() {
-  return Platform::Current().SystemFontHeight() + 2 * kMenuItemPadding;
+  return WindowPlatform::Current().SystemFontHeight() + 2 * kMenuItemPadding;
 }
 // The check mark is as tall as the text it stands beside.
 int SystemMetrics::MenuCheckMarkHeight() {
-  return Platform::Current().SystemFontHeight();
+  return WindowPlatform::Current().SystemFontHeight();
 }
 int SystemMetrics::ScreenWidth() {
-  return Platform::Current().Screen().Width();
+  return WindowPlatform::Current().Screen().Width();
 }
 int SystemMetrics::ScreenHeight() {
-  return Platform::Current().Screen().Height();
+  return WindowPlatform::Current().Screen().Height();
 }
 
 int SystemMetrics::Value(int index) {

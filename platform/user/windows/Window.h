@@ -21,7 +21,7 @@ enum class Placement { Normal, Minimized, Maximized };
 // the tree links with the window tree, the lifecycle state and what creation fixes with the
 // lifecycle, the placement with the positioner (which repaints what a change uncovers), the
 // update region with the paint manager, the caption's activation with the default procedure and
-// the window's copy of the system menu with the system menu.
+// the window's copy of the system menu with the menus, through its setter.
 class Window {
  public:
   Window() = default;
@@ -50,8 +50,9 @@ class Window {
   const HWND& owner = owner_;  // the window a top-level pop-up or overlapped window belongs to
   // The default procedure's: the caption's colours, as WM_NCACTIVATE last set them.
   const bool& captionActive = captionActive_;
-  // The system menu's: the window's own copy of it, once made.
+  // The menus': the window's own copy of its system menu, once made.
   const HMENU& systemMenu = systemMenu_;
+  void SetSystemMenu(HMENU menu) { systemMenu_ = menu; }
   // The positioner's. Both rectangles are in the coordinates of the parent's client area (the
   // screen's for top-level windows), as WM_NCCALCSIZE sees them, so children follow a moving
   // parent.
@@ -75,7 +76,6 @@ class Window {
   friend class WindowPositioner;
   friend class PaintManager;
   friend class DefaultWindowProcedure;
-  friend class SystemMenu;
 
   HWND handle_;
   uint64_t serial_ = 0;

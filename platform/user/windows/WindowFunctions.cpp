@@ -7,7 +7,6 @@
 #include "platform/api/user.h"
 #include "platform/kernel/Diagnostic.h"
 #include "platform/kernel/OutputBuffer.h"
-#include "platform/user/menus/SystemMenu.h"
 #include "platform/user/windows/DefaultWindowProcedure.h"
 #include "platform/user/windows/NonClientFrame.h"
 #include "platform/user/windows/SystemMetrics.h"
@@ -368,12 +367,6 @@ void DrawMenuBar(HWND window) {
     return;
   }
   WindowSystem::Get().painting->InvalidateFrame(*found);
-}
-
-HMENU GetSystemMenu(HWND window, BOOL revert) {
-  using desk16::SystemMenu;
-  return SystemMenu::Get(window,
-                         revert != FALSE ? SystemMenu::Revert::Yes : SystemMenu::Revert::No);
 }
 
 DWORD GetMenuCheckMarkDimensions() {

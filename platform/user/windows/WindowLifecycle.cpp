@@ -4,7 +4,6 @@
 
 #include "platform/api/menu.h"
 #include "platform/kernel/Diagnostic.h"
-#include "platform/user/menus/SystemMenu.h"
 #include "platform/user/windows/CreationFailure.h"
 #include "platform/user/windows/NonClientFrame.h"
 #include "platform/user/windows/RectMath.h"
@@ -198,10 +197,9 @@ void WindowLifecycle::Release(HWND handle) {
     --window->windowClass->windowCount;
   }
   // A menu bar goes with its window; a program that wants to keep it takes it away first.
-  if (window->HasMenuBar()) {
-    DestroyMenu(window->menu);
+  if (MenuHooks* menus = system.menus.Hooks()) {
+    menus->ReleaseMenus(*window);
   }
-  SystemMenu::Release(*window);
 }
 
 bool WindowLifecycle::Destroy(HWND handle) {

@@ -9,7 +9,7 @@ namespace desk16 {
 // 1. The bases have built the kernel's and the graphics layer's state, so the system font can
 //    be measured on the screen.
 // 2. The window system comes last: the desktop it makes asks this layer for the metrics.
-Platform::Platform(PlatformSettings settings)
+WindowPlatform::WindowPlatform(PlatformSettings settings)
     : GdiPlatform(settings.screen), systemFontHeight_(MeasureSystemFont()) {
   Reached(PlatformLayer::User);
   windows_ = std::make_unique<WindowSystem>(settings.display);
@@ -19,17 +19,17 @@ Platform::Platform(PlatformSettings settings)
 }
 
 // The windows go while the menus, objects and contexts they refer to are all still there.
-Platform::~Platform() {
+WindowPlatform::~WindowPlatform() {
   windows_.reset();
   Reached(PlatformLayer::Gdi);
 }
 
-size_t Platform::NextExtensionSlot() {
+size_t WindowPlatform::NextExtensionSlot() {
   static size_t taken = 0;
   return taken++;
 }
 
-int Platform::MeasureSystemFont() {
+int WindowPlatform::MeasureSystemFont() {
   TEXTMETRIC metrics;
   HDC dc = CreateScreenDC();
   GetTextMetrics(dc, &metrics);

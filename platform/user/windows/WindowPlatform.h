@@ -1,6 +1,7 @@
-// The one platform object: the kernel's and the graphics layer's state (from its bases), the
-// menus and the window system. The launcher builds one before the program starts and each test
-// fixture builds its own, so nothing one run leaves behind reaches the next.
+// The window core's part of the one platform object: the kernel's and the graphics layer's state
+// (from its bases), the window system, and the state the parts built on the core keep for the
+// platform's life. The whole platform (platform/user/Platform.h) derives from it and plugs the
+// menus, controls and dialogs in.
 #pragma once
 
 #include <cstddef>
@@ -8,8 +9,6 @@
 #include <vector>
 
 #include "platform/gdi/GdiPlatform.h"
-#include "platform/kernel/HandleTable.h"
-#include "platform/user/menus/Menu.h"
 
 namespace desk16 {
 
@@ -22,23 +21,23 @@ struct PlatformSettings {
   ScreenSize screen;
 };
 
-class Platform : public GdiPlatform {
+class WindowPlatform : public GdiPlatform {
  public:
-  explicit Platform(PlatformSettings settings = PlatformSettings());
-  ~Platform() override;
+  explicit WindowPlatform(PlatformSettings settings = PlatformSettings());
+  ~WindowPlatform() override;
 
   // The running platform; fails loudly when none runs or it was built without windows.
-  static Platform& Current() {
-    return static_cast<Platform&>(CurrentAt(PlatformLayer::User, "window system"));
+  static WindowPlatform& Current() {
+    return static_cast<WindowPlatform&>(CurrentAt(PlatformLayer::User, "window system"));
   }
 
   WindowSystem& Windows() { return *windows_; }
-  HandleTable<Menu>& Menus() { return menus_; }
   // The line height of the system font, which the menu bar's height follows.
   int SystemFontHeight() const { return systemFontHeight_; }
 
   // State a part of the system keeps for the life of this platform, where the platform cannot
-  // name its type (a layer above: the framework's objects by window; a control class's windows).
+  // name its type (a part above: the menus; a control class's windows; the framework's objects
+  // by window).
   // Made on first use, torn down with the platform after its windows.
   template <typename State>
   State& Extension() {
@@ -58,10 +57,9 @@ class Platform : public GdiPlatform {
   static int MeasureSystemFont();
   static size_t NextExtensionSlot();
 
-  // Declared so that the windows go before the menus they hold and the extensions that keep
-  // state about them.
+  // Declared so that the windows go before the extensions that keep state about them (the
+  // menus they hold among it).
   std::vector<std::shared_ptr<void>> extensions_;
-  HandleTable<Menu> menus_;
   int systemFontHeight_;
   std::unique_ptr<WindowSystem> windows_;
 };

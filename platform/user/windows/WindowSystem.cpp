@@ -1,8 +1,6 @@
 #include "platform/user/windows/WindowSystem.h"
 
-#include "platform/user/menus/MenuTracker.h"
 #include "platform/user/windows/DesktopWindow.h"
-#include "platform/user/windows/SystemClasses.h"
 #include "platform/user/windows/WindowPlatform.h"
 
 namespace desk16 {
@@ -12,14 +10,12 @@ WindowSystem::WindowSystem(DisplayBackend* display)
       tree(std::make_unique<WindowTree>()),
       painting(std::make_unique<PaintManager>(*tree)) {
   tree->DesktopWindow().procedure = DesktopWindow::Procedure;
-  SystemClasses::Register(classes);
-  menus.SetTracker(MenuTracker::Track);
 }
 
 WindowSystem::~WindowSystem() = default;
 
 WindowSystem& WindowSystem::Get() {
-  return Platform::Current().Windows();
+  return WindowPlatform::Current().Windows();
 }
 
 void WindowSystem::StartPainting() {
