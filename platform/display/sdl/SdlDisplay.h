@@ -13,7 +13,7 @@
 #include "platform/display/sdl/PacedClock.h"
 #include "platform/display/sdl/SdlBeeper.h"
 #include "platform/display/sdl/SdlInputTranslator.h"
-#include "platform/user/DisplayBackend.h"
+#include "platform/user/windows/DisplayBackend.h"
 
 namespace desk16 {
 
