@@ -1,9 +1,8 @@
 // The platform's window functions: classes, creation and destruction, the tree, text, window
-// longs and words, properties, the menu bar slot and the system menu.
+// longs and words, properties, system metrics.
 #include <cstring>
 #include <string>
 
-#include "platform/api/menu.h"
 #include "platform/api/user.h"
 #include "platform/kernel/Diagnostic.h"
 #include "platform/kernel/OutputBuffer.h"
@@ -336,36 +335,6 @@ HANDLE RemoveProp(HWND window, LPCSTR name) {
     return HANDLE();
   }
   return found->RemoveProperty(PropertyKey(name));
-}
-
-HMENU GetMenu(HWND window) {
-  Window* found = ProgramWindow(window);
-  return found != nullptr && !found->IsChild() ? found->Menu() : HMENU();
-}
-
-BOOL SetMenu(HWND window, HMENU menu) {
-  Window* found = ProgramWindow(window);
-  if (found == nullptr || found->IsChild()) {
-    return FALSE;
-  }
-  found->SetMenu(menu);
-  // The bar's appearing or going changes the client area.
-  SetWindowPos(window, HWND(), 0, 0, 0, 0,
-               SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
-  return TRUE;
-}
-
-void DrawMenuBar(HWND window) {
-  Window* found = ProgramWindow(window);
-  if (found == nullptr || !found->HasMenuBar()) {
-    return;
-  }
-  WindowSystem::Current().painting->InvalidateFrame(*found);
-}
-
-DWORD GetMenuCheckMarkDimensions() {
-  return MAKELONG(desk16::SystemMetrics::kMenuCheckMark,
-                  static_cast<WORD>(desk16::SystemMetrics::MenuCheckMarkHeight()));
 }
 
 INT GetSystemMetrics(INT index) {
