@@ -12,7 +12,7 @@ using testing::FakeScriptHost;
 using testing::RecordingSink;
 
 // Runs a script as the headless display does, jumping the clock to each wake-up, and records
-// the time of every input.
+// the time of every input and the length of every wait (marked when it is an input command's).
 class ScriptRunnerTest : public ::testing::Test {
  protected:
   void Run(const std::string& text) {
@@ -24,6 +24,7 @@ class ScriptRunnerTest : public ::testing::Test {
       }
       if (step.progress == ScriptProgress::Waiting) {
         ASSERT_GT(step.wakeAt, now);
+        waits.push_back(std::to_string(step.wakeAt - now) + (step.inputTurn ? " input" : ""));
         now = step.wakeAt;
       } else {
         sink.log.back() += " @" + std::to_string(now);
@@ -36,6 +37,7 @@ class ScriptRunnerTest : public ::testing::Test {
   RecordingSink sink;
   uint32_t now = 0;
   bool failed = false;
+  std::vector<std::string> waits;
 };
 
 TEST_F(ScriptRunnerTest, KeysAndTextBecomeKeyEventsOneSecondPerCommand) {
@@ -93,6 +95,8 @@ TEST_F(ScriptRunnerTest, OutputCommandsRunBetweenInputsAndWaitLetsTimePass) {
   EXPECT_EQ(host.shots, std::vector<std::string>{"a.png"});
   EXPECT_EQ(sink.log.front(), "key down 0x41 scan 0x1e text=a @1250");
   EXPECT_EQ(now, 1290u);
+  // A window may pace the input command's second, never a wait's time.
+  EXPECT_EQ(waits, (std::vector<std::string>{"250", "1000 input", "40"}));
 }
 
 TEST_F(ScriptRunnerTest, AFailingCommandNamesItsLineAndEndsTheSession) {
