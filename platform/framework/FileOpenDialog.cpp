@@ -5,6 +5,8 @@
 #include <system_error>
 
 #include "platform/api/controls.h"
+#include "platform/user/ListBoxControl.h"
+#include "platform/user/ListBoxItems.h"
 
 namespace desk16 {
 namespace {
@@ -15,12 +17,17 @@ std::string CurrentDirectory() {
   return error ? std::string("/") : current.string();
 }
 
-void FillList(HWND list, const std::vector<std::string>& names) {
+// The items go in with their kind, so that the list knows a directory's "[name]" by its name
+// (a letter typed there finds it) and takes them in one message.
+void FillList(HWND list, const std::vector<std::string>& names, EntryKind kind) {
+  std::vector<ListBoxItem> items;
+  items.reserve(names.size());
+  for (const std::string& name : names) {
+    items.push_back(ListBoxItem{name, kind});
+  }
   SendMessage(list, WM_SETREDRAW, FALSE, 0);
   SendMessage(list, LB_RESETCONTENT, 0, 0);
-  for (const std::string& name : names) {
-    SendMessage(list, LB_ADDSTRING, 0, PointerParameter(const_cast<char*>(name.c_str())));
-  }
+  SendMessage(list, ListBoxControl::kAddItems, 0, PointerParameter(&items));
   SendMessage(list, WM_SETREDRAW, TRUE, 0);
   InvalidateRect(list, nullptr, TRUE);
 }
@@ -101,8 +108,8 @@ void FileOpenDialog::OpenSelectedDirectory() {
 
 void FileOpenDialog::ShowListing() {
   SetDlgItemText(Handle(), kDirectoryStaticId, state_->Directory().c_str());
-  FillList(Control(kFileListId), state_->Listing().Files());
-  FillList(Control(kDirectoryListId), state_->DirectoryEntries());
+  FillList(Control(kFileListId), state_->Listing().Files(), EntryKind::File);
+  FillList(Control(kDirectoryListId), state_->DirectoryEntries(), EntryKind::Directory);
   ShowName(state_->Pattern(), NameFocus::SelectAndFocus);
 }
 

@@ -26,6 +26,18 @@ class FileOpenDialogTest : public FrameworkTest {
     return text;
   }
 
+  // The text of item index of list id, or of its selection when index is kSelected.
+  static constexpr LRESULT kSelected = -1;
+  static std::string ListItem(HWND dialog, INT id, LRESULT index) {
+    HWND list = GetDlgItem(dialog, id);
+    if (index == kSelected) {
+      index = SendMessage(list, LB_GETCURSEL, 0, 0);
+    }
+    char name[FileOpenDialog::kNameBufferSize] = {};
+    SendMessage(list, LB_GETTEXT, static_cast<WPARAM>(index), PointerParameter(name));
+    return name;
+  }
+
   ScratchTree tree;
 };
 
@@ -105,15 +117,33 @@ TEST_F(FileOpenDialogTest, EnterInTheDirectoriesListOpensTheSelectedDirectory) {
   FeedKey(VK_RETURN);
   AtNextInput([&](HWND active) {
     directory = ItemText(active, FileOpenDialog::kDirectoryStaticId);
-    char name[FileOpenDialog::kNameBufferSize] = {};
-    SendDlgItemMessage(active, FileOpenDialog::kFileListId, LB_GETTEXT, 0, PointerParameter(name));
-    firstFile = name;
+    firstFile = ListItem(active, FileOpenDialog::kFileListId, 0);
   });
   FeedKey(VK_ESCAPE);
   FileOpenDialog dialog(nullptr, buffer);
   EXPECT_EQ(dialog.Execute(), 0);
   EXPECT_EQ(directory, tree.Path("Sub"));
   EXPECT_EQ(firstFile, "inner.pas");
+}
+
+// A letter typed in the Directories list finds a directory by its name, not by the bracket it
+// is shown in.
+TEST_F(FileOpenDialogTest, ALetterInTheDirectoriesListFindsADirectoryByItsName) {
+  for (const char* directory : {"alpha", "sub"}) {
+    tree.AddDirectory(directory);
+  }
+  char buffer[FileOpenDialog::kNameBufferSize];
+  std::strcpy(buffer, tree.Path("*.pas").c_str());
+  std::string selected;
+  AtNextInput([](HWND active) { SetFocus(GetDlgItem(active, FileOpenDialog::kDirectoryListId)); });
+  FeedKey('S', "s");
+  AtNextInput([&](HWND active) {
+    selected = ListItem(active, FileOpenDialog::kDirectoryListId, kSelected);
+  });
+  FeedKey(VK_ESCAPE);
+  FileOpenDialog dialog(nullptr, buffer);
+  EXPECT_EQ(dialog.Execute(), 0);
+  EXPECT_EQ(selected, "[sub]");
 }
 
 TEST_F(FileOpenDialogTest, TheEditShowsTheStartsLastPartAndTheStaticItsDirectory) {
