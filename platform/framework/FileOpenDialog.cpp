@@ -5,6 +5,8 @@
 #include <system_error>
 
 #include "platform/api/controls.h"
+#include "platform/api/gdi.h"
+#include "platform/framework/PathShortener.h"
 #include "platform/user/ListBoxControl.h"
 #include "platform/user/ListBoxItems.h"
 
@@ -107,10 +109,25 @@ void FileOpenDialog::OpenSelectedDirectory() {
 }
 
 void FileOpenDialog::ShowListing() {
-  SetDlgItemText(Handle(), kDirectoryStaticId, state_->Directory().c_str());
+  ShowDirectory();
   FillList(Control(kFileListId), state_->Listing().Files(), EntryKind::File);
   FillList(Control(kDirectoryListId), state_->DirectoryEntries(), EntryKind::Directory);
   ShowName(state_->Pattern(), NameFocus::SelectAndFocus);
+}
+
+// A path too long for its line gives way at its start, so that the directory's own name stays
+// in view. It is measured in the line's own device context, as the line draws it.
+void FileOpenDialog::ShowDirectory() {
+  HWND line = Control(kDirectoryStaticId);
+  RECT area;
+  GetClientRect(line, &area);
+  HDC dc = GetDC(line);
+  PathShortener shortener([dc](std::string_view text) {
+    return static_cast<int>(LOWORD(GetTextExtent(dc, text.data(), static_cast<INT>(text.size()))));
+  });
+  std::string shown = shortener.Fit(state_->Directory(), area.right - area.left);
+  ReleaseDC(line, dc);
+  SetWindowText(line, shown.c_str());
 }
 
 void FileOpenDialog::ShowName(const std::string& name, NameFocus focus) {

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/api/controls.h"
+#include "platform/api/gdi.h"
 #include "platform/framework/FileOpenDialog.h"
 #include "tests/framework/FrameworkTestSupport.h"
 #include "tests/framework/ScratchTree.h"
@@ -144,6 +145,35 @@ TEST_F(FileOpenDialogTest, ALetterInTheDirectoriesListFindsADirectoryByItsName) 
   FileOpenDialog dialog(nullptr, buffer);
   EXPECT_EQ(dialog.Execute(), 0);
   EXPECT_EQ(selected, "[sub]");
+}
+
+// A directory whose path is wider than its line keeps its own name in view: the start of the
+// path gives way, and what is shown fits the line.
+TEST_F(FileOpenDialogTest, ALongDirectoryPathKeepsItsLastPartInView) {
+  tree.AddDirectory("first-long-directory/second-long-one/current");
+  std::string start = tree.Path("first-long-directory/second-long-one/current/*.pas");
+  ASSERT_LT(start.size(), FileOpenDialog::kNameBufferSize);
+  char buffer[FileOpenDialog::kNameBufferSize];
+  std::strcpy(buffer, start.c_str());
+  std::string shown;
+  LONG lineWidth = 0;
+  LONG shownWidth = 0;
+  AtNextInput([&](HWND active) {
+    HWND line = GetDlgItem(active, FileOpenDialog::kDirectoryStaticId);
+    shown = ItemText(active, FileOpenDialog::kDirectoryStaticId);
+    RECT area;
+    GetClientRect(line, &area);
+    lineWidth = area.right;
+    HDC dc = GetDC(line);
+    shownWidth = LOWORD(GetTextExtent(dc, shown.c_str(), static_cast<INT>(shown.size())));
+    ReleaseDC(line, dc);
+  });
+  FeedKey(VK_ESCAPE);
+  FileOpenDialog dialog(nullptr, buffer);
+  EXPECT_EQ(dialog.Execute(), 0);
+  EXPECT_TRUE(shown.starts_with("/...")) << shown;
+  EXPECT_TRUE(shown.ends_with("/current")) << shown;
+  EXPECT_LE(shownWidth, lineWidth);
 }
 
 TEST_F(FileOpenDialogTest, TheEditShowsTheStartsLastPartAndTheStaticItsDirectory) {
