@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "platform/framework/FilePath.h"
-#include "platform/user/WildcardPattern.h"
+#include "platform/user/controls/WildcardPattern.h"
 
 namespace desk16 {
 namespace {

@@ -7,8 +7,8 @@
 #include "platform/api/controls.h"
 #include "platform/api/gdi.h"
 #include "platform/framework/PathShortener.h"
-#include "platform/user/ListBoxControl.h"
-#include "platform/user/ListBoxItems.h"
+#include "platform/user/controls/ListBoxControl.h"
+#include "platform/user/controls/ListBoxItems.h"
 
 namespace desk16 {
 namespace {

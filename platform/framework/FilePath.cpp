@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/user/AsciiCase.h"
+#include "platform/user/controls/AsciiCase.h"
 
 namespace desk16 {
 std::string FilePath::Resolve(std::string_view directory, std::string_view text) {
