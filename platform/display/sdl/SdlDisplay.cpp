@@ -182,8 +182,8 @@ std::optional<uint32_t> SdlDisplay::NextWakeUp(std::optional<uint32_t> deadline,
 
 bool SdlDisplay::HandleEvent(const SDL_Event& event, InputSink& sink) {
   if (event.type == SDL_QUIT) {
-    // Closing the window ends the session; a window that refuses keeps it going.
-    sink.EndSession(SessionEndKind::Cancellable);
+    // Closing the window closes the program's windows; soon again, it ends the session.
+    sink.HostWindowClosed();
     return true;
   }
   if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_EXPOSED ||

@@ -280,6 +280,10 @@ void InputRouter::EndSession(SessionEndKind kind) {
   SessionEnd::Run(kind);
 }
 
+void InputRouter::HostWindowClosed() {
+  hostClose_.Closed(WindowSystem::Get().Now());
+}
+
 void InputRouter::PostInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                             DWORD characters) {
   WindowSystem& system = WindowSystem::Get();

@@ -9,6 +9,7 @@
 
 #include "platform/api/user.h"
 #include "platform/user/windows/DisplayBackend.h"
+#include "platform/user/windows/HostWindowClose.h"
 #include "platform/user/windows/InputSink.h"
 #include "platform/user/windows/KeyboardState.h"
 
@@ -31,6 +32,7 @@ class InputRouter : public InputSink {
   void KeyChanged(const KeyEvent& key) override;
   void CharactersTyped(const std::string& utf8) override;
   void EndSession(SessionEndKind kind) override;
+  void HostWindowClosed() override;
 
   POINT CursorPosition() const { return cursor_; }
   const KeyboardState& Keyboard() const { return keyboard_; }
@@ -75,6 +77,7 @@ class InputRouter : public InputSink {
   CursorShape cursorShape_ = CursorShape::Arrow;
   // The last press that may start a double-click.
   std::optional<PressRecord> lastPress_;
+  HostWindowClose hostClose_;
 };
 
 }  // namespace desk16
