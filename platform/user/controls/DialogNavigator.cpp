@@ -39,7 +39,7 @@ bool AcceptsText(HWND control) {
 }  // namespace
 
 std::vector<HWND> DialogNavigator::Controls(HWND dialog) {
-  Window* found = WindowSystem::Get().tree->Find(dialog);
+  Window* found = WindowSystem::Current().tree->Find(dialog);
   if (found == nullptr) {
     return {};
   }

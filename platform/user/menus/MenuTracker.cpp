@@ -64,7 +64,7 @@ bool MenuTracker::OwnerAlive() const {
 }
 
 void MenuTracker::Track(HWND window, WPARAM command, LPARAM lParam) {
-  Window* topLevel = WindowSystem::Get().tree->Find(window);
+  Window* topLevel = WindowSystem::Current().tree->Find(window);
   if (Current() != nullptr || topLevel == nullptr) {
     return;
   }
@@ -80,7 +80,7 @@ void MenuTracker::Track(HWND window, WPARAM command, LPARAM lParam) {
 }
 
 void MenuTracker::CollectTitles() {
-  WindowSystem& system = WindowSystem::Get();
+  WindowSystem& system = WindowSystem::Current();
   Window* window = owner_.Get();
   RECT screen = system.tree->ScreenRect(*window);
   systemMenu_ = SystemMenu::Of(*window);
@@ -104,7 +104,7 @@ void MenuTracker::CollectTitles() {
 }
 
 bool MenuTracker::Begin() {
-  WindowSystem& system = WindowSystem::Get();
+  WindowSystem& system = WindowSystem::Current();
   MenuSystem::Current().SetTracking(this);
   previousFilter_ = system.input.SetMouseFilter([this](const MouseInput& mouse) {
     PostMouse(MouseMessageFor(mouse), mouse.screen);
@@ -210,7 +210,7 @@ void MenuTracker::Finish() {
   int lit = title_;
   title_ = -1;
   RepaintTitle(lit);
-  WindowSystem& system = WindowSystem::Get();
+  WindowSystem& system = WindowSystem::Current();
   system.input.SetMouseFilter(std::move(previousFilter_));
   MenuSystem::Current().SetTracking(nullptr);
   DropWaitingMouse();
@@ -234,7 +234,7 @@ void MenuTracker::DropWaitingMouse() {
 
 void MenuTracker::PaintUncovered() {
   // Every window paints once at most; one that never validates cannot hold the choice back.
-  size_t rounds = WindowSystem::Get().tree->Count();
+  size_t rounds = WindowSystem::Current().tree->Count();
   MSG paint;
   while (rounds-- > 0 && PeekMessage(&paint, HWND(), WM_PAINT, WM_PAINT, PM_REMOVE)) {
     if (paint.message == WM_QUIT) {
@@ -427,7 +427,7 @@ void MenuTracker::OnEscape() {
 // Mouse.
 
 void MenuTracker::PostMouse(UINT message, POINT screen) {
-  WindowSystem& system = WindowSystem::Get();
+  WindowSystem& system = WindowSystem::Current();
   Window* owner = owner_.Get();
   if (owner != nullptr) {
     system.queue.Post(system.NewMessage(owner->handle, kMenuMouse, message, PointParameter(screen)),
@@ -715,7 +715,7 @@ void MenuTracker::OpenNested(FirstItem first) {
     return;
   }
   RECT row = dropDowns_.ItemOnScreen(depth, static_cast<int>(position));
-  WindowTree& tree = *WindowSystem::Get().tree;
+  WindowTree& tree = *WindowSystem::Current().tree;
   Window* parentWindow = tree.Find(dropDowns_.At(depth).window);
   if (parentWindow == nullptr) {
     return;

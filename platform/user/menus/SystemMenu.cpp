@@ -45,7 +45,7 @@ HMENU SystemMenu::Of(Window& window) {
 }
 
 HMENU SystemMenu::Get(HWND handle, Revert revert) {
-  WindowSystem& system = WindowSystem::Get();
+  WindowSystem& system = WindowSystem::Current();
   Window* window = handle == system.tree->Desktop() ? nullptr : system.tree->Find(handle);
   if (window == nullptr) {
     return HMENU();

@@ -46,7 +46,7 @@ LRESULT DefaultWindowProcedure::Text(Window& window, UINT message, WPARAM wParam
       if (NonClientFrame::HasCaption(window.style) || window.placement == Placement::Minimized) {
         FramePainter::Paint(window.handle);
       }
-      WindowSystem& system = WindowSystem::Get();
+      WindowSystem& system = WindowSystem::Current();
       if (system.display != nullptr && system.focus.Active() == window.handle) {
         system.display->SetTitle(window.text);
       }
@@ -72,7 +72,7 @@ LRESULT DefaultWindowProcedure::NonClient(Window& window, UINT message, WPARAM w
       return 0;
     }
     case WM_NCHITTEST: {
-      RECT screen = WindowSystem::Get().tree->ScreenRect(window);
+      RECT screen = WindowSystem::Current().tree->ScreenRect(window);
       POINT point = PointFromParameter(lParam);
       return NonClientFrame::HitTest(window,
                                      MakePoint(point.x - screen.left, point.y - screen.top));
@@ -105,7 +105,7 @@ LRESULT DefaultWindowProcedure::SystemCommand(HWND window, WPARAM command, LPARA
       return 0;
     case SC_KEYMENU:
     case SC_MOUSEMENU:
-      WindowSystem::Get().menus.Run(window, command, lParam);
+      WindowSystem::Current().menus.Run(window, command, lParam);
       return 0;
     case SC_MOVE:
     case SC_SIZE:
@@ -137,7 +137,7 @@ void DefaultWindowProcedure::RestoreUnlessRefused(HWND window) {
 }
 
 LRESULT DefaultWindowProcedure::NonClientButtonDown(HWND window, INT hit, LPARAM lParam) {
-  Window* target = WindowSystem::Get().tree->Find(window);
+  Window* target = WindowSystem::Current().tree->Find(window);
   bool maximized = target != nullptr && target->placement == Placement::Maximized;
   switch (hit) {
     case HTCAPTION:
@@ -177,7 +177,7 @@ LRESULT DefaultWindowProcedure::IconPressed(HWND window, LPARAM lParam) {
 }
 
 LRESULT DefaultWindowProcedure::NonClientDoubleClick(HWND window, INT hit) {
-  Window* target = WindowSystem::Get().tree->Find(window);
+  Window* target = WindowSystem::Current().tree->Find(window);
   if (target == nullptr) {
     return 0;
   }
@@ -194,7 +194,7 @@ LRESULT DefaultWindowProcedure::NonClientDoubleClick(HWND window, INT hit) {
 }
 
 LRESULT DefaultWindowProcedure::Keys(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  MenuActivation& menus = WindowSystem::Get().menus;
+  MenuActivation& menus = WindowSystem::Current().menus;
   switch (message) {
     case WM_SYSKEYDOWN:
       menus.SystemKeyDown(wParam, lParam);
@@ -215,7 +215,7 @@ LRESULT DefaultWindowProcedure::Keys(HWND window, UINT message, WPARAM wParam, L
 }
 
 LRESULT DefaultWindowProcedure::Handle(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
-  Window* window = WindowSystem::Get().tree->Find(handle);
+  Window* window = WindowSystem::Current().tree->Find(handle);
   if (window == nullptr) {
     return 0;
   }

@@ -70,9 +70,8 @@ HWND FocusManager::Activate(WindowTree& tree, HWND window, WPARAM how) {
   if (target == nullptr) {
     return previous;
   }
-  WindowSystem& system = WindowSystem::Get();
-  if (system.display != nullptr) {
-    system.display->SetTitle(target->text);
+  if (system_.display != nullptr) {
+    system_.display->SetTitle(target->text);
   }
   if (Window* activated = gaining.Send(WM_NCACTIVATE, TRUE, 0).window) {
     // The high word tells a window that it is minimized while it becomes active.
@@ -104,7 +103,7 @@ void FocusManager::Raise(WindowTree& tree, Window& window) {
       continue;
     }
     tree.Restack(*each, ZPosition::Front);
-    WindowSystem::Get().painting->WindowShown(*each);
+    system_.painting->WindowShown(*each);
   }
 }
 

@@ -50,7 +50,7 @@ void FramePainter::PaintSystemBox(HDC dc, const Window& window, const RECT& box)
   Fill(dc, box.left + 3, middle - 1, box.right - 5, middle + 2, COLOR_BTNHIGHLIGHT);
   RECT bar = MakeRect(box.left + 3, middle - 1, box.right - 5, middle + 2);
   FrameRect(dc, &bar, GetSysColorBrush(COLOR_WINDOWFRAME));
-  MenuHooks* menus = WindowSystem::Get().menus.Hooks();
+  MenuHooks* menus = WindowSystem::Current().menus.Hooks();
   if (menus != nullptr && menus->SystemBoxHighlighted(window.handle)) {
     RECT lit = MakeRect(box.left, box.top, box.right - 1, box.bottom);
     InvertRect(dc, &lit);
@@ -58,7 +58,7 @@ void FramePainter::PaintSystemBox(HDC dc, const Window& window, const RECT& box)
 }
 
 void FramePainter::RepaintSystemBox(HWND handle) {
-  WindowSystem& system = WindowSystem::Get();
+  WindowSystem& system = WindowSystem::Current();
   Window* window = system.tree->Find(handle);
   if (window == nullptr || !system.tree->IsShown(*window)) {
     return;
@@ -133,7 +133,7 @@ void FramePainter::PaintCaption(HDC dc, const Window& window, const FrameLayout&
 
 void FramePainter::PaintMenuBar(HDC dc, const Window& window, const FrameLayout& layout) {
   const RECT& bar = layout.menuBar;
-  if (MenuHooks* menus = WindowSystem::Get().menus.Hooks()) {
+  if (MenuHooks* menus = WindowSystem::Current().menus.Hooks()) {
     menus->PaintBar(window, dc, bar);
   }
   Fill(dc, bar.left, bar.bottom, bar.right, bar.bottom + SystemMetrics::kBorder, COLOR_WINDOWFRAME);
@@ -158,7 +158,7 @@ void FramePainter::PaintIcon(HDC dc, const Window& window) {
 }
 
 void FramePainter::Paint(HWND handle) {
-  WindowSystem& system = WindowSystem::Get();
+  WindowSystem& system = WindowSystem::Current();
   Window* window = system.tree->Find(handle);
   if (window == nullptr || !system.tree->IsShown(*window)) {
     return;

@@ -141,7 +141,7 @@ void MoveSizeLoop::Loop() {
 }
 
 void MoveSizeLoop::Run(HWND handle, WPARAM command, POINT start) {
-  WindowSystem& system = WindowSystem::Get();
+  WindowSystem& system = WindowSystem::Current();
   Window* window = system.tree->Find(handle);
   if (window == nullptr || window->placement == Placement::Maximized) {
     return;

@@ -261,14 +261,13 @@ void PaintManager::PaintFrame(HWND handle) {
 }
 
 void PaintManager::Present() {
-  DisplayBackend* display = WindowSystem::Get().display;
   std::vector<RECT> damage = TakeScreenDamage();
-  if (display == nullptr || damage.empty()) {
+  if (display_ == nullptr || damage.empty()) {
     return;
   }
   Surface& screen = Screen();
   ScreenPixels pixels{screen.Pixels(), screen.Width(), screen.Height(), screen.Width()};
-  display->Present(pixels, damage);
+  display_->Present(pixels, damage);
 }
 
 }  // namespace desk16

@@ -24,7 +24,7 @@ BOOL ShowWindow(HWND window, INT command) {
 
 BOOL IsWindowVisible(HWND window) {
   Window* found = Find(window);
-  return found != nullptr && WindowSystem::Get().tree->IsShown(*found) ? TRUE : FALSE;
+  return found != nullptr && WindowSystem::Current().tree->IsShown(*found) ? TRUE : FALSE;
 }
 
 BOOL IsIconic(HWND window) {
@@ -39,7 +39,7 @@ BOOL IsZoomed(HWND window) {
 
 BOOL EnableWindow(HWND window, BOOL enable) {
   Window* found = Find(window);
-  if (found == nullptr || window == WindowSystem::Get().tree->Desktop()) {
+  if (found == nullptr || window == WindowSystem::Current().tree->Desktop()) {
     return FALSE;
   }
   BOOL wasDisabled = found->IsDisabledStyle() ? TRUE : FALSE;
@@ -51,9 +51,10 @@ BOOL EnableWindow(HWND window, BOOL enable) {
     found->style &= ~WS_DISABLED;
   } else {
     found->style |= WS_DISABLED;
-    desk16::FocusManager& focus = WindowSystem::Get().focus;
-    if (focus.Focus() == window || WindowSystem::Get().tree->IsAncestor(window, focus.Focus())) {
-      focus.SetFocus(*WindowSystem::Get().tree, HWND());
+    desk16::FocusManager& focus = WindowSystem::Current().focus;
+    if (focus.Focus() == window ||
+        WindowSystem::Current().tree->IsAncestor(window, focus.Focus())) {
+      focus.SetFocus(*WindowSystem::Current().tree, HWND());
     }
   }
   // Moving the focus away sent WM_KILLFOCUS, which may have destroyed the window.
@@ -83,7 +84,7 @@ void BringWindowToTop(HWND window) {
 void GetWindowRect(HWND window, RECT* rect) {
   Window* found = Find(window);
   if (found != nullptr && rect != nullptr) {
-    *rect = WindowSystem::Get().tree->ScreenRect(*found);
+    *rect = WindowSystem::Current().tree->ScreenRect(*found);
   }
 }
 
@@ -97,7 +98,7 @@ void GetClientRect(HWND window, RECT* rect) {
 void ClientToScreen(HWND window, POINT* point) {
   Window* found = Find(window);
   if (found != nullptr && point != nullptr) {
-    POINT origin = WindowSystem::Get().tree->ClientOrigin(*found);
+    POINT origin = WindowSystem::Current().tree->ClientOrigin(*found);
     *point = desk16::MakePoint(point->x + origin.x, point->y + origin.y);
   }
 }
@@ -105,11 +106,11 @@ void ClientToScreen(HWND window, POINT* point) {
 void ScreenToClient(HWND window, POINT* point) {
   Window* found = Find(window);
   if (found != nullptr && point != nullptr) {
-    POINT origin = WindowSystem::Get().tree->ClientOrigin(*found);
+    POINT origin = WindowSystem::Current().tree->ClientOrigin(*found);
     *point = desk16::MakePoint(point->x - origin.x, point->y - origin.y);
   }
 }
 
 HWND WindowFromPoint(POINT point) {
-  return WindowSystem::Get().tree->WindowAt(point);
+  return WindowSystem::Current().tree->WindowAt(point);
 }

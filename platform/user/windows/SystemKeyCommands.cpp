@@ -13,7 +13,7 @@ bool IsHeld(UINT virtualKey) {
 }  // namespace
 
 HWND SystemKeyCommands::TopLevelOf(HWND window) {
-  Window* topLevel = WindowSystem::Get().tree->TopLevelOf(window);
+  Window* topLevel = WindowSystem::Current().tree->TopLevelOf(window);
   return topLevel != nullptr ? topLevel->handle : HWND();
 }
 

@@ -22,7 +22,7 @@ std::string WindowDump::Quoted(const std::string& text) {
 }
 
 std::string WindowDump::Flags(const Window& window) {
-  WindowSystem& system = WindowSystem::Get();
+  WindowSystem& system = WindowSystem::Current();
   std::string flags;
   auto add = [&](bool present, const char* name) {
     if (present) {
@@ -41,7 +41,7 @@ std::string WindowDump::Flags(const Window& window) {
 }
 
 void WindowDump::DumpWindow(const Window& window, int depth, std::string& out) {
-  WindowSystem& system = WindowSystem::Get();
+  WindowSystem& system = WindowSystem::Current();
   char handle[16];
   std::snprintf(handle, sizeof handle, "0x%04X", window.handle.Value());
   out += std::string(static_cast<size_t>(depth) * 2, ' ');
@@ -59,7 +59,7 @@ void WindowDump::DumpWindow(const Window& window, int depth, std::string& out) {
 }
 
 std::string WindowDump::Text() {
-  WindowSystem& system = WindowSystem::Get();
+  WindowSystem& system = WindowSystem::Current();
   std::string out;
   for (HWND window : system.tree->TopLevelWindows()) {
     if (const Window* found = system.tree->Find(window)) {

@@ -23,7 +23,7 @@ namespace {
 // The windows these functions read and change: the desktop is the system's own, and they leave
 // it alone.
 Window* ProgramWindow(HWND window) {
-  WindowSystem& system = WindowSystem::Get();
+  WindowSystem& system = WindowSystem::Current();
   return window == system.tree->Desktop() ? nullptr : desk16::WindowReference::Find(window);
 }
 
@@ -50,16 +50,17 @@ ATOM RegisterClass(const WNDCLASS* windowClass) {
   if (windowClass == nullptr) {
     return 0;
   }
-  return WindowSystem::Get().classes.Register(*windowClass);
+  return WindowSystem::Current().classes.Register(*windowClass);
 }
 
 BOOL UnregisterClass(LPCSTR className, HINSTANCE) {
-  return className != nullptr && WindowSystem::Get().classes.Unregister(className) ? TRUE : FALSE;
+  return className != nullptr && WindowSystem::Current().classes.Unregister(className) ? TRUE
+                                                                                       : FALSE;
 }
 
 BOOL GetClassInfo(HINSTANCE, LPCSTR className, WNDCLASS* windowClass) {
   desk16::WindowClass* found =
-      className != nullptr ? WindowSystem::Get().classes.Find(className) : nullptr;
+      className != nullptr ? WindowSystem::Current().classes.Find(className) : nullptr;
   if (found == nullptr || windowClass == nullptr) {
     return FALSE;
   }
@@ -127,7 +128,7 @@ BOOL IsWindow(HWND window) {
 }
 
 HWND GetDesktopWindow() {
-  return WindowSystem::Get().tree->Desktop();
+  return WindowSystem::Current().tree->Desktop();
 }
 
 HWND GetParent(HWND window) {
@@ -366,7 +367,7 @@ void DrawMenuBar(HWND window) {
   if (found == nullptr || !found->HasMenuBar()) {
     return;
   }
-  WindowSystem::Get().painting->InvalidateFrame(*found);
+  WindowSystem::Current().painting->InvalidateFrame(*found);
 }
 
 DWORD GetMenuCheckMarkDimensions() {

@@ -35,7 +35,7 @@ RECT WindowLifecycle::InitialRect(const CREATESTRUCT& create, bool overlapped) {
   int width = create.cx;
   int height = create.cy;
   if (overlapped && x == CW_USEDEFAULT) {
-    WindowSystem& system = WindowSystem::Get();
+    WindowSystem& system = WindowSystem::Current();
     int step = SystemMetrics::kCascadeStep * (system.cascadeIndex_++ % 8);
     x = SystemMetrics::kCascadeStart + step;
     y = create.y == CW_USEDEFAULT ? SystemMetrics::kCascadeStart + step : create.y;
@@ -53,7 +53,7 @@ RECT WindowLifecycle::InitialRect(const CREATESTRUCT& create, bool overlapped) {
 }
 
 HWND WindowLifecycle::AddWindow(const CREATESTRUCT& create) {
-  WindowSystem& system = WindowSystem::Get();
+  WindowSystem& system = WindowSystem::Current();
   WindowClass* windowClass =
       system.classes.Find(create.lpszClass != nullptr ? create.lpszClass : "");
   if (windowClass == nullptr) {
@@ -156,7 +156,7 @@ HWND WindowLifecycle::Create(const CREATESTRUCT& create) {
 }
 
 void WindowLifecycle::DestroyOwnedWindows(HWND owner) {
-  WindowTree& tree = *WindowSystem::Get().tree;
+  WindowTree& tree = *WindowSystem::Current().tree;
   for (HWND candidate : tree.TopLevelWindows()) {
     Window* window = tree.Find(candidate);
     if (window != nullptr && window->owner == owner) {
@@ -166,7 +166,7 @@ void WindowLifecycle::DestroyOwnedWindows(HWND owner) {
 }
 
 void WindowLifecycle::DestroyChildren(HWND handle) {
-  WindowTree& tree = *WindowSystem::Get().tree;
+  WindowTree& tree = *WindowSystem::Current().tree;
   // Front to back, one at a time, until none is left: a child made while its siblings are
   // destroyed goes as well. One already being destroyed further up the stack finishes there.
   for (;;) {
@@ -186,7 +186,7 @@ void WindowLifecycle::DestroyChildren(HWND handle) {
 }
 
 void WindowLifecycle::Release(HWND handle) {
-  WindowSystem& system = WindowSystem::Get();
+  WindowSystem& system = WindowSystem::Current();
   system.timers.KillAllOf(handle);
   system.focus.Forget(handle);
   std::unique_ptr<Window> window = system.tree->Remove(handle);
@@ -203,7 +203,7 @@ void WindowLifecycle::Release(HWND handle) {
 }
 
 bool WindowLifecycle::Destroy(HWND handle) {
-  WindowSystem& system = WindowSystem::Get();
+  WindowSystem& system = WindowSystem::Current();
   Window* window = system.tree->Find(handle);
   if (window == nullptr || handle == system.tree->Desktop()) {
     return false;

@@ -13,7 +13,7 @@ namespace desk16 {
 namespace {
 
 WindowTree& Tree() {
-  return *WindowSystem::Get().tree;
+  return *WindowSystem::Current().tree;
 }
 
 }  // namespace
@@ -63,7 +63,7 @@ void WindowPositioner::ShowAfterCreation(const WindowReference& self, DWORD requ
   Window* window = self.Get();
   if (window != nullptr && (requestedStyle & WS_VISIBLE) != 0 &&
       ActivatesOnShow(*window, SW_SHOW)) {
-    WindowSystem::Get().focus.Activate(Tree(), self.Handle(), WA_ACTIVE);
+    WindowSystem::Current().focus.Activate(Tree(), self.Handle(), WA_ACTIVE);
   }
 }
 
@@ -77,7 +77,7 @@ bool WindowPositioner::ActivatesOnShow(const Window& window, INT command) {
 
 void WindowPositioner::MakeVisible(Window& window) {
   window.style |= WS_VISIBLE;
-  WindowSystem::Get().painting->WindowShown(window);
+  WindowSystem::Current().painting->WindowShown(window);
 }
 
 void WindowPositioner::MakeHidden(Window& window) {
@@ -85,7 +85,7 @@ void WindowPositioner::MakeHidden(Window& window) {
   bool wasShown = Tree().IsShown(window);
   window.style &= ~WS_VISIBLE;
   if (wasShown) {
-    WindowSystem::Get().painting->AreaUncovered(uncovered);
+    WindowSystem::Current().painting->AreaUncovered(uncovered);
   }
 }
 
@@ -94,7 +94,7 @@ void WindowPositioner::HideForDestruction(HWND handle) {
   if (window->IsVisibleStyle()) {
     MakeHidden(*window);
   }
-  WindowSystem::Get().focus.WindowLeaving(Tree(), handle);
+  WindowSystem::Current().focus.WindowLeaving(Tree(), handle);
 }
 
 bool WindowPositioner::Show(HWND handle, INT command) {
@@ -133,7 +133,7 @@ bool WindowPositioner::Show(HWND handle, INT command) {
 void WindowPositioner::Hide(const WindowReference& self) {
   if (Window* window = self.Send(WM_SHOWWINDOW, FALSE, 0).window) {
     MakeHidden(*window);
-    WindowSystem::Get().focus.WindowLeaving(Tree(), self.Handle());
+    WindowSystem::Current().focus.WindowLeaving(Tree(), self.Handle());
   }
 }
 
@@ -161,7 +161,7 @@ void WindowPositioner::ApplyShowCommand(HWND handle, INT command) {
 
 void WindowPositioner::ActivateShown(const WindowReference& self, INT command) {
   Window* window = self.Get();
-  FocusManager& focus = WindowSystem::Get().focus;
+  FocusManager& focus = WindowSystem::Current().focus;
   if (command != SW_MINIMIZE && window != nullptr && ActivatesOnShow(*window, command)) {
     focus.Activate(Tree(), self.Handle(), WA_ACTIVE);
   } else if (command == SW_MINIMIZE) {
@@ -173,7 +173,7 @@ void WindowPositioner::ActivateShown(const WindowReference& self, INT command) {
 // keyboard comes back to it.
 void WindowPositioner::RefocusRestored(HWND handle) {
   Window* window = WindowReference::Find(handle);
-  FocusManager& focus = WindowSystem::Get().focus;
+  FocusManager& focus = WindowSystem::Current().focus;
   if (window->placement != Placement::Minimized && focus.Active() == handle && !GetFocus()) {
     SetFocus(handle);
   }
@@ -216,7 +216,7 @@ void WindowPositioner::Minimize(HWND handle) {
   WindowReference self(*window);
   Place(handle, slot, SIZE_MINIMIZED);
   // An icon takes no keyboard focus, even while it stays active: its keys come as system keys.
-  FocusManager& focus = WindowSystem::Get().focus;
+  FocusManager& focus = WindowSystem::Current().focus;
   bool focusInside = focus.Focus() == handle || Tree().IsAncestor(handle, focus.Focus());
   if (self.Alive() && focusInside) {
     focus.SetFocus(Tree(), HWND());
@@ -293,8 +293,8 @@ void WindowPositioner::Place(HWND handle, RECT rect, WPARAM sizeKind) {
   }
   window = self.Get();
   if (shown) {
-    WindowSystem::Get().painting->AreaUncovered(oldScreen);
-    WindowSystem::Get().painting->WindowShown(*window);
+    WindowSystem::Current().painting->AreaUncovered(oldScreen);
+    WindowSystem::Current().painting->WindowShown(*window);
   }
   SendSizeAndMove(handle, sizeKind, oldClient);
 }
@@ -366,7 +366,7 @@ void WindowPositioner::SetPosition(HWND handle, HWND insertAfter, RECT rect, UIN
     Restack(*window, insertAfter);
     // In its new place in the stack it covers others or they now cover it: whatever lies in
     // its area repaints, in the new order.
-    WindowSystem::Get().painting->AreaUncovered(Tree().ScreenRect(*window));
+    WindowSystem::Current().painting->AreaUncovered(Tree().ScreenRect(*window));
   }
   bool moved = !SameRect(rect, window->rect) || (flags & SWP_FRAMECHANGED) != 0;
   if (moved) {
@@ -385,7 +385,7 @@ void WindowPositioner::SetPosition(HWND handle, HWND insertAfter, RECT rect, UIN
     Show(handle, SW_HIDE);
   } else if ((flags & SWP_NOACTIVATE) == 0) {
     if (Tree().IsShown(*window) && ActivatesOnShow(*window, SW_SHOW)) {
-      WindowSystem::Get().focus.Activate(Tree(), handle, WA_ACTIVE);
+      WindowSystem::Current().focus.Activate(Tree(), handle, WA_ACTIVE);
     }
   }
 }

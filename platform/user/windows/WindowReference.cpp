@@ -5,14 +5,14 @@
 namespace desk16 {
 
 WindowReference::WindowReference(HWND window) : handle_(window) {
-  serial_ = Find(window) != nullptr ? WindowSystem::Get().tree->Serial(window) : 0;
+  serial_ = Find(window) != nullptr ? WindowSystem::Current().tree->Serial(window) : 0;
 }
 
 WindowReference::WindowReference(const Window& window)
     : handle_(window.handle), serial_(window.serial) {}
 
 Window* WindowReference::Find(HWND window) {
-  return WindowSystem::Get().tree->Find(window);
+  return WindowSystem::Current().tree->Find(window);
 }
 
 Window* WindowReference::Get() const {

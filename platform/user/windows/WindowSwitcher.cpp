@@ -10,7 +10,7 @@ namespace desk16 {
 namespace {
 
 WindowTree& Tree() {
-  return *WindowSystem::Get().tree;
+  return *WindowSystem::Current().tree;
 }
 
 }  // namespace
