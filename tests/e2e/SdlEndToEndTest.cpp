@@ -85,12 +85,11 @@ TEST_F(SdlEndToEndTest, ARealKeyPressAndClickReachTheProgram) {
   ASSERT_TRUE(program.WaitForOutput("WM_CHAR 'n'", kPatience));
   EXPECT_EQ(Xdotool({"getwindowname", window}), "Renamed Echo\n");
 
-  // Closing the display ends the session: SDL turns the signal into a quit, as it does the
-  // window's close button.
+  // Closing the display closes the window as its system menu's Close does: SDL turns the signal
+  // into a quit, as it does the window's close button.
   program.Signal(SIGTERM);
   EXPECT_EQ(program.Wait(kPatience), 0) << program.Errors();
-  EXPECT_NE(program.Output().find("WM_QUERYENDSESSION to main"), std::string::npos);
-  EXPECT_NE(program.Output().find("WM_ENDSESSION 1 to main"), std::string::npos);
+  EXPECT_NE(program.Output().find("WM_CLOSE to main"), std::string::npos) << program.Output();
 }
 
 TEST_F(SdlEndToEndTest, AWindowRefusingTheCloseKeepsItOpen) {
@@ -100,6 +99,9 @@ TEST_F(SdlEndToEndTest, AWindowRefusingTheCloseKeepsItOpen) {
   Xdotool({"key", "r"});
   ASSERT_TRUE(program.WaitForOutput("WM_CHAR 'r'", kPatience));
 
+  // The window refuses the close; the second, soon after, ends the session, which it refuses too.
+  program.Signal(SIGTERM);
+  EXPECT_TRUE(program.WaitForOutput("WM_CLOSE refused", kPatience));
   program.Signal(SIGTERM);
   EXPECT_TRUE(program.WaitForOutput("WM_QUERYENDSESSION refused", kPatience));
   Xdotool({"key", "q"});

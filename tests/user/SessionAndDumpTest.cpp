@@ -62,7 +62,7 @@ TEST_F(SessionEndTest, ClosingTheHostWindowClosesTheWindowsThenASecondCloseEndsT
     }
     return 0;
   });
-  InputSink& input = WindowSystem::Get().input;
+  InputSink& input = WindowSystem::Current().input;
   input.HostWindowClosed();
   Pump();
   EXPECT_FALSE(IsWindow(closing));

@@ -6,7 +6,8 @@
 
 namespace desk16 {
 
-void HostWindowClose::Closed(uint32_t now) {
+void HostWindowClose::Closed() {
+  uint32_t now = system_.Now();
   if (lastClose_ && now - *lastClose_ <= kSecondCloseMilliseconds) {
     lastClose_.reset();
     SessionEnd::Run(SessionEndKind::Cancellable);
@@ -19,7 +20,7 @@ void HostWindowClose::Closed(uint32_t now) {
 // Posted, as a menu command is: each window closes from its own message loop, not from inside
 // the display's wait for input. A disabled window has no system menu to close it by.
 void HostWindowClose::AskTopLevelWindowsToClose() {
-  for (HWND window : WindowSystem::Get().tree->TopLevelWindows()) {
+  for (HWND window : system_.tree->TopLevelWindows()) {
     if (IsWindowVisible(window) && IsWindowEnabled(window)) {
       PostMessage(window, WM_SYSCOMMAND, SC_CLOSE, 0);
     }

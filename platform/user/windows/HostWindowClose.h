@@ -9,16 +9,21 @@
 
 namespace desk16 {
 
+class WindowSystem;
+
 class HostWindowClose {
  public:
   static constexpr uint32_t kSecondCloseMilliseconds = 3000;
 
-  // The host window was closed at now (the window system's clock).
-  void Closed(uint32_t now);
+  explicit HostWindowClose(WindowSystem& system) : system_(system) {}
+
+  // The host window was closed just now.
+  void Closed();
 
  private:
-  static void AskTopLevelWindowsToClose();
+  void AskTopLevelWindowsToClose();
 
+  WindowSystem& system_;
   std::optional<uint32_t> lastClose_;
 };
 

@@ -275,7 +275,7 @@ void InputRouter::EndSession(SessionEndKind kind) {
 }
 
 void InputRouter::HostWindowClosed() {
-  hostClose_.Closed(WindowSystem::Get().Now());
+  hostClose_.Closed();
 }
 
 void InputRouter::PostInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam,

@@ -29,7 +29,7 @@ struct MouseInput {
 class InputRouter : public InputSink {
  public:
   // The system whose windows it routes input to.
-  explicit InputRouter(WindowSystem& system) : system_(system) {}
+  explicit InputRouter(WindowSystem& system) : system_(system), hostClose_(system) {}
 
   void MouseMoved(POINT screen) override;
   void MouseButtonChanged(MouseButton button, KeyAction action, POINT screen) override;
