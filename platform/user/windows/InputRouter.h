@@ -39,6 +39,13 @@ class InputRouter : public InputSink {
   void HostWindowClosed() override;
 
   POINT CursorPosition() const { return cursor_; }
+  // The cursor a part of a window shows: a sizing arrow over a sizing border or corner (the
+  // HTLEFT..HTBOTTOMRIGHT codes), the arrow elsewhere.
+  static CursorShape CursorForHit(INT hit);
+  // Shows shape until the pointer moves over another part; a system loop shows its own so.
+  void ShowCursor(CursorShape shape);
+  // Puts the pointer at screen when the display can; answers whether it did.
+  bool MovePointer(POINT screen);
   const KeyboardState& Keyboard() const { return keyboard_; }
   // The keys as the messages taken from the queue so far left them, which is what GetKeyState
   // answers: a program reading Shift for a Tab it takes sees Shift as it was when Tab went
