@@ -9,7 +9,7 @@
 // window, "Echo Two", to switch to and from, q closes the window (the program then ends). The right
 // button held on the grey panel takes the mouse capture, so the pointer's moves and the release
 // reach the panel wherever they happen. The commands chosen from its menus are printed as they
-// arrive.
+// arrive, and the main window's place on the screen each time it moves or changes size.
 
 #include <cstdio>
 #include <string>
@@ -93,6 +93,17 @@ const char* MouseMessageName(UINT message) {
     default:
       return "WM_MBUTTONUP";
   }
+}
+
+// Where the main window now stands on the screen, once it is made.
+void ReportPlacement(HWND window) {
+  if (window != mainWindow) {
+    return;
+  }
+  RECT rect;
+  GetWindowRect(window, &rect);
+  std::printf("placed %d,%d,%d,%d\n", rect.left, rect.top, rect.right, rect.bottom);
+  std::fflush(stdout);
 }
 
 void ReportMouse(HWND window, UINT message, LPARAM lParam) {
@@ -248,6 +259,10 @@ LRESULT EchoProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_QUERYENDSESSION:
     case WM_ENDSESSION:
       return HandleSession(window, message, wParam);
+    case WM_MOVE:
+    case WM_SIZE:
+      ReportPlacement(window);
+      break;
     case WM_CLOSE:
       Report(window, refuseEndSession ? "WM_CLOSE refused" : "WM_CLOSE");
       if (refuseEndSession) {
