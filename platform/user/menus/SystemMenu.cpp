@@ -68,7 +68,7 @@ void SystemMenu::UpdateStates(const Window& window, HMENU menu) {
   };
   const Rule rules[] = {
       {SC_RESTORE, window.placement == Placement::Normal},
-      {SC_MOVE, minimized || maximized},
+      {SC_MOVE, maximized},
       {SC_SIZE, minimized || maximized || (window.style & WS_THICKFRAME) == 0},
       {SC_MINIMIZE, minimized || (window.style & WS_MINIMIZEBOX) == 0},
       {SC_MAXIMIZE, maximized || (window.style & WS_MAXIMIZEBOX) == 0},
