@@ -233,15 +233,15 @@ void MoveSizeLoop::End(Outcome outcome) {
 void MoveSizeLoop::Run(HWND handle, WPARAM command, POINT start) {
   WindowSystem& system = WindowSystem::Current();
   Window* window = system.tree->Find(handle);
-  if (window == nullptr || window->placement == Placement::Maximized) {
+  if (window == nullptr || window->Placement() == Placement::Maximized) {
     return;
   }
   WindowReference previousCapture(SetCapture(handle));
-  MoveSizeLoop loop(WindowReference(*window), command, window->rect);
+  MoveSizeLoop loop(WindowReference(*window), command, window->Rect());
   loop.hasCaption_ =
-      (window->style & WS_CAPTION) == WS_CAPTION && window->placement != Placement::Minimized;
+      (window->Style() & WS_CAPTION) == WS_CAPTION && window->Placement() != Placement::Minimized;
   if (window->IsChild()) {
-    loop.screenOffset_ = system.tree->ClientOrigin(*system.tree->Find(window->parent));
+    loop.screenOffset_ = system.tree->ClientOrigin(*system.tree->Find(window->Parent()));
   }
   if ((command & 0x000F) != 0) {
     loop.GrabAt(start);
