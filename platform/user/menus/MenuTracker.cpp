@@ -428,7 +428,7 @@ void MenuTracker::OnEscape() {
   // An icon has no bar to leave lit: with its system menu closed, tracking is over.
   Window* owner = owner_.Get();
   state_ = owner != nullptr && owner->Placement() == Placement::Minimized ? State::Idle
-                                                                        : State::BarSelected;
+                                                                          : State::BarSelected;
 }
 
 // Mouse.
