@@ -8,7 +8,7 @@
 #include "platform/api/kernel.h"
 #include "platform/api/menu.h"
 #include "platform/framework/Application.h"
-#include "platform/user/CreationFailure.h"
+#include "platform/user/windows/CreationFailure.h"
 #include "tests/framework/FrameworkTestSupport.h"
 
 namespace desk16 {
