@@ -23,7 +23,7 @@
 #include <thread>
 #include <vector>
 
-#include "tests/e2e/ChildProcess.h"
+#include "ChildProcess.h"
 
 namespace {
 
