@@ -2,8 +2,9 @@
 // test.ini holds the old list or the new one, never a mix, and once the next run has read it
 // nothing else lies beside it. The save lasts milliseconds, so the kills are aimed at it: the
 // profile store's test marks (DESK16_PROFILE_MARKS) tell when its first write starts, and each
-// kill falls at a random instant of the save's length, measured before by runs left alone. A
-// mark that the disk write ended, found after a kill, shows the kill came too late to count.
+// kill falls at a random instant of the save's shortest length in runs left alone, measured
+// before the first kill and again every few kills. A mark that the disk write ended, found
+// after a kill, shows the kill came too late to count.
 //
 // Usage: rfl_save_kill_trials [TRIALS] [SEED] [LEAST_SHARE_INSIDE_PERCENT]
 //        (default 30 trials, a seed from the clock, at least 50 % of the kills inside the save)
@@ -20,7 +21,6 @@
 #include <iterator>
 #include <random>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "ChildProcess.h"
@@ -32,7 +32,10 @@ using std::chrono::milliseconds;
 using Clock = std::chrono::steady_clock;
 
 constexpr milliseconds kPatience(60000);
-constexpr int kCalibrationRuns = 7;
+constexpr int kCalibrationRuns = 5;
+// The disk's flushes take longer or shorter as the machine's load changes: the save is measured
+// again after this many kills.
+constexpr long kKillsPerCalibration = 20;
 // The scenario of the headless demonstration: open two files, choose one, close its note, Exit.
 constexpr char kScenario[] =
     "key alt+f o\ntype first.pas\nkey enter\nkey alt+f o\ntype second.pas\nkey enter\n"
@@ -192,6 +195,7 @@ std::chrono::microseconds MeasureSave(const Workspace& workspace, std::string& n
     newList = ReadFile(workspace.Profile());
   }
   std::sort(spans.begin(), spans.end());
+
   if (newList == workspace.OldList()) {
     Fail("the scenario leaves the list as it was");
   }
@@ -214,7 +218,10 @@ void RunTrial(const Workspace& workspace, const std::string& newList,
   {
     SavingRun run(workspace);
     std::uniform_int_distribution<long> instant(0, span.count());
-    std::this_thread::sleep_for(std::chrono::microseconds(instant(random)));
+    // Waiting by the clock: a sleep this short would oversleep by a good part of the save.
+    Clock::time_point kill = Clock::now() + std::chrono::microseconds(instant(random));
+    while (Clock::now() < kill) {
+    }
     run.Program().Signal(SIGKILL);
     run.Program().Wait(kPatience);
     ++tally.kills;
@@ -248,17 +255,22 @@ int main(int argumentCount, char** arguments) {
   std::mt19937 random(seed);
   Workspace workspace;
   std::string newList;
-  std::chrono::microseconds span = MeasureSave(workspace, newList);
+  std::chrono::microseconds span{};
+  std::chrono::microseconds shortest = std::chrono::microseconds::max();
   Tally tally;
   for (long trial = 0; trial < trials; ++trial) {
+    if (trial % kKillsPerCalibration == 0) {
+      span = MeasureSave(workspace, newList);
+      shortest = std::min(shortest, span);
+    }
     RunTrial(workspace, newList, span, random, tally);
   }
   long share = tally.kills > 0 ? tally.inside * 100 / tally.kills : 0;
   std::printf(
-      "%ld kills (seed %u, save of %lld us): %ld inside the save (%ld %%), old list %ld, new "
+      "%ld kills (seed %u, shortest save %lld us): %ld inside the save (%ld %%), old list %ld, new "
       "list %ld, mixed lists %ld, temporary files left after the next run %ld\n",
-      tally.kills, seed, static_cast<long long>(span.count()), tally.inside, share, tally.oldLists,
-      tally.newLists, tally.mixed, tally.debris);
+      tally.kills, seed, static_cast<long long>(shortest.count()), tally.inside, share,
+      tally.oldLists, tally.newLists, tally.mixed, tally.debris);
   if (tally.mixed > 0 || tally.debris > 0) {
     Fail("a kill left a mixed list or a temporary file");
   }
