@@ -22,7 +22,7 @@ std::string Describe(std::span<const ProfileChange> changes, std::string_view fi
 
 }  // namespace
 
-ProfileStore& ProfileStore::Instance() {
+ProfileStore& ProfileStore::Current() {
   return KernelPlatform::Current().Profiles();
 }
 

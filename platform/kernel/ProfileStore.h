@@ -20,7 +20,7 @@ namespace desk16 {
 class ProfileStore {
  public:
   // The store of the running platform, so that every caller shares its cache.
-  static ProfileStore& Instance();
+  static ProfileStore& Current();
 
   // The profile fileName denotes, as it is now; empty when it is missing or unreadable. Inside
   // a group it holds the group's own writes.
