@@ -5,7 +5,7 @@
 namespace desk16 {
 
 ProfileWriteGroup::ProfileWriteGroup() {
-  ProfileStore::Instance().BeginGroup();
+  ProfileStore::Current().BeginGroup();
 }
 
 ProfileWriteGroup::~ProfileWriteGroup() {
@@ -14,7 +14,7 @@ ProfileWriteGroup::~ProfileWriteGroup() {
 
 bool ProfileWriteGroup::End() {
   if (!outcome_) {
-    outcome_ = ProfileStore::Instance().EndGroup();
+    outcome_ = ProfileStore::Current().EndGroup();
   }
   return *outcome_;
 }

@@ -203,7 +203,7 @@ TEST_F(ProfileGroups, ClearAKilledWritersTemporaryFileWhenTheProfileIsNextRead) 
   EXPECT_EQ(Get("MyFiles", "File1", file), "a");
   EXPECT_EQ(ReadFile(temporary), "being written");
   close(held);
-  ProfileStore::Instance().Cache().Clear();
+  ProfileStore::Current().Cache().Clear();
   EXPECT_EQ(Get("MyFiles", "File1", file), "a");
   // Swept once per file and run: the next read of another file clears its debris.
   std::string other = Path("other.ini");
