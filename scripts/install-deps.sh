@@ -8,7 +8,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libfreetype-dev libfontconfig-dev libpng-dev fonts-dejavu-core
-  xvfb xauth xdotool clang-format
+  xvfb xauth xdotool libx11-dev clang-format
 )
 # Groups of packages a command needs beyond the build and the tests, named as arguments:
 # peers, for bench/compare_peers.sh's own GTK3 and X11 programs.
