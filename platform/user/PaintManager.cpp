@@ -267,7 +267,7 @@ void PaintManager::Present() {
     return;
   }
   Surface& screen = Screen();
-  ScreenPixels pixels{screen.Pixels(), screen.Width(), screen.Height(), screen.Width()};
+  ScreenPixels pixels{screen.Pixels(), screen.Width(), screen.Height(), screen.Stride()};
   display->Present(pixels, damage);
 }
 
