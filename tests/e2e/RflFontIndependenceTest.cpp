@@ -34,10 +34,11 @@ std::string ReadBytes(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(file), {});
 }
 
-TEST(RflFontIndependence, TheProgramLinksNoFontLibrary) {
+// libpng is loaded on the first shot only.
+TEST(RflFontIndependence, TheProgramLinksNoFontLibraryNorLibpng) {
   std::string libraries = CommandOutput("ldd " RFL_TEST_PROGRAM " 2>&1");
   ASSERT_NE(libraries.find("libc.so"), std::string::npos) << libraries;
-  for (const char* library : {"libfreetype", "libfontconfig"}) {
+  for (const char* library : {"libfreetype", "libfontconfig", "libpng", "libz."}) {
     EXPECT_EQ(libraries.find(library), std::string::npos) << library << " in\n" << libraries;
   }
 }
