@@ -21,7 +21,8 @@ void Surface::Reset(int width, int height, PixelFormat format) {
   format_ = format;
   lent_ = nullptr;
   stride_ = width_;
-  pixels_.assign(static_cast<size_t>(width_) * height_, kBlack);
+  static_assert(kBlack == 0, "a new buffer is black");
+  pixels_ = PixelBuffer(static_cast<size_t>(width_) * height_);
   if (tracking_ == DamageTracking::On) {
     damage_.Take();
     RecordDamage(Bounds());
@@ -32,16 +33,16 @@ void Surface::Borrow(uint32_t* pixels, int stride) {
   CopyPicture(pixels, stride);
   lent_ = pixels;
   stride_ = stride;
-  std::vector<uint32_t>().swap(pixels_);
+  pixels_ = PixelBuffer();
 }
 
 void Surface::GiveBack() {
   if (lent_ == nullptr) {
     return;
   }
-  std::vector<uint32_t> own(static_cast<size_t>(width_) * height_);
+  PixelBuffer own(static_cast<size_t>(width_) * height_);
   CopyPicture(own.data(), width_);
-  pixels_.swap(own);
+  pixels_ = std::move(own);
   lent_ = nullptr;
   stride_ = width_;
 }

@@ -6,6 +6,7 @@
 
 #include "platform/api/types.h"
 #include "platform/gdi/DamageAccumulator.h"
+#include "platform/gdi/PixelBuffer.h"
 
 namespace desk16 {
 
@@ -60,7 +61,7 @@ class Surface {
   void CopyPicture(uint32_t* target, int stride) const;
 
   int stride_ = 0;
-  std::vector<uint32_t> pixels_;
+  PixelBuffer pixels_;
   uint32_t* lent_ = nullptr;
   DamageAccumulator damage_;
 };
