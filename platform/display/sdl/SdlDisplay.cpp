@@ -259,6 +259,7 @@ void SdlDisplay::Present(const ScreenPixels& screen, std::span<const RECT> damag
 // queue has not reported yet has made the surface invalid; it is renewed and shown whole.
 void SdlDisplay::PresentLent(std::span<const RECT> damaged) {
   std::vector<SDL_Rect> uploads = UploadAreas(damaged, *lent_);
+  CoalesceWhenDense(uploads);
   if (uploads.empty() || SDL_UpdateWindowSurfaceRects(window_, uploads.data(),
                                                       static_cast<int>(uploads.size())) == 0) {
     return;
@@ -278,6 +279,24 @@ std::vector<SDL_Rect> SdlDisplay::UploadAreas(std::span<const RECT> damaged,
     }
   }
   return areas;
+}
+
+// A window that draws a drop-down reports its frame, edges and inside as rectangles of their own;
+// the host takes one upload of their bounding box faster than several, and with the screen in
+// the window's own pixels the few unchanged pixels it adds cost nothing to send again.
+void SdlDisplay::CoalesceWhenDense(std::vector<SDL_Rect>& areas) {
+  if (areas.size() < 2) {
+    return;
+  }
+  SDL_Rect bounds = areas.front();
+  int64_t covered = 0;
+  for (const SDL_Rect& area : areas) {
+    SDL_UnionRect(&bounds, &area, &bounds);
+    covered += int64_t{area.w} * area.h;
+  }
+  if (int64_t{bounds.w} * bounds.h * 4 <= covered * 5) {
+    areas.assign(1, bounds);
+  }
 }
 
 // Each screen pixel becomes a scale x scale block of the window: the first window row of a

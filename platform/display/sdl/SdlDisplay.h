@@ -52,6 +52,7 @@ class SdlDisplay : public DisplayBackend {
   void PresentLent(std::span<const RECT> damaged);
   // The window pixels each damaged screen rectangle covers, cut to the screen and to target.
   std::vector<SDL_Rect> UploadAreas(std::span<const RECT> damaged, const SDL_Surface& target) const;
+  static void CoalesceWhenDense(std::vector<SDL_Rect>& areas);
   void CopyToWindow(SDL_Surface& target, const SDL_Rect& area);
   void PresentEverything();
   // SDL remakes the window surface after a resize, freeing the old one, the next time it is
