@@ -36,7 +36,7 @@ class DisplayBackend {
   // The screen the platform draws on, from its start to its end. A display whose own pixels can
   // hold the screen as they are lends them (Surface::Borrow), so that Present copies nothing; it
   // calls Surface::GiveBack before they go (its window remade) and after DetachScreen.
-  virtual void AttachScreen(Surface& screen) { (void)screen; }
+  virtual void AttachScreen(Surface&) {}
   virtual void DetachScreen() {}
 
   // Shows the damaged rectangles of the screen.
