@@ -40,7 +40,8 @@ class Surface {
   void Reset(int width, int height, PixelFormat format);
 
   // Draws into pixels (rows stride pixels apart, at least Width() wide, Height() rows) from now
-  // on, with the picture carried over; its own memory is freed meanwhile.
+  // on, with the picture carried over; its own memory is freed meanwhile. Only the screen, which
+  // is never copied, borrows: a copy of a borrowing surface would draw into the same pixels.
   void Borrow(uint32_t* pixels, int stride);
   // Before lent pixels go: the picture moves back into memory of its own.
   void GiveBack();
