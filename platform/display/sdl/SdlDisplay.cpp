@@ -282,8 +282,8 @@ std::vector<SDL_Rect> SdlDisplay::UploadAreas(std::span<const RECT> damaged,
 }
 
 // A window that draws a drop-down reports its frame, edges and inside as rectangles of their own;
-// the host takes one upload of their bounding box faster than several, and with the screen in
-// the window's own pixels the few unchanged pixels it adds cost nothing to send again.
+// the host is sent their bounding box as one upload instead, and with the screen in the window's
+// own pixels the few unchanged pixels it adds are simply sent again.
 void SdlDisplay::CoalesceWhenDense(std::vector<SDL_Rect>& areas) {
   if (areas.size() < 2) {
     return;
