@@ -170,6 +170,18 @@ TEST_F(SdlDisplayTest, AtScaleOneTheScreenIsTheWindowSurfaceAcrossResizes) {
   EXPECT_EQ(screen.Pixel(7, 3), Pattern(7, 3));
 }
 
+TEST_F(SdlDisplayTest, AScreenStillAttachedKeepsItsPictureWhenTheDisplayGoes) {
+  Surface screen(8, 4, PixelFormat::Colour, DamageTracking::On);
+  screen.Row(1)[2] = Pattern(2, 1);
+  {
+    SdlDisplay display(8, 4, 1, nullptr);
+    display.AttachScreen(screen);
+    ASSERT_TRUE(screen.IsBorrowed());
+  }
+  EXPECT_FALSE(screen.IsBorrowed());
+  EXPECT_EQ(screen.Pixel(2, 1), Pattern(2, 1));
+}
+
 TEST_F(SdlDisplayTest, AtOtherScalesTheScreenKeepsItsOwnPixels) {
   Surface screen(8, 4, PixelFormat::Colour, DamageTracking::On);
   SdlDisplay display(8, 4, 2, nullptr);

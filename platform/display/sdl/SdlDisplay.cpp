@@ -122,7 +122,11 @@ SdlDisplay::SdlDisplay(int width, int height, int scale, std::unique_ptr<ScriptR
   SetCursor(CursorShape::Arrow);
 }
 
+// A screen still attached moves back into memory of its own before the window goes.
 SdlDisplay::~SdlDisplay() {
+  if (screen_ != nullptr) {
+    DetachScreen();
+  }
   beeper_.Close();
   for (const auto& [shape, cursor] : cursors_) {
     if (cursor != nullptr) {
