@@ -7,14 +7,14 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  libsdl2-dev libfreetype-dev libfontconfig-dev libpng-dev fonts-dejavu-core
+  libsdl2-dev libfreetype-dev libpng-dev fonts-dejavu-core
   xvfb xauth xdotool libx11-dev clang-format
 )
 # Groups of packages a command needs beyond the build and the tests, named as arguments:
 # peers, for bench/compare_peers.sh's own GTK3 and X11 programs.
 for group in "$@"; do
   case "$group" in
-    peers) packages+=(libgtk-3-dev libx11-dev) ;;
+    peers) packages+=(libgtk-3-dev libx11-dev libxtst-dev libxdamage-dev) ;;
     *) echo "desk16: unknown package group \"$group\" (there is: peers)" >&2 && exit 2 ;;
   esac
 done
