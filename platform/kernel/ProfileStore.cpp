@@ -111,7 +111,16 @@ std::optional<std::string> ProfileStore::ReplaceLocked(const std::string& target
   if (edited->size() > static_cast<size_t>(ProfileFile::kMaxSize)) {
     return "the file would be larger than 256 MiB";
   }
-  return ProfileFile::Replace(target, *edited, current);
+  if (std::optional<std::string> failure = ProfileFile::Replace(target, *edited, current)) {
+    return failure;
+  }
+  if (afterReplace_) {
+    if (std::optional<std::string> unsaved = afterReplace_(target)) {
+      Diagnostic::Report("wrote " + target + ", but " + *unsaved +
+                         "; the change may not outlast this session");
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace desk16

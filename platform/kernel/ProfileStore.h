@@ -1,7 +1,9 @@
 // The profile services behind the kernel's profile functions: cached reads, locked writes.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,12 +27,19 @@ class ProfileStore {
 
   ProfileCache& Cache() { return cache_; }
 
+  // Where files live in memory and a second store keeps them (a browser's storage), the hook
+  // saves the replaced file's directory there after each replace, before the write answers. It
+  // answers why it could not, or nothing; the file itself is replaced either way.
+  using ReplaceHook = std::function<std::optional<std::string>(const std::string& path)>;
+  void SetAfterReplace(ReplaceHook hook) { afterReplace_ = std::move(hook); }
+
  private:
   std::optional<std::string> WriteTo(const std::string& path, std::string_view fileName,
                                      const ProfileChange& change);
   std::optional<std::string> ReplaceLocked(const std::string& target, const ProfileChange& change);
 
   ProfileCache cache_;
+  ReplaceHook afterReplace_;
 };
 
 }  // namespace desk16

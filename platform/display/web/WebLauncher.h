@@ -1,0 +1,18 @@
+// desk16's start in a web page: the options the page passes, the browser's storage as the
+// system directory, the canvas as the display, then the program, started in the directory of
+// files the build embeds (see desk16_web_files in cmake/Desk16.cmake).
+#pragma once
+
+#include "platform/display/launch/Launcher.h"
+
+namespace desk16 {
+
+class WebLauncher {
+ public:
+  static constexpr const char* kFilesDirectory = "/files";
+
+  // Runs the program and answers its exit code; the page is told when it has ended.
+  static int Run(int argc, char** argv, ProgramEntry program);
+};
+
+}  // namespace desk16

@@ -1,0 +1,234 @@
+// RFL Test in a real Chromium: the web build's page driven by real DOM input through the
+// DevTools protocol, its canvas compared pixel for pixel with the native headless program's
+// shots after the same inputs. Run by ctest (see tests/CMakeLists.txt) with the paths it needs:
+//   node --test tests/web/browser.test.mjs
+// DESK16_WEB_SITE: the web build's page (build/web/app); DESK16_WEB_MODULES: where
+// puppeteer-core is installed; RFL_TEST_PROGRAM: the native RFL Test; CHROMIUM: the browser
+// (else chromium on PATH).
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { serve } from '../../scripts/serve-web.mjs';
+import { Layout } from './layout.mjs';
+
+const site = process.env.DESK16_WEB_SITE;
+const program = process.env.RFL_TEST_PROGRAM;
+const puppeteer = createRequire(join(process.env.DESK16_WEB_MODULES, 'package.json'))('puppeteer-core');
+
+let server;
+let browser;
+let address;
+
+function chromiumPath() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  return execFileSync('sh', ['-c', 'command -v chromium || command -v chromium-browser']).toString().trim();
+}
+
+before(async () => {
+  server = await serve(site);
+  address = `http://127.0.0.1:${server.address().port}/`;
+  const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+    '--disable-component-update', '--disable-sync'];
+  // Chromium refuses to start as root with its sandbox; users are not root.
+  if (process.getuid?.() === 0) args.push('--no-sandbox');
+  browser = await puppeteer.launch({ executablePath: chromiumPath(), headless: true, args,
+    defaultViewport: { width: 800, height: 700, deviceScaleFactor: 1 } });
+});
+
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+const pause = (milliseconds) => new Promise((done) => setTimeout(done, milliseconds));
+
+// Waits until the program has dealt with every input given and sleeps again.
+async function settle(page) {
+  await pause(40);
+  await page.waitForFunction(() => window.Module?.desk16Asleep === true, { timeout: 10000 });
+}
+
+async function open(page) {
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  await page.goto(address);
+  await page.waitForFunction(() => window.Module?.desk16FirstFrame > 0, { timeout: 20000 });
+  await settle(page);
+  return errors;
+}
+
+async function chord(page, ...keys) {
+  for (const key of keys) await page.keyboard.down(key);
+  for (const key of keys.reverse()) await page.keyboard.up(key);
+  await settle(page);
+}
+
+async function type(page, text) {
+  await page.keyboard.type(text);
+  await settle(page);
+}
+
+// Clicks on the canvas at a screen point (zoom 1: one screen pixel is one CSS pixel).
+async function click(page, [x, y], clickCount = 1) {
+  const box = await (await page.$('#canvas')).boundingBox();
+  await page.mouse.click(box.x + x + 0.5, box.y + y + 0.5, { count: clickCount });
+  await settle(page);
+}
+
+// The canvas's pixels, 0x00RRGGBB, as the native shot holds them.
+async function canvasPixels(page) {
+  return page.evaluate(() => {
+    const canvas = document.getElementById('canvas');
+    const rgba = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    return { width: canvas.width, height: canvas.height, rgba: Array.from(rgba) };
+  });
+}
+
+// A PNG's pixels as Chromium decodes them (our PNGs carry no colour profile).
+async function pngPixels(page, file) {
+  const data = readFileSync(file).toString('base64');
+  return page.evaluate(async (encoded) => {
+    const image = new Image();
+    image.src = `data:image/png;base64,${encoded}`;
+    await image.decode();
+    const canvas = new OffscreenCanvas(image.width, image.height);
+    const context = canvas.getContext('2d');
+    context.drawImage(image, 0, 0);
+    const rgba = context.getImageData(0, 0, image.width, image.height).data;
+    return { width: image.width, height: image.height, rgba: Array.from(rgba) };
+  }, data);
+}
+
+function assertSamePixels(actual, expected, what) {
+  assert.equal(actual.width, expected.width, `${what}: width`);
+  assert.equal(actual.height, expected.height, `${what}: height`);
+  let differing = 0;
+  let first = null;
+  for (let index = 0; index < actual.rgba.length; index += 4) {
+    for (let channel = 0; channel < 3; ++channel) {
+      if (actual.rgba[index + channel] !== expected.rgba[index + channel]) {
+        differing += 1;
+        const pixel = index / 4;
+        first ??= `(${pixel % actual.width}, ${Math.floor(pixel / actual.width)})`;
+        break;
+      }
+    }
+  }
+  assert.equal(differing, 0, `${what}: ${differing} pixels differ, the first at ${first}`);
+}
+
+// The native program, headless, playing script in a fresh directory with the given test.ini;
+// answers the directory, where its shots are.
+function runNative(script, profile = null) {
+  const directory = mkdtempSync(join(tmpdir(), 'rfl-web-native-'));
+  mkdirSync(join(directory, 'system'));
+  if (profile !== null) writeFileSync(join(directory, 'system', 'test.ini'), profile);
+  writeFileSync(join(directory, 'inputs.script'), script);
+  execFileSync(program, ['--display=headless', `--script=${join(directory, 'inputs.script')}`,
+    `--system-dir=${join(directory, 'system')}`], { cwd: directory, stdio: 'inherit' });
+  return directory;
+}
+
+// test.ini as the page's storage holds it (emscripten's IndexedDB file system).
+async function storedProfile(page) {
+  return page.evaluate(() => new Promise((resolve, reject) => {
+    const request = indexedDB.open('/profile');
+    request.onerror = () => reject(request.error);
+    request.onsuccess = () => {
+      const read = request.result.transaction('FILE_DATA').objectStore('FILE_DATA').get('/profile/test.ini');
+      read.onsuccess = () => resolve(read.result ? new TextDecoder().decode(read.result.contents) : null);
+      read.onerror = () => reject(read.error);
+    };
+  }));
+}
+
+test('the same inputs give the same pixels as the native program: the menu open, the note shown', async () => {
+  const page = await browser.newPage();
+  const errors = await open(page);
+  await click(page, Layout.emptyClientArea);
+  for (const name of ['/tmp/first.pas', '/tmp/second.pas']) {
+    await chord(page, 'Alt', 'f');
+    await chord(page, 'o');
+    await type(page, name);
+    await chord(page, 'Enter');
+  }
+  await chord(page, 'Alt', 'f');
+  const menu = await canvasPixels(page);
+  await click(page, Layout.fileMenuItem(2));
+  const note = await canvasPixels(page);
+  await chord(page, 'Escape');
+  await chord(page, 'Alt', 'f');
+  await chord(page, 'x');
+
+  const native = runNative(`click ${Layout.emptyClientArea.join(' ')}
+key alt+f o
+type /tmp/first.pas
+key enter
+key alt+f o
+type /tmp/second.pas
+key enter
+key alt+f
+shot menu.png
+click ${Layout.fileMenuItem(2).join(' ')}
+shot note.png
+`);
+  assertSamePixels(menu, await pngPixels(page, join(native, 'menu.png')), 'the File menu open');
+  assertSamePixels(note, await pngPixels(page, join(native, 'note.png')), 'the note shown');
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test('files opened by keys and by double-click are listed, chosen by a click, kept over a reload', async () => {
+  const page = await browser.newPage();
+  const errors = await open(page);
+  await click(page, Layout.emptyClientArea);
+  // By keys: the name typed into the File Open dialog.
+  await chord(page, 'Alt', 'f');
+  await chord(page, 'o');
+  await type(page, 'hello.pas');
+  await chord(page, 'Enter');
+  // By the mouse: a double-click on a file of the list (counter, hello, recent).
+  await chord(page, 'Alt', 'f');
+  await chord(page, 'o');
+  await click(page, Layout.fileListItem(3), 2);
+  // Chosen from the File menu by a click: its note, and it leaves the list.
+  await click(page, Layout.fileMenuTitle);
+  await click(page, Layout.fileMenuItem(2));
+  const note = await canvasPixels(page);
+  await chord(page, 'Escape');
+  await chord(page, 'Alt', 'f');
+  await chord(page, 'x');
+  await page.waitForFunction(() => !document.getElementById('ended').hidden);
+  const saved = await storedProfile(page);
+  assert.match(saved, /^\[MyFiles\]\r?\nFile1=\/files\/recent\.pas\r?\nFile2=\r?\n/);
+
+  const twoFiles = '[MyFiles]\nFile1=/files/recent.pas\nFile2=/files/hello.pas\nFile3=\nFile4=\nFile5=\n';
+  const native = runNative('key alt+f\nkey 2\nshot note.png\n', twoFiles);
+  assertSamePixels(note, await pngPixels(page, join(native, 'note.png')), 'the note of hello.pas');
+
+  // The page offers to start again; the list comes back from the browser's storage.
+  await Promise.all([page.waitForNavigation(), page.click('#again')]);
+  await page.waitForFunction(() => window.Module?.desk16FirstFrame > 0, { timeout: 20000 });
+  await settle(page);
+  await click(page, Layout.emptyClientArea);
+  await chord(page, 'Alt', 'f');
+  const reloaded = await canvasPixels(page);
+  const menuNative = runNative('key alt+f\nshot menu.png\n', saved);
+  assertSamePixels(reloaded, await pngPixels(page, join(menuNative, 'menu.png')), 'the menu after a reload');
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test('an idle program wakes no time in 10 seconds', async () => {
+  const page = await browser.newPage();
+  await open(page);
+  await click(page, Layout.emptyClientArea);
+  const before = await page.evaluate(() => Module.desk16Wakes);
+  await pause(10000);
+  assert.equal(await page.evaluate(() => Module.desk16Wakes), before);
+  await page.close();
+});
