@@ -46,10 +46,11 @@ after(async () => {
 
 const pause = (milliseconds) => new Promise((done) => setTimeout(done, milliseconds));
 
-// Waits until the program has dealt with every input given and sleeps again.
+// Waits until the program has dealt with every input given and sleeps again (or has ended).
 async function settle(page) {
   await pause(40);
-  await page.waitForFunction(() => window.Module?.desk16Asleep === true, { timeout: 10000 });
+  await page.waitForFunction(() => window.Module?.desk16Asleep === true ||
+    !document.getElementById('ended').hidden, { timeout: 10000 });
 }
 
 async function open(page) {
@@ -182,19 +183,19 @@ shot note.png
   await page.close();
 });
 
-test('files opened by keys and by double-click are listed, chosen by a click, kept over a reload', async () => {
+test('files opened by double-click and by keys are listed, chosen by a click, kept over a reload', async () => {
   const page = await browser.newPage();
   const errors = await open(page);
   await click(page, Layout.emptyClientArea);
+  // By the mouse: a double-click on a file of the list (counter, hello, recent).
+  await chord(page, 'Alt', 'f');
+  await chord(page, 'o');
+  await click(page, Layout.fileListItem(3), 2);
   // By keys: the name typed into the File Open dialog.
   await chord(page, 'Alt', 'f');
   await chord(page, 'o');
   await type(page, 'hello.pas');
   await chord(page, 'Enter');
-  // By the mouse: a double-click on a file of the list (counter, hello, recent).
-  await chord(page, 'Alt', 'f');
-  await chord(page, 'o');
-  await click(page, Layout.fileListItem(3), 2);
   // Chosen from the File menu by a click: its note, and it leaves the list.
   await click(page, Layout.fileMenuTitle);
   await click(page, Layout.fileMenuItem(2));
@@ -204,11 +205,11 @@ test('files opened by keys and by double-click are listed, chosen by a click, ke
   await chord(page, 'x');
   await page.waitForFunction(() => !document.getElementById('ended').hidden);
   const saved = await storedProfile(page);
-  assert.match(saved, /^\[MyFiles\]\r?\nFile1=\/files\/recent\.pas\r?\nFile2=\r?\n/);
+  assert.match(saved, /^\[MyFiles\]\r?\nFile1=\/files\/hello\.pas\r?\nFile2=\r?\n/);
 
-  const twoFiles = '[MyFiles]\nFile1=/files/recent.pas\nFile2=/files/hello.pas\nFile3=\nFile4=\nFile5=\n';
+  const twoFiles = '[MyFiles]\nFile1=/files/hello.pas\nFile2=/files/recent.pas\nFile3=\nFile4=\nFile5=\n';
   const native = runNative('key alt+f\nkey 2\nshot note.png\n', twoFiles);
-  assertSamePixels(note, await pngPixels(page, join(native, 'note.png')), 'the note of hello.pas');
+  assertSamePixels(note, await pngPixels(page, join(native, 'note.png')), 'the note of recent.pas');
 
   // The page offers to start again; the list comes back from the browser's storage.
   await Promise.all([page.waitForNavigation(), page.click('#again')]);
@@ -217,7 +218,7 @@ test('files opened by keys and by double-click are listed, chosen by a click, ke
   await click(page, Layout.emptyClientArea);
   await chord(page, 'Alt', 'f');
   const reloaded = await canvasPixels(page);
-  const menuNative = runNative('key alt+f\nshot menu.png\n', saved);
+  const menuNative = runNative(`click ${Layout.emptyClientArea.join(' ')}\nkey alt+f\nshot menu.png\n`, saved);
   assertSamePixels(reloaded, await pngPixels(page, join(menuNative, 'menu.png')), 'the menu after a reload');
   assert.deepEqual(errors, []);
   await page.close();

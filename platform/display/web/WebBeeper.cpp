@@ -3,6 +3,7 @@
 #include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
 
+// clang-format off
 // The same tone as the SDL display's: 880 Hz for 120 ms, quietly. The audio context is made on
 // the first beep and kept.
 EM_JS(void, desk16_beep, (int hertz, int milliseconds), {
@@ -23,6 +24,7 @@ EM_JS(void, desk16_beep, (int hertz, int milliseconds), {
   tone.stop(audio.currentTime + milliseconds / 1000);
   Module.desk16Beeps = (Module.desk16Beeps || 0) + 1;
 });
+// clang-format on
 
 namespace desk16 {
 

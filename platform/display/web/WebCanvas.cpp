@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+// clang-format off
 EM_JS(void, desk16_canvas_set_up, (int width, int height, int scale), {
   var canvas = Module.canvas;
   canvas.width = width;
@@ -12,22 +13,22 @@ EM_JS(void, desk16_canvas_set_up, (int width, int height, int scale), {
   canvas.style.width = (width * scale) + 'px';
   canvas.style.height = (height * scale) + 'px';
   canvas.style.imageRendering = 'pixelated';
-  Module.desk16Context = canvas.getContext('2d', {alpha : false});
+  Module.desk16Context = canvas.getContext('2d', {alpha: false});
 });
 
 // The view on the program's memory is made afresh each time: growing the memory replaces it.
-EM_JS(void, desk16_canvas_put,
-      (const uint8_t* rgba, int width, int height, int left, int top, int right, int bottom), {
-        var bytes = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);
-        var image = new ImageData(bytes, width, height);
-        Module.desk16Context.putImageData(image, 0, 0, left, top, right - left, bottom - top);
-        if (!Module.desk16FirstFrame) {
-          Module.desk16FirstFrame = performance.now();
-        }
-      });
+EM_JS(void, desk16_canvas_put, (const uint8_t* rgba, int width, int height, int left, int top,
+                                int right, int bottom), {
+  var bytes = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);
+  var image = new ImageData(bytes, width, height);
+  Module.desk16Context.putImageData(image, 0, 0, left, top, right - left, bottom - top);
+  if (!Module.desk16FirstFrame) Module.desk16FirstFrame = performance.now();
+});
 
-EM_JS(void, desk16_canvas_cursor, (const char* name),
-      { Module.canvas.style.cursor = UTF8ToString(name); });
+EM_JS(void, desk16_canvas_cursor, (const char* name), {
+  Module.canvas.style.cursor = UTF8ToString(name);
+});
+// clang-format on
 
 namespace desk16 {
 

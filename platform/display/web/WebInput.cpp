@@ -9,6 +9,7 @@
 #include "platform/display/dom/DomKeyMap.h"
 #include "platform/display/web/WebWaker.h"
 
+// clang-format off
 // The canvas's place on the page, for events the document receives.
 EM_JS(int, desk16_canvas_left, (), { return Module.canvas.getBoundingClientRect().left; });
 EM_JS(int, desk16_canvas_top, (), { return Module.canvas.getBoundingClientRect().top; });
@@ -20,6 +21,7 @@ EM_JS(void, desk16_keep_context_menu, (), {
   Module.canvas.addEventListener(
       'contextmenu', function(event) { event.preventDefault(); });
 });
+// clang-format on
 
 namespace desk16 {
 namespace {

@@ -18,10 +18,12 @@
 #include "platform/user/Platform.h"
 #include "platform/user/SessionEnd.h"
 
+// clang-format off
 EM_JS(void, desk16_program_ended, (int exitCode), {
   if (Module.onProgramEnd)
     Module.onProgramEnd(exitCode);
 });
+// clang-format on
 
 namespace desk16 {
 namespace {

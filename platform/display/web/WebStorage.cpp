@@ -3,6 +3,7 @@
 #include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
 
+// clang-format off
 // Each answers whether it worked; when not, it writes why into the failure buffer.
 EM_ASYNC_JS(int, desk16_storage_load, (const char* directory, char* failure, int size), {
   var path = UTF8ToString(directory);
@@ -25,6 +26,7 @@ EM_ASYNC_JS(int, desk16_storage_save, (const char* directory, char* failure, int
     stringToUTF8('cannot save ' + UTF8ToString(directory) + ': ' + problem, failure, size);
   return problem ? 0 : 1;
 });
+// clang-format on
 
 namespace desk16 {
 namespace {

@@ -3,6 +3,7 @@
 #include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
 
+// clang-format off
 // The page reads desk16Wakes to see how often the program woke, and desk16Asleep to see that it
 // has dealt with every input given so far.
 EM_ASYNC_JS(void, desk16_sleep, (int milliseconds), {
@@ -10,8 +11,7 @@ EM_ASYNC_JS(void, desk16_sleep, (int milliseconds), {
   await new Promise(function(resolve) {
     var timer = milliseconds >= 0 ? setTimeout(resolve, milliseconds) : null;
     Module.desk16Wake = function() {
-      if (timer != = null)
-        clearTimeout(timer);
+      if (timer !== null) clearTimeout(timer);
       resolve();
     };
   });
@@ -25,6 +25,7 @@ EM_JS(void, desk16_wake, (), {
   if (Module.desk16Wake)
     Module.desk16Wake();
 });
+// clang-format on
 
 namespace desk16 {
 
