@@ -14,7 +14,7 @@
 #include "platform/display/ScriptRunner.h"
 #include "platform/display/sdl/SdlDisplay.h"
 #include "platform/user/Platform.h"
-#include "platform/user/WindowSystem.h"
+#include "platform/user/windows/WindowSystem.h"
 
 namespace desk16 {
 namespace {

@@ -6,9 +6,9 @@
 #include "BenchWindows.h"
 #include "SilentDisplay.h"
 #include "platform/api/desk16.h"
-#include "platform/user/DialogTemplateWriter.h"
 #include "platform/user/Platform.h"
-#include "platform/user/WindowSystem.h"
+#include "platform/user/dialogs/DialogTemplateWriter.h"
+#include "platform/user/windows/WindowSystem.h"
 
 namespace desk16 {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "platform/framework/FrameworkState.h"
 #include "platform/kernel/ResourceTable.h"
-#include "platform/user/WindowReference.h"
+#include "platform/user/windows/WindowReference.h"
 
 namespace desk16 {
 

@@ -23,7 +23,7 @@ struct FrameworkState {
   WindowObject* expectedObject = nullptr;
 
   static FrameworkState& OfRunningPlatform() {
-    return Platform::Current().Extension<FrameworkState>();
+    return WindowPlatform::Current().Extension<FrameworkState>();
   }
 };
 

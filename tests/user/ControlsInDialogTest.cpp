@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "ControlTestSupport.h"
-#include "platform/user/DialogTemplateWriter.h"
+#include "platform/user/dialogs/DialogTemplateWriter.h"
 
 namespace desk16 {
 namespace {

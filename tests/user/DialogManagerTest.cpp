@@ -3,8 +3,8 @@
 #include "platform/api/controls.h"
 #include "platform/api/menu.h"
 #include "platform/kernel/ResourceTable.h"
-#include "platform/user/DialogTemplate.h"
-#include "platform/user/MenuDump.h"
+#include "platform/user/dialogs/DialogTemplate.h"
+#include "platform/user/menus/MenuDump.h"
 
 namespace desk16 {
 namespace {

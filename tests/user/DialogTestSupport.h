@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "UserTestSupport.h"
-#include "platform/user/DialogTemplateWriter.h"
+#include "platform/user/dialogs/DialogTemplateWriter.h"
 
 namespace desk16 {
 

@@ -1,8 +1,8 @@
 #include "UserTestSupport.h"
 
 #include "platform/gdi/Screen.h"
-#include "platform/user/MenuBarLayout.h"
-#include "platform/user/SystemMetrics.h"
+#include "platform/user/menus/MenuBarLayout.h"
+#include "platform/user/windows/SystemMetrics.h"
 
 namespace desk16 {
 namespace {

@@ -1,7 +1,7 @@
 #include "UserTestSupport.h"
 
-#include "platform/user/MoveSizeLoop.h"
-#include "platform/user/SystemMetrics.h"
+#include "platform/user/windows/MoveSizeLoop.h"
+#include "platform/user/windows/SystemMetrics.h"
 
 namespace desk16 {
 namespace {

@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "ControlTestSupport.h"
-#include "platform/user/ListBoxControl.h"
-#include "platform/user/ScrollBarControl.h"
+#include "platform/user/controls/ListBoxControl.h"
+#include "platform/user/controls/ScrollBarControl.h"
 
 namespace desk16 {
 namespace {

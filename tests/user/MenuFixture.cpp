@@ -1,11 +1,11 @@
 #include "MenuFixture.h"
 
 #include "platform/api/menu.h"
-#include "platform/user/DropDownLayout.h"
-#include "platform/user/Menu.h"
-#include "platform/user/MenuBarLayout.h"
-#include "platform/user/MenuTracker.h"
-#include "platform/user/RectMath.h"
+#include "platform/user/menus/DropDownLayout.h"
+#include "platform/user/menus/Menu.h"
+#include "platform/user/menus/MenuBarLayout.h"
+#include "platform/user/menus/MenuTracker.h"
+#include "platform/user/windows/RectMath.h"
 
 namespace desk16 {
 

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "platform/api/menu.h"
-#include "platform/user/MenuTracker.h"
+#include "platform/user/menus/MenuTracker.h"
 
 namespace desk16 {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "DialogTestSupport.h"
 #include "platform/api/menu.h"
-#include "platform/user/SystemMetrics.h"
+#include "platform/user/windows/SystemMetrics.h"
 
 namespace desk16 {
 namespace {

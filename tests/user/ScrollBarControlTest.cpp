@@ -1,7 +1,7 @@
 #include <vector>
 
 #include "ControlTestSupport.h"
-#include "platform/user/ScrollBarControl.h"
+#include "platform/user/controls/ScrollBarControl.h"
 
 namespace desk16 {
 namespace {

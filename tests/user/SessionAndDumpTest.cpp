@@ -4,9 +4,9 @@
 
 #include "UserTestSupport.h"
 
-#include "platform/user/SessionEnd.h"
-#include "platform/user/SystemMetrics.h"
-#include "platform/user/WindowDump.h"
+#include "platform/user/windows/SessionEnd.h"
+#include "platform/user/windows/SystemMetrics.h"
+#include "platform/user/windows/WindowDump.h"
 
 namespace desk16 {
 namespace {

@@ -1,6 +1,6 @@
 // A window reference against the one case a bare handle cannot tell apart: a window destroyed
 // and its handle value given to a new one.
-#include "platform/user/WindowReference.h"
+#include "platform/user/windows/WindowReference.h"
 
 #include "UserTestSupport.h"
 

@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "platform/user/MenuTracker.h"
+#include "platform/user/menus/MenuTracker.h"
 
 namespace desk16 {
 namespace {

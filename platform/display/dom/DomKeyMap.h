@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "platform/display/KeyTable.h"
-#include "platform/user/InputSink.h"
+#include "platform/user/windows/InputSink.h"
 
 namespace desk16 {
 

@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/user/DisplayBackend.h"
+#include "platform/user/windows/DisplayBackend.h"
 
 namespace desk16 {
 

@@ -7,7 +7,7 @@
 
 #include "platform/display/web/WebCanvas.h"
 #include "platform/display/web/WebInput.h"
-#include "platform/user/DisplayBackend.h"
+#include "platform/user/windows/DisplayBackend.h"
 
 namespace desk16 {
 

@@ -7,7 +7,7 @@
 #include <variant>
 
 #include "platform/api/types.h"
-#include "platform/user/InputSink.h"
+#include "platform/user/windows/InputSink.h"
 
 namespace desk16 {
 

@@ -16,7 +16,7 @@
 #include "platform/kernel/ProcessOutput.h"
 #include "platform/kernel/SystemDirectory.h"
 #include "platform/user/Platform.h"
-#include "platform/user/SessionEnd.h"
+#include "platform/user/windows/SessionEnd.h"
 
 // clang-format off
 EM_JS(void, desk16_program_ended, (int exitCode), {
@@ -73,8 +73,8 @@ void UseBrowserStorage(Platform& platform, const PlatformOptions& options) {
 int WebLauncher::Run(int argc, char** argv, ProgramEntry program) {
   std::optional<PlatformOptions> options = ReadOptions(argc, argv);
   if (!options) {
-    desk16_program_ended(Launcher::kBadOptionExitCode);
-    return Launcher::kBadOptionExitCode;
+    desk16_program_ended(kBadOptionExitCode);
+    return kBadOptionExitCode;
   }
   // Both outlive the program's own objects: the window system keeps using them to the end.
   static WebDisplay display(options->screen.width, options->screen.height, options->scale);

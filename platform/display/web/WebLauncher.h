@@ -3,12 +3,15 @@
 // files the build embeds (see desk16_web_files in cmake/Desk16.cmake).
 #pragma once
 
-#include "platform/display/launch/Launcher.h"
+#include "platform/api/types.h"
 
 namespace desk16 {
 
+using ProgramEntry = int (*)(HINSTANCE instance, INT showMode);
+
 class WebLauncher {
  public:
+  static constexpr int kBadOptionExitCode = 2;
   static constexpr const char* kFilesDirectory = "/files";
 
   // Runs the program and answers its exit code; the page is told when it has ended.
