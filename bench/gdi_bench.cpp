@@ -119,15 +119,14 @@ void BM_DrawTextCalcRectParagraph(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawTextCalcRectParagraph);
 
-void BM_GlyphCacheHit(benchmark::State& state) {
-  desk16::FontFace& face = desk16::FontFace::System();
-  face.GlyphFor(U'e');
+void BM_GlyphLookup(benchmark::State& state) {
+  const desk16::FontFace& face = desk16::FontFace::System();
   char32_t codePoint = U'e';
   for (auto _ : state) {
     benchmark::DoNotOptimize(face.GlyphFor(codePoint).advance);
   }
 }
-BENCHMARK(BM_GlyphCacheHit);
+BENCHMARK(BM_GlyphLookup);
 
 }  // namespace
 
