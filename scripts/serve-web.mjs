@@ -1,6 +1,7 @@
 // Serves a directory of static files on 127.0.0.1 (the web build's page, for `./run --web` and
 // the browser tests), on the port given or a free one, and prints the page's address.
-// Usage: node scripts/serve-web.mjs DIRECTORY [PORT]
+// Usage: node scripts/serve-web.mjs DIRECTORY [PORT [QUERY]]  (QUERY, e.g. ?scale=2, is added
+// to the address printed)
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
 import { extname, join, normalize, resolve, sep } from 'node:path';
@@ -44,11 +45,12 @@ export function serve(directory, port = 0) {
 }
 
 if (import.meta.url === `file://${process.argv[1]}`) {
-  const [directory, port] = process.argv.slice(2);
+  const [directory, port, query] = process.argv.slice(2);
   if (!directory) {
     console.error('usage: node scripts/serve-web.mjs DIRECTORY [PORT]');
     process.exit(2);
   }
   const server = await serve(directory, Number(port ?? 0));
-  console.log(`rfl: RFL Test is at http://127.0.0.1:${server.address().port}/ (Ctrl+C stops)`);
+  const address = `http://127.0.0.1:${server.address().port}/${query ?? ''}`;
+  console.log(`rfl: RFL Test is at ${address} (Ctrl+C stops)`);
 }

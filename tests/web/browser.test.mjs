@@ -44,6 +44,12 @@ after(async () => {
   server?.close();
 });
 
+// A page in a context of its own: no storage left by another test.
+async function freshPage() {
+  const context = await browser.createBrowserContext();
+  return context.newPage();
+}
+
 const pause = (milliseconds) => new Promise((done) => setTimeout(done, milliseconds));
 
 // Waits until the program has dealt with every input given and sleeps again (or has ended).
@@ -148,7 +154,7 @@ async function storedProfile(page) {
 }
 
 test('the same inputs give the same pixels as the native program: the menu open, the note shown', async () => {
-  const page = await browser.newPage();
+  const page = await freshPage();
   const errors = await open(page);
   await click(page, Layout.emptyClientArea);
   for (const name of ['/tmp/first.pas', '/tmp/second.pas']) {
@@ -180,11 +186,11 @@ shot note.png
   assertSamePixels(menu, await pngPixels(page, join(native, 'menu.png')), 'the File menu open');
   assertSamePixels(note, await pngPixels(page, join(native, 'note.png')), 'the note shown');
   assert.deepEqual(errors, []);
-  await page.close();
+  await page.browserContext().close();
 });
 
 test('files opened by double-click and by keys are listed, chosen by a click, kept over a reload', async () => {
-  const page = await browser.newPage();
+  const page = await freshPage();
   const errors = await open(page);
   await click(page, Layout.emptyClientArea);
   // By the mouse: a double-click on a file of the list (counter, hello, recent).
@@ -221,15 +227,15 @@ test('files opened by double-click and by keys are listed, chosen by a click, ke
   const menuNative = runNative(`click ${Layout.emptyClientArea.join(' ')}\nkey alt+f\nshot menu.png\n`, saved);
   assertSamePixels(reloaded, await pngPixels(page, join(menuNative, 'menu.png')), 'the menu after a reload');
   assert.deepEqual(errors, []);
-  await page.close();
+  await page.browserContext().close();
 });
 
 test('an idle program wakes no time in 10 seconds', async () => {
-  const page = await browser.newPage();
+  const page = await freshPage();
   await open(page);
   await click(page, Layout.emptyClientArea);
   const before = await page.evaluate(() => Module.desk16Wakes);
   await pause(10000);
   assert.equal(await page.evaluate(() => Module.desk16Wakes), before);
-  await page.close();
+  await page.browserContext().close();
 });
