@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the web build in build/web with Debian's emscripten: RFL Test as rfl_test.js and
-# rfl_test.wasm beside its page, build/web/app/index.html. The resource compiler runs at build
+# rfl_test.wasm beside its page, build/web/app/index.html (and the benchmark's floor page,
+# build/web/bench/web/floor.html). The resource compiler runs at build
 # time, so a native one is built first (build/web/host).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -20,4 +21,4 @@ if [[ ! -f $build/build.ninja ]]; then
   emcmake cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DDESK16_HOST_RC="$host/tools/desk16_rc" >/dev/null
 fi
-cmake --build "$build" --target rfl_test
+cmake --build "$build"

@@ -9,34 +9,23 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
-import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { launchChromium } from '../../scripts/chromium.mjs';
 import { serve } from '../../scripts/serve-web.mjs';
 import { Layout } from './layout.mjs';
 
 const site = process.env.DESK16_WEB_SITE;
 const program = process.env.RFL_TEST_PROGRAM;
-const puppeteer = createRequire(join(process.env.DESK16_WEB_MODULES, 'package.json'))('puppeteer-core');
 
 let server;
 let browser;
 let address;
 
-function chromiumPath() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  return execFileSync('sh', ['-c', 'command -v chromium || command -v chromium-browser']).toString().trim();
-}
-
 before(async () => {
   server = await serve(site);
   address = `http://127.0.0.1:${server.address().port}/`;
-  const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-    '--disable-component-update', '--disable-sync'];
-  // Chromium refuses to start as root with its sandbox; users are not root.
-  if (process.getuid?.() === 0) args.push('--no-sandbox');
-  browser = await puppeteer.launch({ executablePath: chromiumPath(), headless: true, args,
-    defaultViewport: { width: 800, height: 700, deviceScaleFactor: 1 } });
+  browser = await launchChromium(process.env.DESK16_WEB_MODULES);
 });
 
 after(async () => {
