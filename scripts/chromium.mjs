@@ -11,14 +11,17 @@ function chromiumPath() {
     .toString().trim();
 }
 
-// modules: the folder holding node_modules/puppeteer-core.
-export async function launchChromium(modules) {
+// modules: the folder holding node_modules/puppeteer-core. With display (an X display such as
+// ":5"), a real window is opened there instead, with the extra args.
+export async function launchChromium(modules, { display = null, args: extra = [] } = {}) {
   const puppeteer = createRequire(join(modules, 'package.json'))('puppeteer-core');
   // Chromium's own updates, sync and suggestions would only knock on a closed network.
   const args = ['--disable-gpu', '--disable-quic', '--no-first-run',
     '--disable-background-networking', '--disable-component-update', '--disable-sync'];
   // Chromium refuses to start as root with its sandbox; users are not root.
   if (process.getuid?.() === 0) args.push('--no-sandbox');
-  return puppeteer.launch({ executablePath: chromiumPath(), headless: true, args,
-    defaultViewport: { width: 800, height: 700, deviceScaleFactor: 1 } });
+  args.push(...extra);
+  const env = display ? { ...process.env, DISPLAY: display } : process.env;
+  return puppeteer.launch({ executablePath: chromiumPath(), headless: display === null, args, env,
+    defaultViewport: display ? null : { width: 800, height: 700, deviceScaleFactor: 1 } });
 }

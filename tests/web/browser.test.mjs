@@ -11,69 +11,20 @@ import { execFileSync } from 'node:child_process';
 import { mkdtempSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { launchChromium } from '../../scripts/chromium.mjs';
-import { serve } from '../../scripts/serve-web.mjs';
 import { Layout } from './layout.mjs';
+import { chord, click, freshPage, open, openSite, settle, type } from './page.mjs';
 
-const site = process.env.DESK16_WEB_SITE;
 const program = process.env.RFL_TEST_PROGRAM;
 
-let server;
+let site;
 let browser;
-let address;
 
 before(async () => {
-  server = await serve(site);
-  address = `http://127.0.0.1:${server.address().port}/`;
-  browser = await launchChromium(process.env.DESK16_WEB_MODULES);
+  site = await openSite();
+  browser = site.browser;
 });
 
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
-
-// A page in a context of its own: no storage left by another test.
-async function freshPage() {
-  const context = await browser.createBrowserContext();
-  return context.newPage();
-}
-
-const pause = (milliseconds) => new Promise((done) => setTimeout(done, milliseconds));
-
-// Waits until the program has dealt with every input given and sleeps again (or has ended).
-async function settle(page) {
-  await pause(40);
-  await page.waitForFunction(() => window.Module?.desk16Asleep === true ||
-    !document.getElementById('ended').hidden, { timeout: 10000 });
-}
-
-async function open(page) {
-  const errors = [];
-  page.on('pageerror', (error) => errors.push(error.message));
-  await page.goto(address);
-  await page.waitForFunction(() => window.Module?.desk16FirstFrame > 0, { timeout: 20000 });
-  await settle(page);
-  return errors;
-}
-
-async function chord(page, ...keys) {
-  for (const key of keys) await page.keyboard.down(key);
-  for (const key of keys.reverse()) await page.keyboard.up(key);
-  await settle(page);
-}
-
-async function type(page, text) {
-  await page.keyboard.type(text);
-  await settle(page);
-}
-
-// Clicks on the canvas at a screen point (zoom 1: one screen pixel is one CSS pixel).
-async function click(page, [x, y], clickCount = 1) {
-  const box = await (await page.$('#canvas')).boundingBox();
-  await page.mouse.click(box.x + x + 0.5, box.y + y + 0.5, { count: clickCount });
-  await settle(page);
-}
+after(() => site?.close());
 
 // The canvas's pixels, 0x00RRGGBB, as the native shot holds them.
 async function canvasPixels(page) {
@@ -143,8 +94,8 @@ async function storedProfile(page) {
 }
 
 test('the same inputs give the same pixels as the native program: the menu open, the note shown', async () => {
-  const page = await freshPage();
-  const errors = await open(page);
+  const page = await freshPage(browser);
+  const errors = await open(page, site.address);
   await click(page, Layout.emptyClientArea);
   for (const name of ['/tmp/first.pas', '/tmp/second.pas']) {
     await chord(page, 'Alt', 'f');
@@ -179,8 +130,8 @@ shot note.png
 });
 
 test('files opened by double-click and by keys are listed, chosen by a click, kept over a reload', async () => {
-  const page = await freshPage();
-  const errors = await open(page);
+  const page = await freshPage(browser);
+  const errors = await open(page, site.address);
   await click(page, Layout.emptyClientArea);
   // By the mouse: a double-click on a file of the list (counter, hello, recent).
   await chord(page, 'Alt', 'f');
@@ -216,15 +167,5 @@ test('files opened by double-click and by keys are listed, chosen by a click, ke
   const menuNative = runNative(`click ${Layout.emptyClientArea.join(' ')}\nkey alt+f\nshot menu.png\n`, saved);
   assertSamePixels(reloaded, await pngPixels(page, join(menuNative, 'menu.png')), 'the menu after a reload');
   assert.deepEqual(errors, []);
-  await page.browserContext().close();
-});
-
-test('an idle program wakes no time in 10 seconds', async () => {
-  const page = await freshPage();
-  await open(page);
-  await click(page, Layout.emptyClientArea);
-  const before = await page.evaluate(() => Module.desk16Wakes);
-  await pause(10000);
-  assert.equal(await page.evaluate(() => Module.desk16Wakes), before);
   await page.browserContext().close();
 });
