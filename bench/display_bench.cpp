@@ -230,7 +230,7 @@ void BM_ScriptKeysIntoWindowProcedure(benchmark::State& state) {
   constexpr int kLines = 20;
   Script script = TypingScript(typed, kLines);
   SilentHost host;
-  ForwardingSink sink(WindowSystem::Get().input);
+  ForwardingSink sink(WindowSystem::Current().input);
   charactersReceived = 0;
   int64_t expected = 0;
   for (auto _ : state) {

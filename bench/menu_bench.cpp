@@ -54,7 +54,7 @@ std::vector<InputEvent> Keys(const std::string& chords) {
 
 void Deliver(const std::vector<InputEvent>& events) {
   for (const InputEvent& event : events) {
-    ScriptInput::Deliver(event, WindowSystem::Get().input);
+    ScriptInput::Deliver(event, WindowSystem::Current().input);
   }
 }
 

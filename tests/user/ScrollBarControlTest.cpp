@@ -85,7 +85,7 @@ TEST_F(ScrollBarControlTest, DraggingTheThumbTracksAndHoldingAnArrowRepeats) {
   log.Clear();
   POINT arrow{196, 8};
   ClientToScreen(bar, &arrow);
-  InputRouter& input = WindowSystem::Get().input;
+  InputRouter& input = WindowSystem::Current().input;
   input.MouseMoved(arrow);
   input.MouseButtonChanged(MouseButton::Left, KeyAction::Press, arrow);
   Pump();

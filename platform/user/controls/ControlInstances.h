@@ -17,7 +17,7 @@ template <typename Control>
 class ControlInstances {
  public:
   // The table of the running platform, made on its first use there.
-  static ControlInstances& OfRunningSystem() {
+  static ControlInstances& Current() {
     return WindowPlatform::Current().Extension<ControlInstances>();
   }
 

@@ -39,12 +39,12 @@ bool AcceptsText(HWND control) {
 }  // namespace
 
 std::vector<HWND> DialogNavigator::Controls(HWND dialog) {
-  Window* found = WindowSystem::Get().tree->Find(dialog);
+  Window* found = WindowSystem::Current().tree->Find(dialog);
   if (found == nullptr) {
     return {};
   }
   // Children are kept front to back and each new one goes in front.
-  return std::vector<HWND>(found->children.rbegin(), found->children.rend());
+  return std::vector<HWND>(found->Children().rbegin(), found->Children().rend());
 }
 
 // The control's own style counts, so a dialog not yet shown knows its order already.

@@ -32,7 +32,7 @@ void EditControl::Register(WindowClassRegistry& registry) {
 }
 
 LRESULT EditControl::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  return ControlInstances<EditControl>::OfRunningSystem().Dispatch(window, message, wParam, lParam);
+  return ControlInstances<EditControl>::Current().Dispatch(window, message, wParam, lParam);
 }
 
 LRESULT EditControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {

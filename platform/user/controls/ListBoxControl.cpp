@@ -35,8 +35,7 @@ void ListBoxControl::Register(WindowClassRegistry& registry) {
 }
 
 LRESULT ListBoxControl::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  return ControlInstances<ListBoxControl>::OfRunningSystem().Dispatch(window, message, wParam,
-                                                                      lParam);
+  return ControlInstances<ListBoxControl>::Current().Dispatch(window, message, wParam, lParam);
 }
 
 LRESULT ListBoxControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {

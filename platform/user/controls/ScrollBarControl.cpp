@@ -37,8 +37,7 @@ void ScrollBarControl::Register(WindowClassRegistry& registry) {
 }
 
 LRESULT ScrollBarControl::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  return ControlInstances<ScrollBarControl>::OfRunningSystem().Dispatch(window, message, wParam,
-                                                                        lParam);
+  return ControlInstances<ScrollBarControl>::Current().Dispatch(window, message, wParam, lParam);
 }
 
 HWND ScrollBarControl::BarOf(HWND window, INT bar) {

@@ -48,7 +48,7 @@ bool DropDownStack::Open(HWND owner, HMENU menu, size_t position, const RECT& an
   if (!window) {
     return false;
   }
-  open_.push_back(OpenDropDown{menu, window, WindowSystem::Get().tree->Serial(window),
+  open_.push_back(OpenDropDown{menu, window, WindowSystem::Current().tree->Serial(window),
                                std::move(layout), position, -1});
   DropDownWindow::Show(window);
   return true;
@@ -58,7 +58,7 @@ void DropDownStack::CloseFrom(size_t depth) {
   while (open_.size() > depth) {
     OpenDropDown closing = std::move(open_.back());
     open_.pop_back();
-    if (WindowSystem::Get().tree->IsSame(closing.window, closing.serial)) {
+    if (WindowSystem::Current().tree->IsSame(closing.window, closing.serial)) {
       DestroyWindow(closing.window);
     }
   }
@@ -88,7 +88,7 @@ void DropDownStack::Select(size_t depth, int item) {
 }
 
 DropDownHit DropDownStack::HitTest(POINT screen) const {
-  WindowTree& tree = *WindowSystem::Get().tree;
+  WindowTree& tree = *WindowSystem::Current().tree;
   for (size_t depth = open_.size(); depth-- > 0;) {
     Window* window = tree.Find(open_[depth].window);
     if (window == nullptr || !Contains(tree.ScreenRect(*window), screen)) {
@@ -102,7 +102,7 @@ DropDownHit DropDownStack::HitTest(POINT screen) const {
 }
 
 RECT DropDownStack::ItemOnScreen(size_t depth, int item) const {
-  WindowTree& tree = *WindowSystem::Get().tree;
+  WindowTree& tree = *WindowSystem::Current().tree;
   Window* window = tree.Find(open_[depth].window);
   if (window == nullptr || item < 0 || static_cast<size_t>(item) >= open_[depth].layout.Count()) {
     return MakeRect(0, 0, 0, 0);

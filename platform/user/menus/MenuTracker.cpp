@@ -64,7 +64,7 @@ bool MenuTracker::OwnerAlive() const {
 }
 
 void MenuTracker::Track(HWND window, WPARAM command, LPARAM lParam) {
-  Window* topLevel = WindowSystem::Get().tree->Find(window);
+  Window* topLevel = WindowSystem::Current().tree->Find(window);
   if (Current() != nullptr || topLevel == nullptr) {
     return;
   }
@@ -80,21 +80,21 @@ void MenuTracker::Track(HWND window, WPARAM command, LPARAM lParam) {
 }
 
 void MenuTracker::CollectTitles() {
-  WindowSystem& system = WindowSystem::Get();
+  WindowSystem& system = WindowSystem::Current();
   Window* window = owner_.Get();
   RECT screen = system.tree->ScreenRect(*window);
   systemMenu_ = SystemMenu::Of(*window);
   if (systemMenu_) {
     // An icon opens its system menu from the icon itself.
-    RECT box = window->placement == Placement::Minimized
+    RECT box = window->Placement() == Placement::Minimized
                    ? MakeRect(0, 0, Width(screen), Height(screen))
                    : NonClientFrame::MeasureOwn(*window).systemBox;
     titles_.push_back(Title{0, TitleKind::System, Offset(box, screen.left, screen.top)});
   }
-  if (!window->HasMenuBar() || window->placement == Placement::Minimized) {
+  if (!window->HasMenuBar() || window->Placement() == Placement::Minimized) {
     return;
   }
-  bar_ = window->menu;
+  bar_ = window->Menu();
   HDC dc = GetWindowDC(owner_.Handle());
   for (const MenuBarTitle& title : MenuBarLayout::Titles(*window, dc)) {
     titles_.push_back(
@@ -104,7 +104,7 @@ void MenuTracker::CollectTitles() {
 }
 
 bool MenuTracker::Begin() {
-  WindowSystem& system = WindowSystem::Get();
+  WindowSystem& system = WindowSystem::Current();
   MenuSystem::Current().SetTracking(this);
   previousFilter_ = system.input.SetMouseFilter([this](const MouseInput& mouse) {
     PostMouse(MouseMessageFor(mouse), mouse.screen);
@@ -210,7 +210,7 @@ void MenuTracker::Finish() {
   int lit = title_;
   title_ = -1;
   RepaintTitle(lit);
-  WindowSystem& system = WindowSystem::Get();
+  WindowSystem& system = WindowSystem::Current();
   system.input.SetMouseFilter(std::move(previousFilter_));
   MenuSystem::Current().SetTracking(nullptr);
   DropWaitingMouse();
@@ -234,7 +234,7 @@ void MenuTracker::DropWaitingMouse() {
 
 void MenuTracker::PaintUncovered() {
   // Every window paints once at most; one that never validates cannot hold the choice back.
-  size_t rounds = WindowSystem::Get().tree->Count();
+  size_t rounds = WindowSystem::Current().tree->Count();
   MSG paint;
   while (rounds-- > 0 && PeekMessage(&paint, HWND(), WM_PAINT, WM_PAINT, PM_REMOVE)) {
     if (paint.message == WM_QUIT) {
@@ -427,11 +427,12 @@ void MenuTracker::OnEscape() {
 // Mouse.
 
 void MenuTracker::PostMouse(UINT message, POINT screen) {
-  WindowSystem& system = WindowSystem::Get();
+  WindowSystem& system = WindowSystem::Current();
   Window* owner = owner_.Get();
   if (owner != nullptr) {
-    system.queue.Post(system.NewMessage(owner->handle, kMenuMouse, message, PointParameter(screen)),
-                      owner->serial);
+    system.queue.Post(
+        system.NewMessage(owner->Handle(), kMenuMouse, message, PointParameter(screen)),
+        owner->Serial());
   }
 }
 
@@ -658,12 +659,12 @@ void MenuTracker::RepaintTitle(int index) {
     return;
   }
   if (TitleNumbered(index).IsSystem()) {
-    FramePainter::RepaintSystemBox(window->handle);
+    FramePainter::RepaintSystemBox(window->Handle());
     return;
   }
-  HDC dc = GetWindowDC(window->handle);
+  HDC dc = GetWindowDC(window->Handle());
   MenuBarLayout::PaintTitle(*window, dc, TitleNumbered(index).position);
-  ReleaseDC(window->handle, dc);
+  ReleaseDC(window->Handle(), dc);
 }
 
 // 1. The system menu's items are greyed by the window's state, then the owner may change any
@@ -715,7 +716,7 @@ void MenuTracker::OpenNested(FirstItem first) {
     return;
   }
   RECT row = dropDowns_.ItemOnScreen(depth, static_cast<int>(position));
-  WindowTree& tree = *WindowSystem::Get().tree;
+  WindowTree& tree = *WindowSystem::Current().tree;
   Window* parentWindow = tree.Find(dropDowns_.At(depth).window);
   if (parentWindow == nullptr) {
     return;

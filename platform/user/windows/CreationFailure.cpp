@@ -7,16 +7,16 @@
 
 namespace desk16 {
 
-CreationFailure& CreationFailure::Running() {
-  return WindowSystem::Get().creationFailure_;
+CreationFailure& CreationFailure::Current() {
+  return WindowSystem::Current().creationFailure_;
 }
 
 void CreationFailure::FailNext(std::string_view className) {
-  Running().className_ = className;
+  Current().className_ = className;
 }
 
 bool CreationFailure::Take(std::string_view className) {
-  std::string& armed = Running().className_;
+  std::string& armed = Current().className_;
   if (armed.empty() || armed.size() != className.size() ||
       strncasecmp(armed.data(), className.data(), className.size()) != 0) {
     return false;

@@ -20,7 +20,7 @@ class CreationFailure {
   static void ArmFromEnvironment();
 
  private:
-  static CreationFailure& Running();
+  static CreationFailure& Current();
 
   std::string className_;
 };

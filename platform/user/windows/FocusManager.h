@@ -6,10 +6,14 @@
 namespace desk16 {
 
 class Window;
+class WindowSystem;
 class WindowTree;
 
 class FocusManager {
  public:
+  // The system it belongs to, whose display and painting follow the activation.
+  explicit FocusManager(WindowSystem& system) : system_(system) {}
+
   HWND Focus() const { return focus_; }
   HWND Active() const { return active_; }
   HWND Capture() const { return capture_; }
@@ -39,8 +43,9 @@ class FocusManager {
   static HWND NearestLastingParent(WindowTree& tree, HWND window);
   // Brings a top-level window to the front with the windows it owns above it, repainting
   // what was covered.
-  static void Raise(WindowTree& tree, Window& window);
+  void Raise(WindowTree& tree, Window& window);
 
+  WindowSystem& system_;
   HWND focus_;
   HWND active_;
   HWND capture_;

@@ -61,11 +61,10 @@ void InputRouter::MouseButtonChanged(MouseButton button, KeyAction action, POINT
 
 void InputRouter::RouteMouse(const MouseInput& input) {
   cursor_ = input.screen;
-  WindowSystem& system = WindowSystem::Get();
   // 1. Mouse capture: the capture window gets every mouse message in its client coordinates,
   //    wherever the pointer is, over another window or a menu bar too.
-  HWND capture = system.focus.Capture();
-  if (capture && system.tree->Find(capture) != nullptr) {
+  HWND capture = system_.focus.Capture();
+  if (capture && system_.tree->Find(capture) != nullptr) {
     SendToCapture(capture, input);
     return;
   }
@@ -78,23 +77,22 @@ void InputRouter::RouteMouse(const MouseInput& input) {
 }
 
 void InputRouter::SendToCapture(HWND capture, const MouseInput& input) {
-  Window* window = WindowSystem::Get().tree->Find(capture);
-  POINT origin = WindowSystem::Get().tree->ClientOrigin(*window);
+  Window* window = system_.tree->Find(capture);
+  POINT origin = system_.tree->ClientOrigin(*window);
   POINT client = MakePoint(input.screen.x - origin.x, input.screen.y - origin.y);
   PostInput(capture, MouseMessage(input, capture, MouseArea::Client), MouseKeys(),
             PointParameter(client), 0);
 }
 
 void InputRouter::SendToWindowAt(const MouseInput& input) {
-  WindowSystem& system = WindowSystem::Get();
-  HWND target = system.tree->WindowAt(input.screen);
-  Window* window = system.tree->Find(target);
-  if (target == system.tree->Desktop() || window == nullptr) {
+  HWND target = system_.tree->WindowAt(input.screen);
+  Window* window = system_.tree->Find(target);
+  if (target == system_.tree->Desktop() || window == nullptr) {
     return;
   }
   bool press = input.kind == MouseEventKind::Press;
   // 3. Disabled windows (a modal dialog's owner among them) take no input; a press beeps.
-  if (!system.tree->IsEnabledForInput(*window)) {
+  if (!system_.tree->IsEnabledForInput(*window)) {
     if (press) {
       MessageBeep(MB_OK);
     }
@@ -128,18 +126,18 @@ void InputRouter::SendToWindowAt(const MouseInput& input) {
               PointParameter(input.screen), 0);
     return;
   }
-  POINT origin = system.tree->ClientOrigin(*self.Get());
+  POINT origin = system_.tree->ClientOrigin(*self.Get());
   POINT client = MakePoint(input.screen.x - origin.x, input.screen.y - origin.y);
   PostInput(target, MouseMessage(input, target, MouseArea::Client), MouseKeys(),
             PointParameter(client), 0);
 }
 
 void InputRouter::NotifyParentsOfPress(HWND target, const MouseInput& input) {
-  WindowTree& tree = *WindowSystem::Get().tree;
+  WindowTree& tree = *system_.tree;
   UINT press = WM_MOUSEMOVE + ButtonOffset(input.button);
   Window* child = WindowReference::Find(target);
-  while (child != nullptr && child->IsChild() && (child->exStyle & WS_EX_NOPARENTNOTIFY) == 0) {
-    WindowReference parent(child->parent);
+  while (child != nullptr && child->IsChild() && (child->ExStyle() & WS_EX_NOPARENTNOTIFY) == 0) {
+    WindowReference parent(child->Parent());
     POINT origin = tree.ClientOrigin(*parent.Get());
     child =
         parent
@@ -150,15 +148,15 @@ void InputRouter::NotifyParentsOfPress(HWND target, const MouseInput& input) {
 }
 
 void InputRouter::ShowCursorFor(const Window& window, INT hit) {
-  DisplayBackend* display = WindowSystem::Get().display;
+  DisplayBackend* display = system_.display;
   if (display == nullptr) {
     return;
   }
   CursorShape shape = CursorShape::Arrow;
   if (hit >= HTLEFT && hit <= HTBOTTOMRIGHT) {
     shape = CursorShape::SizeAll;
-  } else if (hit == HTCLIENT && window.windowClass != nullptr &&
-             window.windowClass->cursor == LoadCursor(HINSTANCE(), IDC_WAIT)) {
+  } else if (hit == HTCLIENT && window.Class() != nullptr &&
+             window.Class()->cursor == LoadCursor(HINSTANCE(), IDC_WAIT)) {
     shape = CursorShape::Wait;
   }
   if (shape != cursorShape_) {
@@ -168,10 +166,9 @@ void InputRouter::ShowCursorFor(const Window& window, INT hit) {
 }
 
 void InputRouter::ActivateOnClick(HWND target) {
-  WindowSystem& system = WindowSystem::Get();
-  Window* topLevel = system.tree->TopLevelOf(target);
-  if (topLevel != nullptr && topLevel->handle != system.focus.Active()) {
-    system.focus.Activate(*system.tree, topLevel->handle, WA_CLICKACTIVE);
+  Window* topLevel = system_.tree->TopLevelOf(target);
+  if (topLevel != nullptr && topLevel->Handle() != system_.focus.Active()) {
+    system_.focus.Activate(*system_.tree, topLevel->Handle(), WA_CLICKACTIVE);
   }
 }
 
@@ -194,12 +191,11 @@ UINT InputRouter::MouseMessage(const MouseInput& input, HWND target, MouseArea a
   if (input.kind == MouseEventKind::Release) {
     return base + offset + 1;
   }
-  WindowSystem& system = WindowSystem::Get();
-  PressRecord press{target, input.button, system.Now(), input.screen, area};
+  PressRecord press{target, input.button, system_.Now(), input.screen, area};
   // Frames always take double-clicks; client areas only when their class asks for them.
-  Window* window = system.tree->Find(target);
-  bool wanted = area == MouseArea::Frame || (window != nullptr && window->windowClass != nullptr &&
-                                             (window->windowClass->style & CS_DBLCLKS) != 0);
+  Window* window = system_.tree->Find(target);
+  bool wanted = area == MouseArea::Frame || (window != nullptr && window->Class() != nullptr &&
+                                             (window->Class()->style & CS_DBLCLKS) != 0);
   bool doubleClick = wanted && IsDoubleClick(press);
   // A double-click ends the sequence: a third press starts a new one.
   lastPress_ = doubleClick ? std::nullopt : std::optional<PressRecord>(press);
@@ -217,7 +213,6 @@ WPARAM InputRouter::MouseKeys() const {
 }
 
 void InputRouter::KeyChanged(const KeyEvent& key) {
-  WindowSystem& system = WindowSystem::Get();
   Transition transition = key.action == KeyAction::Press ? Transition::Press : Transition::Release;
   // A key that comes up was down before, even when its press came before the display did.
   bool wasDown = keyboard_.Change(key.virtualKey, transition) || key.repeat ||
@@ -227,13 +222,13 @@ void InputRouter::KeyChanged(const KeyEvent& key) {
   // Alt chords, Alt itself and F10 are system keys; Ctrl+Alt chords are ordinary ones.
   bool systemKey =
       (altHeld && !controlHeld) || key.virtualKey == VK_MENU || key.virtualKey == VK_F10;
-  HWND target = system.focus.Focus();
-  if (!target || system.tree->Find(target) == nullptr) {
+  HWND target = system_.focus.Focus();
+  if (!target || system_.tree->Find(target) == nullptr) {
     // With nothing focused the active window gets the keys, all of them as system keys.
-    target = system.focus.Active();
+    target = system_.focus.Active();
     systemKey = true;
   }
-  if (!target || system.tree->Find(target) == nullptr) {
+  if (!target || system_.tree->Find(target) == nullptr) {
     return;
   }
   bool press = transition == Transition::Press;
@@ -246,10 +241,9 @@ void InputRouter::KeyChanged(const KeyEvent& key) {
 }
 
 void InputRouter::CharactersTyped(const std::string& utf8) {
-  WindowSystem& system = WindowSystem::Get();
-  HWND target = system.focus.Focus();
+  HWND target = system_.focus.Focus();
   if (!target) {
-    target = system.focus.Active();
+    target = system_.focus.Active();
   }
   if (!target) {
     return;
@@ -282,13 +276,12 @@ void InputRouter::EndSession(SessionEndKind kind) {
 
 void InputRouter::PostInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                             DWORD characters) {
-  WindowSystem& system = WindowSystem::Get();
-  MSG posted = system.NewMessage(window, message, wParam, lParam);
+  MSG posted = system_.NewMessage(window, message, wParam, lParam);
   posted.characters = characters;
   if (message == WM_MOUSEMOVE || message == WM_NCMOUSEMOVE) {
-    system.queue.PostMove(posted, system.tree->Serial(window));
+    system_.queue.PostMove(posted, system_.tree->Serial(window));
   } else {
-    system.queue.Post(posted, system.tree->Serial(window));
+    system_.queue.Post(posted, system_.tree->Serial(window));
   }
 }
 

@@ -15,6 +15,7 @@
 namespace desk16 {
 
 class Window;
+class WindowSystem;
 
 enum class MouseEventKind { Move, Press, Release };
 
@@ -26,6 +27,9 @@ struct MouseInput {
 
 class InputRouter : public InputSink {
  public:
+  // The system whose windows it routes input to.
+  explicit InputRouter(WindowSystem& system) : system_(system) {}
+
   void MouseMoved(POINT screen) override;
   void MouseButtonChanged(MouseButton button, KeyAction action, POINT screen) override;
   void KeyChanged(const KeyEvent& key) override;
@@ -68,6 +72,7 @@ class InputRouter : public InputSink {
   WPARAM MouseKeys() const;
   void PostInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam, DWORD characters);
 
+  WindowSystem& system_;
   KeyboardState keyboard_;
   KeyboardState keysTaken_;
   POINT cursor_;

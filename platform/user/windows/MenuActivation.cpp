@@ -1,7 +1,7 @@
 #include "platform/user/windows/MenuActivation.h"
 
+#include "platform/user/windows/MessageQueue.h"
 #include "platform/user/windows/SystemKeyCommands.h"
-#include "platform/user/windows/WindowSystem.h"
 
 namespace desk16 {
 
@@ -13,7 +13,7 @@ MenuActivation::Tracker MenuActivation::SetTracker(Tracker tracker) {
 
 void MenuActivation::SystemKeyDown(WPARAM key, LPARAM lParam) {
   bool repeat = (PackedValue(lParam) & (1u << 30)) != 0;
-  uint32_t presses = WindowSystem::Get().queue.PressesTaken();
+  uint32_t presses = queue_.PressesTaken();
   if (key == VK_MENU || key == VK_F10) {
     // An auto-repeat is taken as a press too; it keeps the key alone if it was alone before.
     bool stillAlone = menuKey_ && menuKey_->key == key && menuKey_->presses + 1 == presses;
@@ -26,8 +26,7 @@ void MenuActivation::SystemKeyDown(WPARAM key, LPARAM lParam) {
 }
 
 void MenuActivation::SystemKeyUp(HWND window, WPARAM key) {
-  bool wanted = menuKey_ && menuKey_->key == key &&
-                menuKey_->presses == WindowSystem::Get().queue.PressesTaken();
+  bool wanted = menuKey_ && menuKey_->key == key && menuKey_->presses == queue_.PressesTaken();
   menuKey_.reset();
   if (wanted) {
     SystemKeyCommands::SendToTopLevel(window, SC_KEYMENU);

@@ -14,8 +14,13 @@
 
 namespace desk16 {
 
+class MessageQueue;
+
 class MenuActivation {
  public:
+  // Reads the presses taken from queue, to tell a menu key pressed alone.
+  explicit MenuActivation(const MessageQueue& queue) : queue_(queue) {}
+
   // Called with the top-level window, the command (SC_KEYMENU or SC_MOUSEMENU) and its lParam.
   using Tracker = std::function<void(HWND window, WPARAM command, LPARAM lParam)>;
   Tracker SetTracker(Tracker tracker);
@@ -32,6 +37,7 @@ class MenuActivation {
 
  private:
   Tracker tracker_;
+  const MessageQueue& queue_;
   MenuHooks* hooks_ = nullptr;
   // Alt or F10 as this handling saw it go down, with the queue's press count then: its release
   // opens the bar only when nothing was pressed since, and only when the press came this way at

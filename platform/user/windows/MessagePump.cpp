@@ -7,13 +7,13 @@ namespace desk16 {
 namespace {
 
 MSG Make(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  return WindowSystem::Get().NewMessage(window, message, wParam, lParam);
+  return WindowSystem::Current().NewMessage(window, message, wParam, lParam);
 }
 
 }  // namespace
 
 std::optional<MSG> MessagePump::NextPaint(const MessageFilter& filter) {
-  WindowSystem& system = WindowSystem::Get();
+  WindowSystem& system = WindowSystem::Current();
   HWND root = filter.window ? filter.window : system.tree->Desktop();
   HWND window = system.painting->NextToPaint(root);
   MSG paint = Make(window, WM_PAINT, 0, 0);
@@ -24,7 +24,7 @@ std::optional<MSG> MessagePump::NextPaint(const MessageFilter& filter) {
 }
 
 std::optional<MSG> MessagePump::NextTimer(const MessageFilter& filter) {
-  WindowSystem& system = WindowSystem::Get();
+  WindowSystem& system = WindowSystem::Current();
   if (!filter.Accepts(Make(filter.window, WM_TIMER, 0, 0))) {
     return std::nullopt;
   }
@@ -40,7 +40,7 @@ std::optional<MSG> MessagePump::NextTimer(const MessageFilter& filter) {
 }
 
 std::optional<MSG> MessagePump::Next(const MessageFilter& filter, Removal removal) {
-  WindowSystem& system = WindowSystem::Get();
+  WindowSystem& system = WindowSystem::Current();
   if (std::optional<MSG> posted = system.queue.Take(*system.tree, filter, removal)) {
     return posted;
   }
@@ -59,7 +59,7 @@ std::optional<MSG> MessagePump::Next(const MessageFilter& filter, Removal remova
 // Only a timer the waiting call can take ends the wait: one due for a window the filter leaves
 // out would end every wait at once and the loop would spin.
 bool MessagePump::Idle(const MessageFilter& filter) {
-  WindowSystem& system = WindowSystem::Get();
+  WindowSystem& system = WindowSystem::Current();
   system.painting->Present();
   std::optional<uint32_t> deadline;
   if (filter.Accepts(Make(filter.window, WM_TIMER, 0, 0))) {
@@ -82,8 +82,8 @@ bool MessagePump::Get(MSG& message, const MessageFilter& filter) {
   for (;;) {
     if (std::optional<MSG> next = Next(filter, Removal::Remove)) {
       message = *next;
-      WindowSystem::Get().lastMessage_ = message;
-      WindowSystem::Get().input.KeyMessageTaken(message);
+      WindowSystem::Current().lastMessage_ = message;
+      WindowSystem::Current().input.KeyMessageTaken(message);
       return message.message != WM_QUIT;
     }
     if (!Idle(filter)) {
@@ -96,13 +96,13 @@ bool MessagePump::Get(MSG& message, const MessageFilter& filter) {
 bool MessagePump::Peek(MSG& message, const MessageFilter& filter, Removal removal) {
   std::optional<MSG> next = Next(filter, removal);
   if (!next) {
-    WindowSystem::Get().painting->Present();
+    WindowSystem::Current().painting->Present();
     return false;
   }
   message = *next;
   if (removal == Removal::Remove) {
-    WindowSystem::Get().lastMessage_ = message;
-    WindowSystem::Get().input.KeyMessageTaken(message);
+    WindowSystem::Current().lastMessage_ = message;
+    WindowSystem::Current().input.KeyMessageTaken(message);
   }
   return true;
 }

@@ -15,6 +15,7 @@
 
 namespace desk16 {
 
+class DisplayBackend;
 class Window;
 class WindowTree;
 
@@ -23,7 +24,8 @@ enum class Erase { No, Yes };
 
 class PaintManager {
  public:
-  explicit PaintManager(WindowTree& tree) : tree_(tree) {}
+  // Paints the windows of tree, presenting what changed to display (none: nothing is shown).
+  PaintManager(WindowTree& tree, DisplayBackend* display) : tree_(tree), display_(display) {}
 
   // A window came into view (shown, moved, sized or raised): it and its shown descendants are
   // invalidated whole, and its frame is painted at once.
@@ -67,6 +69,7 @@ class PaintManager {
   bool HasFrame(const Window& window) const;
 
   WindowTree& tree_;
+  DisplayBackend* const display_;
   std::map<uint16_t, HWND> contexts_;  // contexts handed out, by HDC value
 };
 

@@ -11,7 +11,7 @@
 namespace desk16 {
 
 SessionEnd::ProcessEnder SessionEnd::SetProcessEnder(ProcessEnder ender) {
-  ProcessEnder& current = WindowSystem::Get().processEnder_;
+  ProcessEnder& current = WindowSystem::Current().processEnder_;
   ProcessEnder previous = current;
   current = ender;
   return previous;
@@ -23,11 +23,11 @@ void SessionEnd::EndByExit(int exitCode) {
 
 void SessionEnd::EndProcess(int exitCode) {
   ProcessOutput::Flush();
-  WindowSystem::Get().processEnder_(exitCode);
+  WindowSystem::Current().processEnder_(exitCode);
 }
 
 void SessionEnd::Run(SessionEndKind kind) {
-  WindowSystem& system = WindowSystem::Get();
+  WindowSystem& system = WindowSystem::Current();
   std::vector<WindowReference> asked;
   for (HWND window : system.tree->TopLevelWindows()) {
     asked.emplace_back(window);

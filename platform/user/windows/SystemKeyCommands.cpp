@@ -13,8 +13,8 @@ bool IsHeld(UINT virtualKey) {
 }  // namespace
 
 HWND SystemKeyCommands::TopLevelOf(HWND window) {
-  Window* topLevel = WindowSystem::Get().tree->TopLevelOf(window);
-  return topLevel != nullptr ? topLevel->handle : HWND();
+  Window* topLevel = WindowSystem::Current().tree->TopLevelOf(window);
+  return topLevel != nullptr ? topLevel->Handle() : HWND();
 }
 
 void SystemKeyCommands::SendToTopLevel(HWND window, WPARAM command, LPARAM lParam) {

@@ -5,19 +5,19 @@
 namespace desk16 {
 
 WindowReference::WindowReference(HWND window) : handle_(window) {
-  serial_ = Find(window) != nullptr ? WindowSystem::Get().tree->Serial(window) : 0;
+  serial_ = Find(window) != nullptr ? WindowSystem::Current().tree->Serial(window) : 0;
 }
 
 WindowReference::WindowReference(const Window& window)
-    : handle_(window.handle), serial_(window.serial) {}
+    : handle_(window.Handle()), serial_(window.Serial()) {}
 
 Window* WindowReference::Find(HWND window) {
-  return WindowSystem::Get().tree->Find(window);
+  return WindowSystem::Current().tree->Find(window);
 }
 
 Window* WindowReference::Get() const {
   Window* window = Find(handle_);
-  return window != nullptr && serial_ != 0 && window->serial == serial_ ? window : nullptr;
+  return window != nullptr && serial_ != 0 && window->Serial() == serial_ ? window : nullptr;
 }
 
 // A window gone before the send hears nothing: its handle may name another window by now.

@@ -8,13 +8,16 @@ namespace desk16 {
 WindowSystem::WindowSystem(DisplayBackend* display)
     : display(display),
       tree(std::make_unique<WindowTree>()),
-      painting(std::make_unique<PaintManager>(*tree)) {
-  tree->DesktopWindow().procedure = DesktopWindow::Procedure;
+      focus(*this),
+      input(*this),
+      menus(queue),
+      painting(std::make_unique<PaintManager>(*tree, display)) {
+  tree->DesktopWindow().SetProcedure(DesktopWindow::Procedure);
 }
 
 WindowSystem::~WindowSystem() = default;
 
-WindowSystem& WindowSystem::Get() {
+WindowSystem& WindowSystem::Current() {
   return WindowPlatform::Current().Windows();
 }
 

@@ -27,7 +27,7 @@ class WindowSystem {
   ~WindowSystem();
 
   // The running platform's window system; fails loudly when no platform runs.
-  static WindowSystem& Get();
+  static WindowSystem& Current();
 
   // On a display the desktop paints first of all, before any window is shown on it.
   void StartPainting();

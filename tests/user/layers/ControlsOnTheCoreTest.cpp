@@ -22,8 +22,8 @@ TEST(ControlsOnTheCore, TheCoreKnowsNoControlUntilTheControlsRegisterTheirClasse
   for (const char* name : kControlClasses) {
     SCOPED_TRACE(name);
     ASSERT_TRUE(GetClassInfo(HINSTANCE(), name, &found));
-    HWND control = CreateWindow(name, "", WS_POPUP, 0, 0, 60, 20, HWND(), HMENU(), HINSTANCE(),
-                                nullptr);
+    HWND control =
+        CreateWindow(name, "", WS_POPUP, 0, 0, 60, 20, HWND(), HMENU(), HINSTANCE(), nullptr);
     ASSERT_TRUE(control);
     char className[16] = {};
     GetClassName(control, className, sizeof className);

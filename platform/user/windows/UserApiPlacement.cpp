@@ -24,22 +24,22 @@ BOOL ShowWindow(HWND window, INT command) {
 
 BOOL IsWindowVisible(HWND window) {
   Window* found = Find(window);
-  return found != nullptr && WindowSystem::Get().tree->IsShown(*found) ? TRUE : FALSE;
+  return found != nullptr && WindowSystem::Current().tree->IsShown(*found) ? TRUE : FALSE;
 }
 
 BOOL IsIconic(HWND window) {
   Window* found = Find(window);
-  return found != nullptr && found->placement == Placement::Minimized ? TRUE : FALSE;
+  return found != nullptr && found->Placement() == Placement::Minimized ? TRUE : FALSE;
 }
 
 BOOL IsZoomed(HWND window) {
   Window* found = Find(window);
-  return found != nullptr && found->placement == Placement::Maximized ? TRUE : FALSE;
+  return found != nullptr && found->Placement() == Placement::Maximized ? TRUE : FALSE;
 }
 
 BOOL EnableWindow(HWND window, BOOL enable) {
   Window* found = Find(window);
-  if (found == nullptr || window == WindowSystem::Get().tree->Desktop()) {
+  if (found == nullptr || window == WindowSystem::Current().tree->Desktop()) {
     return FALSE;
   }
   BOOL wasDisabled = found->IsDisabledStyle() ? TRUE : FALSE;
@@ -48,12 +48,13 @@ BOOL EnableWindow(HWND window, BOOL enable) {
   }
   desk16::WindowReference self(*found);
   if (enable != FALSE) {
-    found->style &= ~WS_DISABLED;
+    found->SetStyle(found->Style() & ~WS_DISABLED);
   } else {
-    found->style |= WS_DISABLED;
-    desk16::FocusManager& focus = WindowSystem::Get().focus;
-    if (focus.Focus() == window || WindowSystem::Get().tree->IsAncestor(window, focus.Focus())) {
-      focus.SetFocus(*WindowSystem::Get().tree, HWND());
+    found->SetStyle(found->Style() | WS_DISABLED);
+    desk16::FocusManager& focus = WindowSystem::Current().focus;
+    if (focus.Focus() == window ||
+        WindowSystem::Current().tree->IsAncestor(window, focus.Focus())) {
+      focus.SetFocus(*WindowSystem::Current().tree, HWND());
     }
   }
   // Moving the focus away sent WM_KILLFOCUS, which may have destroyed the window.
@@ -83,21 +84,21 @@ void BringWindowToTop(HWND window) {
 void GetWindowRect(HWND window, RECT* rect) {
   Window* found = Find(window);
   if (found != nullptr && rect != nullptr) {
-    *rect = WindowSystem::Get().tree->ScreenRect(*found);
+    *rect = WindowSystem::Current().tree->ScreenRect(*found);
   }
 }
 
 void GetClientRect(HWND window, RECT* rect) {
   Window* found = Find(window);
   if (found != nullptr && rect != nullptr) {
-    *rect = desk16::MakeRect(0, 0, desk16::Width(found->client), desk16::Height(found->client));
+    *rect = desk16::MakeRect(0, 0, desk16::Width(found->Client()), desk16::Height(found->Client()));
   }
 }
 
 void ClientToScreen(HWND window, POINT* point) {
   Window* found = Find(window);
   if (found != nullptr && point != nullptr) {
-    POINT origin = WindowSystem::Get().tree->ClientOrigin(*found);
+    POINT origin = WindowSystem::Current().tree->ClientOrigin(*found);
     *point = desk16::MakePoint(point->x + origin.x, point->y + origin.y);
   }
 }
@@ -105,11 +106,11 @@ void ClientToScreen(HWND window, POINT* point) {
 void ScreenToClient(HWND window, POINT* point) {
   Window* found = Find(window);
   if (found != nullptr && point != nullptr) {
-    POINT origin = WindowSystem::Get().tree->ClientOrigin(*found);
+    POINT origin = WindowSystem::Current().tree->ClientOrigin(*found);
     *point = desk16::MakePoint(point->x - origin.x, point->y - origin.y);
   }
 }
 
 HWND WindowFromPoint(POINT point) {
-  return WindowSystem::Get().tree->WindowAt(point);
+  return WindowSystem::Current().tree->WindowAt(point);
 }

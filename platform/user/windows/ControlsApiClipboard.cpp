@@ -5,26 +5,26 @@
 using desk16::WindowSystem;
 
 BOOL OpenClipboard(HWND window) {
-  return WindowSystem::Get().clipboard.Open(window) ? TRUE : FALSE;
+  return WindowSystem::Current().clipboard.Open(window) ? TRUE : FALSE;
 }
 
 BOOL CloseClipboard() {
-  return WindowSystem::Get().clipboard.Close() ? TRUE : FALSE;
+  return WindowSystem::Current().clipboard.Close() ? TRUE : FALSE;
 }
 
 BOOL EmptyClipboard() {
-  return WindowSystem::Get().clipboard.Empty() ? TRUE : FALSE;
+  return WindowSystem::Current().clipboard.Empty() ? TRUE : FALSE;
 }
 
 BOOL SetClipboardData(UINT format, LPCSTR text) {
   if (format != CF_TEXT || text == nullptr) {
     return FALSE;
   }
-  return WindowSystem::Get().clipboard.SetText(text) ? TRUE : FALSE;
+  return WindowSystem::Current().clipboard.SetText(text) ? TRUE : FALSE;
 }
 
 LPCSTR GetClipboardData(UINT format) {
-  desk16::Clipboard& clipboard = WindowSystem::Get().clipboard;
+  desk16::Clipboard& clipboard = WindowSystem::Current().clipboard;
   if (format != CF_TEXT || !clipboard.IsOpen()) {
     return nullptr;
   }
@@ -32,5 +32,5 @@ LPCSTR GetClipboardData(UINT format) {
 }
 
 BOOL IsClipboardFormatAvailable(UINT format) {
-  return format == CF_TEXT && WindowSystem::Get().clipboard.HasText() ? TRUE : FALSE;
+  return format == CF_TEXT && WindowSystem::Current().clipboard.HasText() ? TRUE : FALSE;
 }

@@ -20,7 +20,7 @@ Window* Find(HWND window) {
 }  // namespace
 
 void InvalidateRect(HWND window, const RECT* rect, BOOL erase) {
-  WindowSystem& system = WindowSystem::Get();
+  WindowSystem& system = WindowSystem::Current();
   if (!window) {
     // No window: the whole screen is to be painted again.
     system.painting->AreaUncovered(desk16::MakeRect(0, 0, desk16::SystemMetrics::ScreenWidth(),
@@ -36,7 +36,7 @@ void InvalidateRect(HWND window, const RECT* rect, BOOL erase) {
 void ValidateRect(HWND window, const RECT* rect) {
   Window* found = Find(window);
   if (found != nullptr) {
-    WindowSystem::Get().painting->Validate(*found, rect);
+    WindowSystem::Current().painting->Validate(*found, rect);
   }
 }
 
@@ -45,19 +45,20 @@ BOOL GetUpdateRect(HWND window, RECT* rect, BOOL erase) {
   if (found == nullptr) {
     return FALSE;
   }
-  RECT bounds = WindowSystem::Get().painting->UpdateBounds(*found);
+  RECT bounds = WindowSystem::Current().painting->UpdateBounds(*found);
   if (rect != nullptr) {
     *rect = bounds;
   }
-  if (erase != FALSE && !desk16::IsEmpty(bounds) && found->eraseBackground) {
-    WindowSystem::Get().painting->EraseUpdate(*found);
+  if (erase != FALSE && !desk16::IsEmpty(bounds) && found->ErasePending()) {
+    WindowSystem::Current().painting->EraseUpdate(*found);
   }
   return desk16::IsEmpty(bounds) ? FALSE : TRUE;
 }
 
 void UpdateWindow(HWND window) {
   Window* found = Find(window);
-  if (found != nullptr && !found->update.IsEmpty() && WindowSystem::Get().tree->IsShown(*found)) {
+  if (found != nullptr && !found->UpdateRegion().IsEmpty() &&
+      WindowSystem::Current().tree->IsShown(*found)) {
     SendMessage(window, WM_PAINT, 0, 0);
   }
 }
@@ -67,33 +68,33 @@ HDC BeginPaint(HWND window, PAINTSTRUCT* paint) {
   if (found == nullptr || paint == nullptr) {
     return HDC();
   }
-  return WindowSystem::Get().painting->BeginPaint(*found, *paint);
+  return WindowSystem::Current().painting->BeginPaint(*found, *paint);
 }
 
 void EndPaint(HWND, const PAINTSTRUCT* paint) {
   if (paint != nullptr) {
-    WindowSystem::Get().painting->EndPaint(*paint);
+    WindowSystem::Current().painting->EndPaint(*paint);
   }
 }
 
 HDC GetDC(HWND window) {
   if (!window) {
-    return WindowSystem::Get().painting->GetScreenDC();
+    return WindowSystem::Current().painting->GetScreenDC();
   }
   Window* found = Find(window);
-  return found != nullptr ? WindowSystem::Get().painting->GetDC(*found, RegionPart::ClientOnly)
+  return found != nullptr ? WindowSystem::Current().painting->GetDC(*found, RegionPart::ClientOnly)
                           : HDC();
 }
 
 HDC GetWindowDC(HWND window) {
   if (!window) {
-    return WindowSystem::Get().painting->GetScreenDC();
+    return WindowSystem::Current().painting->GetScreenDC();
   }
   Window* found = Find(window);
-  return found != nullptr ? WindowSystem::Get().painting->GetDC(*found, RegionPart::WholeWindow)
+  return found != nullptr ? WindowSystem::Current().painting->GetDC(*found, RegionPart::WholeWindow)
                           : HDC();
 }
 
 INT ReleaseDC(HWND, HDC dc) {
-  return WindowSystem::Get().painting->ReleaseDC(dc) ? 1 : 0;
+  return WindowSystem::Current().painting->ReleaseDC(dc) ? 1 : 0;
 }

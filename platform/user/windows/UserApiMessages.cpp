@@ -29,7 +29,7 @@ char ControlCharacter(WPARAM virtualKey) {
     default:
       break;
   }
-  bool control = WindowSystem::Get().input.Keyboard().IsDown(VK_CONTROL);
+  bool control = WindowSystem::Current().input.Keyboard().IsDown(VK_CONTROL);
   if (control && virtualKey >= 'A' && virtualKey <= 'Z') {
     return static_cast<char>(virtualKey - 'A' + 1);
   }
@@ -39,17 +39,17 @@ char ControlCharacter(WPARAM virtualKey) {
 }  // namespace
 
 LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  Window* target = WindowSystem::Get().tree->Find(window);
-  if (target == nullptr || target->procedure == nullptr) {
+  Window* target = WindowSystem::Current().tree->Find(window);
+  if (target == nullptr || target->Procedure() == nullptr) {
     return 0;
   }
   // Only the procedure's address is taken from the window: the procedure may destroy it.
-  WNDPROC procedure = target->procedure;
+  WNDPROC procedure = target->Procedure();
   return procedure(window, message, wParam, lParam);
 }
 
 BOOL PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  WindowSystem& system = WindowSystem::Get();
+  WindowSystem& system = WindowSystem::Current();
   if (window && system.tree->Find(window) == nullptr) {
     return FALSE;
   }
@@ -59,7 +59,7 @@ BOOL PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void PostQuitMessage(INT exitCode) {
-  WindowSystem::Get().queue.PostQuit(exitCode);
+  WindowSystem::Current().queue.PostQuit(exitCode);
 }
 
 BOOL GetMessage(MSG* message, HWND window, UINT firstMessage, UINT lastMessage) {
@@ -101,7 +101,7 @@ BOOL TranslateMessage(const MSG* message) {
   if (characters.empty()) {
     return FALSE;
   }
-  WindowSystem& system = WindowSystem::Get();
+  WindowSystem& system = WindowSystem::Current();
   system.queue.PostAhead(characters, system.tree->Serial(message->hwnd));
   return TRUE;
 }
@@ -127,16 +127,16 @@ LRESULT CallWindowProc(WNDPROC procedure, HWND window, UINT message, WPARAM wPar
 }
 
 DWORD GetMessagePos() {
-  const MSG& last = WindowSystem::Get().LastMessage();
+  const MSG& last = WindowSystem::Current().LastMessage();
   return MAKELONG(static_cast<WORD>(last.pt.x), static_cast<WORD>(last.pt.y));
 }
 
 LONG GetMessageTime() {
-  return static_cast<LONG>(WindowSystem::Get().LastMessage().time);
+  return static_cast<LONG>(WindowSystem::Current().LastMessage().time);
 }
 
 UINT SetTimer(HWND window, UINT timerId, UINT elapse, TIMERPROC procedure) {
-  WindowSystem& system = WindowSystem::Get();
+  WindowSystem& system = WindowSystem::Current();
   if (window && system.tree->Find(window) == nullptr) {
     return 0;
   }
@@ -145,15 +145,15 @@ UINT SetTimer(HWND window, UINT timerId, UINT elapse, TIMERPROC procedure) {
 }
 
 BOOL KillTimer(HWND window, UINT timerId) {
-  return WindowSystem::Get().timers.Kill(window, timerId) ? TRUE : FALSE;
+  return WindowSystem::Current().timers.Kill(window, timerId) ? TRUE : FALSE;
 }
 
 DWORD GetTickCount() {
-  return WindowSystem::Get().Now();
+  return WindowSystem::Current().Now();
 }
 
 void MessageBeep(UINT) {
-  WindowSystem& system = WindowSystem::Get();
+  WindowSystem& system = WindowSystem::Current();
   if (system.display != nullptr) {
     system.display->Beep();
   }

@@ -6,16 +6,16 @@ using desk16::Window;
 using desk16::WindowSystem;
 
 HWND SetFocus(HWND window) {
-  WindowSystem& system = WindowSystem::Get();
+  WindowSystem& system = WindowSystem::Current();
   return system.focus.SetFocus(*system.tree, window);
 }
 
 HWND GetFocus() {
-  return WindowSystem::Get().focus.Focus();
+  return WindowSystem::Current().focus.Focus();
 }
 
 HWND SetActiveWindow(HWND window) {
-  WindowSystem& system = WindowSystem::Get();
+  WindowSystem& system = WindowSystem::Current();
   Window* found = system.tree->Find(window);
   if (found == nullptr || !system.tree->IsTopLevel(*found)) {
     return HWND();
@@ -24,11 +24,11 @@ HWND SetActiveWindow(HWND window) {
 }
 
 HWND GetActiveWindow() {
-  return WindowSystem::Get().focus.Active();
+  return WindowSystem::Current().focus.Active();
 }
 
 HWND SetCapture(HWND window) {
-  WindowSystem& system = WindowSystem::Get();
+  WindowSystem& system = WindowSystem::Current();
   if (system.tree->Find(window) == nullptr || window == system.tree->Desktop()) {
     return HWND();
   }
@@ -36,19 +36,19 @@ HWND SetCapture(HWND window) {
 }
 
 void ReleaseCapture() {
-  WindowSystem::Get().focus.ReleaseCapture();
+  WindowSystem::Current().focus.ReleaseCapture();
 }
 
 HWND GetCapture() {
-  return WindowSystem::Get().focus.Capture();
+  return WindowSystem::Current().focus.Capture();
 }
 
 INT GetKeyState(INT virtualKey) {
-  return WindowSystem::Get().input.KeyStateAtMessage(static_cast<UINT>(virtualKey));
+  return WindowSystem::Current().input.KeyStateAtMessage(static_cast<UINT>(virtualKey));
 }
 
 void GetCursorPos(POINT* point) {
   if (point != nullptr) {
-    *point = WindowSystem::Get().input.CursorPosition();
+    *point = WindowSystem::Current().input.CursorPosition();
   }
 }
