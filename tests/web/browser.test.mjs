@@ -37,7 +37,11 @@ async function canvasPixels(page) {
 
 // A PNG's pixels as Chromium decodes them (our PNGs carry no colour profile).
 async function pngPixels(page, file) {
-  const data = readFileSync(file).toString('base64');
+  return decodePng(page, readFileSync(file));
+}
+
+async function decodePng(page, bytes) {
+  const data = Buffer.from(bytes).toString('base64');
   return page.evaluate(async (encoded) => {
     const image = new Image();
     image.src = `data:image/png;base64,${encoded}`;
@@ -166,6 +170,32 @@ test('files opened by double-click and by keys are listed, chosen by a click, ke
   const reloaded = await canvasPixels(page);
   const menuNative = runNative(`click ${Layout.emptyClientArea.join(' ')}\nkey alt+f\nshot menu.png\n`, saved);
   assertSamePixels(reloaded, await pngPixels(page, join(menuNative, 'menu.png')), 'the menu after a reload');
+  assert.deepEqual(errors, []);
+  await page.browserContext().close();
+});
+
+test('zoomed by 2, each screen pixel shows as a crisp 2x2 block and clicks land where they show', async () => {
+  const page = await freshPage(browser);
+  const errors = await open(page, `${site.address}?scale=2`);
+  const box = await (await page.$('#canvas')).boundingBox();
+  assert.deepEqual([box.width, box.height], [1280, 960]);
+  const [x, y] = Layout.fileMenuTitle;
+  await page.mouse.click(box.x + 2 * x + 1, box.y + 2 * y + 1);
+  await settle(page);
+  const screen = await canvasPixels(page);
+  const native = runNative(`click ${x} ${y}\nshot menu.png\n`);
+  assertSamePixels(screen, await pngPixels(page, join(native, 'menu.png')), 'the menu opened by a click');
+  // What the page shows: the screen with every pixel doubled, no smoothing between them.
+  const shown = await decodePng(page, await page.screenshot({ clip: box }));
+  const doubled = { width: screen.width * 2, height: screen.height * 2, rgba: new Array(shown.rgba.length) };
+  for (let row = 0; row < doubled.height; ++row) {
+    for (let column = 0; column < doubled.width; ++column) {
+      const from = ((row >> 1) * screen.width + (column >> 1)) * 4;
+      const to = (row * doubled.width + column) * 4;
+      for (let channel = 0; channel < 4; ++channel) doubled.rgba[to + channel] = screen.rgba[from + channel];
+    }
+  }
+  assertSamePixels(shown, doubled, 'the page at zoom 2');
   assert.deepEqual(errors, []);
   await page.browserContext().close();
 });
