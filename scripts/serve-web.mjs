@@ -32,6 +32,10 @@ export function serve(directory, port = 0) {
       response.writeHead(200, {
         'Content-Type': types[extname(file)] ?? 'application/octet-stream',
         'Cache-Control': 'no-store',
+        // An isolated page's clock counts in microseconds, not tenths of milliseconds: the
+        // benchmark's figures need it.
+        'Cross-Origin-Opener-Policy': 'same-origin',
+        'Cross-Origin-Embedder-Policy': 'require-corp',
       });
       response.end(body);
     } catch {
