@@ -61,7 +61,7 @@ void UseBrowserStorage(Platform& platform, const PlatformOptions& options) {
     return;
   }
   SetSystemDirectory(WebStorage::kDirectory);
-  if (std::optional<std::string> failure = WebStorage::Load()) {
+  if (std::optional<std::string> failure = WebStorage::LoadingProblem()) {
     PlatformOutput::Complain(*failure + "; the program's files last this session only");
     return;
   }

@@ -4,51 +4,41 @@
 #include <emscripten/emscripten.h>
 
 // clang-format off
-// Each answers whether it worked; when not, it writes why into the failure buffer.
-EM_ASYNC_JS(int, desk16_storage_load, (const char* directory, char* failure, int size), {
-  var path = UTF8ToString(directory);
-  var problem = null;
-  try {
-    FS.mkdir(path);
-    FS.mount(IDBFS, {}, path);
-    problem = await new Promise(function(resolve) { FS.syncfs(true, resolve); });
-  } catch (error) {
-    problem = error;
-  }
-  if (problem)
-    stringToUTF8('cannot load ' + path + ': ' + problem, failure, size);
-  return problem ? 0 : 1;
+// Each answers whether something went wrong, and then writes why into failure.
+// WebStorage.pre.js has loaded the directory before main() started.
+EM_JS(int, desk16_storage_problem, (char* failure, int size), {
+  if (!Module.desk16StorageProblem) return 0;
+  stringToUTF8(Module.desk16StorageProblem, failure, size);
+  return 1;
 });
 
 EM_ASYNC_JS(int, desk16_storage_save, (const char* directory, char* failure, int size), {
   var problem = await new Promise(function(resolve) { FS.syncfs(false, resolve); });
-  if (problem)
-    stringToUTF8('cannot save ' + UTF8ToString(directory) + ': ' + problem, failure, size);
-  return problem ? 0 : 1;
+  if (!problem) return 0;
+  stringToUTF8('cannot save ' + UTF8ToString(directory) + ': ' + problem, failure, size);
+  return 1;
 });
 // clang-format on
 
 namespace desk16 {
 namespace {
 
-using StorageCall = int (*)(const char* directory, char* failure, int size);
+constexpr size_t kFailureSize = 512;
 
-std::optional<std::string> Answer(StorageCall call) {
-  char failure[512] = {};
-  if (call(WebStorage::kDirectory, failure, sizeof failure) != 0) {
-    return std::nullopt;
-  }
-  return std::string(failure);
+std::optional<std::string> Problem(int failed, const char* failure) {
+  return failed != 0 ? std::optional<std::string>(failure) : std::nullopt;
 }
 
 }  // namespace
 
-std::optional<std::string> WebStorage::Load() {
-  return Answer(&desk16_storage_load);
+std::optional<std::string> WebStorage::LoadingProblem() {
+  char failure[kFailureSize] = {};
+  return Problem(desk16_storage_problem(failure, sizeof failure), failure);
 }
 
 std::optional<std::string> WebStorage::Save() {
-  return Answer(&desk16_storage_save);
+  char failure[kFailureSize] = {};
+  return Problem(desk16_storage_save(kDirectory, failure, sizeof failure), failure);
 }
 
 }  // namespace desk16
