@@ -59,6 +59,11 @@ EM_BOOL OnButton(int eventType, const EmscriptenMouseEvent* event, void* userDat
   return EM_TRUE;
 }
 
+EM_BOOL OnBlur(int, const EmscriptenFocusEvent*, void* userData) {
+  InputOf(userData).ReleaseHeldKeys();
+  return EM_FALSE;
+}
+
 EM_BOOL OnMove(int, const EmscriptenMouseEvent* event, void* userData) {
   InputOf(userData).QueueMove(event->clientX, event->clientY);
   return EM_FALSE;
@@ -73,6 +78,7 @@ void WebInput::Listen() {
   const char* document = EMSCRIPTEN_EVENT_TARGET_DOCUMENT;
   emscripten_set_keydown_callback(kCanvas, this, EM_TRUE, &OnKey);
   emscripten_set_keyup_callback(kCanvas, this, EM_TRUE, &OnKey);
+  emscripten_set_blur_callback(kCanvas, this, EM_TRUE, &OnBlur);
   emscripten_set_mousedown_callback(kCanvas, this, EM_TRUE, &OnButton);
   emscripten_set_mouseup_callback(document, this, EM_TRUE, &OnButton);
   emscripten_set_mousemove_callback(document, this, EM_TRUE, &OnMove);
@@ -87,8 +93,28 @@ POINT WebInput::ScreenPoint(long clientX, long clientY) const {
 }
 
 void WebInput::QueueKey(KeyEvent key) {
+  auto same = [&key](const KeyEvent& each) {
+    return each.scanCode == key.scanCode && each.extended == key.extended;
+  };
+  auto found = std::find_if(held_.begin(), held_.end(), same);
+  if (key.action == KeyAction::Press && found == held_.end()) {
+    held_.push_back(key);
+  } else if (key.action == KeyAction::Release && found != held_.end()) {
+    held_.erase(found);
+  }
   queue_.push_back(std::move(key));
   WebWaker::Wake();
+}
+
+void WebInput::ReleaseHeldKeys() {
+  std::vector<KeyEvent> held = std::move(held_);
+  held_.clear();
+  for (KeyEvent& key : held) {
+    key.action = KeyAction::Release;
+    key.repeat = false;
+    key.text.clear();
+    QueueKey(std::move(key));
+  }
 }
 
 void WebInput::QueueMove(long clientX, long clientY) {

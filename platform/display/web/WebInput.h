@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <variant>
+#include <vector>
 
 #include "platform/api/types.h"
 #include "platform/user/windows/InputSink.h"
@@ -27,6 +28,9 @@ class WebInput {
 
   // For the handlers.
   void QueueKey(KeyEvent key);
+  // The canvas lost the keyboard: the keys held down are let go, so that none stays down for
+  // the program (Alt held while the user clicks elsewhere or leaves the window).
+  void ReleaseHeldKeys();
   void QueueMove(long clientX, long clientY);
   void QueueButton(unsigned short domButton, KeyAction action, long clientX, long clientY);
 
@@ -47,6 +51,7 @@ class WebInput {
   int height_;
   int scale_;
   std::deque<Event> queue_;
+  std::vector<KeyEvent> held_;
 };
 
 }  // namespace desk16
