@@ -199,3 +199,14 @@ test('zoomed by 2, each screen pixel shows as a crisp 2x2 block and clicks land 
   assert.deepEqual(errors, []);
   await page.browserContext().close();
 });
+
+test('Ctrl+Esc, which has no task list to show, beeps through Web Audio', async () => {
+  const page = await freshPage(browser);
+  const errors = await open(page, site.address);
+  await click(page, Layout.emptyClientArea);
+  await chord(page, 'Control', 'Escape');
+  assert.equal(await page.evaluate(() => Module.desk16Beeps), 1);
+  assert.equal(await page.evaluate(() => Module.desk16Audio.state), 'running');
+  assert.deepEqual(errors, []);
+  await page.browserContext().close();
+});
