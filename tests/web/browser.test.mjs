@@ -210,3 +210,23 @@ test('Ctrl+Esc, which has no task list to show, beeps through Web Audio', async 
   assert.deepEqual(errors, []);
   await page.browserContext().close();
 });
+
+test('a message box over the File Open dialog, a modal loop inside a modal loop, comes and goes', async () => {
+  const page = await freshPage(browser);
+  const errors = await open(page, site.address);
+  await click(page, Layout.emptyClientArea);
+  const before = await canvasPixels(page);
+  await chord(page, 'Alt', 'f');
+  await chord(page, 'o');
+  const dialog = await canvasPixels(page);
+  // A path longer than 79 bytes is refused with a message; the dialog stays open.
+  await type(page, `/tmp/${'x'.repeat(80)}.pas`);
+  await chord(page, 'Enter');
+  const refused = await canvasPixels(page);
+  assert.notDeepEqual(refused.rgba, dialog.rgba, 'the message box shows');
+  await chord(page, 'Enter');
+  await chord(page, 'Escape');
+  assertSamePixels(await canvasPixels(page), before, 'the window once both are gone');
+  assert.deepEqual(errors, []);
+  await page.browserContext().close();
+});
