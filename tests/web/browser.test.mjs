@@ -230,3 +230,16 @@ test('a message box over the File Open dialog, a modal loop inside a modal loop,
   assert.deepEqual(errors, []);
   await page.browserContext().close();
 });
+
+test('a zoom the program refuses is said on the console, and the page says the program ended', async () => {
+  const page = await freshPage(browser);
+  const errors = [];
+  const console = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  page.on('console', (message) => console.push(message.text()));
+  await page.goto(`${site.address}?scale=99`);
+  await page.waitForFunction(() => !document.getElementById('ended').hidden, { timeout: 20000 });
+  assert.ok(console.some((line) => line.includes('--scale')), console.join('\n'));
+  assert.deepEqual(errors, []);
+  await page.browserContext().close();
+});

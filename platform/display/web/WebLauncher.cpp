@@ -30,23 +30,6 @@ namespace {
 
 constexpr HINSTANCE kProgramInstance{1};
 
-// The page passes options as a command line; a script or another display has no meaning there.
-std::optional<PlatformOptions> ReadOptions(int argc, char** argv) {
-  std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
-  try {
-    PlatformOptions options = OptionsParser::Parse(arguments);
-    if (options.scriptFile || options.display != DisplayChoice::Auto ||
-        options.request != LaunchRequest::Run) {
-      throw OptionsError(
-          "the page runs the program on its canvas, with no script or other display");
-    }
-    return options;
-  } catch (const std::runtime_error& error) {
-    PlatformOutput::Complain(error.what());
-    return std::nullopt;
-  }
-}
-
 // The program's own end at once (the framework's error box): the page is told, and the
 // program's stack goes.
 void EndProcess(int exitCode) {
@@ -61,7 +44,7 @@ void UseBrowserStorage(Platform& platform, const PlatformOptions& options) {
     return;
   }
   SetSystemDirectory(WebStorage::kDirectory);
-  if (std::optional<std::string> failure = WebStorage::LoadingProblem()) {
+  if (std::optional<std::string> failure = WebStorage::Load()) {
     PlatformOutput::Complain(*failure + "; the program's files last this session only");
     return;
   }
@@ -69,6 +52,23 @@ void UseBrowserStorage(Platform& platform, const PlatformOptions& options) {
 }
 
 }  // namespace
+
+// The page passes options as a command line; a script or another display has no meaning there.
+std::optional<PlatformOptions> WebLauncher::ReadOptions(int argc, char** argv) {
+  std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
+  try {
+    PlatformOptions options = OptionsParser::Parse(arguments);
+    if (options.scriptFile || options.display != DisplayChoice::Auto ||
+        options.request != LaunchRequest::Run) {
+      throw OptionsError(
+          "the page runs the program on its canvas, with no script or other display");
+    }
+    return options;
+  } catch (const std::runtime_error& error) {
+    PlatformOutput::Complain(error.what());
+    return std::nullopt;
+  }
+}
 
 int WebLauncher::Run(int argc, char** argv, ProgramEntry program) {
   std::optional<PlatformOptions> options = ReadOptions(argc, argv);

@@ -3,7 +3,10 @@
 // files the build embeds (see desk16_web_files in cmake/Desk16.cmake).
 #pragma once
 
+#include <optional>
+
 #include "platform/api/types.h"
+#include "platform/display/OptionsParser.h"
 
 namespace desk16 {
 
@@ -16,6 +19,11 @@ class WebLauncher {
 
   // Runs the program and answers its exit code; the page is told when it has ended.
   static int Run(int argc, char** argv, ProgramEntry program);
+
+ private:
+  // The options the page passed, or nothing when they are wrong (said on the console). The one
+  // function of the web build that catches exceptions: see platform/display/CMakeLists.txt.
+  [[gnu::noinline]] static std::optional<PlatformOptions> ReadOptions(int argc, char** argv);
 };
 
 }  // namespace desk16

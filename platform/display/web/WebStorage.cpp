@@ -5,10 +5,18 @@
 
 // clang-format off
 // Each answers whether something went wrong, and then writes why into failure.
-// WebStorage.pre.js has loaded the directory before main() started.
-EM_JS(int, desk16_storage_problem, (char* failure, int size), {
-  if (!Module.desk16StorageProblem) return 0;
-  stringToUTF8(Module.desk16StorageProblem, failure, size);
+EM_ASYNC_JS(int, desk16_storage_load, (const char* directory, char* failure, int size), {
+  var path = UTF8ToString(directory);
+  var problem = null;
+  try {
+    FS.mkdir(path);
+    FS.mount(IDBFS, {}, path);
+    problem = await new Promise(function(resolve) { FS.syncfs(true, resolve); });
+  } catch (error) {
+    problem = error;
+  }
+  if (!problem) return 0;
+  stringToUTF8('cannot load ' + path + ': ' + problem, failure, size);
   return 1;
 });
 
@@ -31,9 +39,9 @@ std::optional<std::string> Problem(int failed, const char* failure) {
 
 }  // namespace
 
-std::optional<std::string> WebStorage::LoadingProblem() {
+std::optional<std::string> WebStorage::Load() {
   char failure[kFailureSize] = {};
-  return Problem(desk16_storage_problem(failure, sizeof failure), failure);
+  return Problem(desk16_storage_load(kDirectory, failure, sizeof failure), failure);
 }
 
 std::optional<std::string> WebStorage::Save() {

@@ -1,7 +1,7 @@
 // The browser's own storage for the platform's files: a directory kept in IndexedDB through
-// emscripten's file system, loaded before the program starts (by WebStorage.pre.js, while the
-// WebAssembly compiles) and saved after each profile replace, before the write returns, so that
-// what the program wrote survives a reload.
+// emscripten's file system, loaded before the program starts (its database opened by
+// WebStorage.pre.js while the WebAssembly compiles) and saved after each profile replace, before
+// the write returns, so that what the program wrote survives a reload.
 #pragma once
 
 #include <optional>
@@ -13,9 +13,9 @@ class WebStorage {
  public:
   static constexpr const char* kDirectory = "/profile";  // also in WebStorage.pre.js
 
-  // Why the directory could not be loaded before the program started, when it could not (the
-  // program then runs with a directory that lasts the session only).
-  static std::optional<std::string> LoadingProblem();
+  // Mounts the directory and loads what the browser kept in it; answers why not when it cannot
+  // (the program then runs with a directory that lasts the session only).
+  static std::optional<std::string> Load();
   // Saves the directory to the browser's storage; answers why not when it cannot.
   static std::optional<std::string> Save();
 };

@@ -1,18 +1,6 @@
-// desk16's system directory in the browser's storage (WebStorage.h), loaded while the
-// WebAssembly still downloads and compiles: main() waits for it. The directory is
-// WebStorage::kDirectory.
-Module['preInit'] = [].concat(Module['preInit'] || [], function () {
-  var path = '/profile';
-  addRunDependency('desk16-profile');
-  var loaded = function (problem) {
-    if (problem) Module.desk16StorageProblem = 'cannot load ' + path + ': ' + problem;
-    removeRunDependency('desk16-profile');
-  };
-  try {
-    FS.mkdir(path);
-    FS.mount(IDBFS, {}, path);
-    FS.syncfs(true, loaded);
-  } catch (error) {
-    loaded(error);
-  }
-});
+// Opens the browser's database of desk16's system directory (WebStorage::kDirectory) while the
+// WebAssembly still downloads and compiles, so that loading the directory when the program
+// starts (WebStorage::Load) finds it open. Only the opening: files can be written into the
+// program's memory once it exists.
+Module['preInit'] =
+    [].concat(Module['preInit'] || [], function() { IDBFS.getDB('/profile', function() {}); });
