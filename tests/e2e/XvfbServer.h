@@ -18,6 +18,9 @@ class XvfbServer {
 
   const std::string& Display() const { return display_; }
   const std::string& Problem() const { return problem_; }
+  // Asks a window to close as a window manager's close button does (WM_DELETE_WINDOW); false
+  // when the server cannot be reached.
+  bool AskToClose(const std::string& windowId) const;
 
  private:
   std::unique_ptr<ChildProcess> server_;
