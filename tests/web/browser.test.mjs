@@ -243,3 +243,20 @@ test('a zoom the program refuses is said on the console, and the page says the p
   assert.deepEqual(errors, []);
   await page.browserContext().close();
 });
+
+test('the pointer takes the platform\'s cursor: the sizing arrows on the window\'s border', async () => {
+  const page = await freshPage(browser);
+  const errors = await open(page, site.address);
+  const box = await (await page.$('#canvas')).boundingBox();
+  const cursor = () => page.evaluate(() => Module.canvas.style.cursor);
+  await page.mouse.move(box.x + 300, box.y + 300);
+  await settle(page);
+  assert.equal(await cursor(), 'default');
+  for (const [[x, y], shape] of [[Layout.rightBorder, 'ew-resize'], [Layout.bottomBorder, 'ns-resize']]) {
+    await page.mouse.move(box.x + x + 0.5, box.y + y + 0.5);
+    await settle(page);
+    assert.equal(await cursor(), shape, `at (${x}, ${y})`);
+  }
+  assert.deepEqual(errors, []);
+  await page.browserContext().close();
+});

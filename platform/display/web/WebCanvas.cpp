@@ -31,6 +31,30 @@ EM_JS(void, desk16_canvas_cursor, (const char* name), {
 // clang-format on
 
 namespace desk16 {
+namespace {
+
+// The CSS cursor that looks like the platform's.
+const char* CssCursor(CursorShape shape) {
+  switch (shape) {
+    case CursorShape::Arrow:
+      return "default";
+    case CursorShape::Wait:
+      return "wait";
+    case CursorShape::SizeAll:
+      return "move";
+    case CursorShape::SizeWestEast:
+      return "ew-resize";
+    case CursorShape::SizeNorthSouth:
+      return "ns-resize";
+    case CursorShape::SizeNorthWestSouthEast:
+      return "nwse-resize";
+    case CursorShape::SizeNorthEastSouthWest:
+      return "nesw-resize";
+  }
+  return "default";
+}
+
+}  // namespace
 
 WebCanvas::WebCanvas(int width, int height, int scale)
     : width_(width), height_(height), rgba_(static_cast<size_t>(width) * height * 4) {
@@ -73,17 +97,7 @@ void WebCanvas::Present(const ScreenPixels& screen, std::span<const RECT> damage
 }
 
 void WebCanvas::SetCursor(CursorShape shape) {
-  switch (shape) {
-    case CursorShape::Arrow:
-      desk16_canvas_cursor("default");
-      return;
-    case CursorShape::Wait:
-      desk16_canvas_cursor("wait");
-      return;
-    case CursorShape::SizeAll:
-      desk16_canvas_cursor("move");
-      return;
-  }
+  desk16_canvas_cursor(CssCursor(shape));
 }
 
 }  // namespace desk16

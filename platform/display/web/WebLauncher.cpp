@@ -48,7 +48,7 @@ void UseBrowserStorage(Platform& platform, const PlatformOptions& options) {
     PlatformOutput::Complain(*failure + "; the program's files last this session only");
     return;
   }
-  platform.Profiles().SetAfterReplace([](const std::string&) { return WebStorage::Save(); });
+  platform.Profiles().SetAfterReplace(&WebStorage::Save);
 }
 
 }  // namespace

@@ -20,10 +20,20 @@ EM_ASYNC_JS(int, desk16_storage_load, (const char* directory, char* failure, int
   return 1;
 });
 
-EM_ASYNC_JS(int, desk16_storage_save, (const char* directory, char* failure, int size), {
+// The replaced file's time moves on by a millisecond first. Emscripten's fsync saves the whole
+// directory too, so the file this one replaced (the empty one a first write's lock makes) may
+// be saved already, stamped with the very millisecond the new one was written in; the saving
+// compares files by their times, and would keep the old one.
+EM_ASYNC_JS(int, desk16_storage_save, (const char* file, char* failure, int size), {
+  var path = UTF8ToString(file);
+  try {
+    var time = FS.stat(path).mtime.getTime() + 1;
+    FS.utime(path, time, time);
+  } catch (error) {
+  }
   var problem = await new Promise(function(resolve) { FS.syncfs(false, resolve); });
   if (!problem) return 0;
-  stringToUTF8('cannot save ' + UTF8ToString(directory) + ': ' + problem, failure, size);
+  stringToUTF8('cannot save ' + path + ': ' + problem, failure, size);
   return 1;
 });
 // clang-format on
@@ -44,9 +54,9 @@ std::optional<std::string> WebStorage::Load() {
   return Problem(desk16_storage_load(kDirectory, failure, sizeof failure), failure);
 }
 
-std::optional<std::string> WebStorage::Save() {
+std::optional<std::string> WebStorage::Save(const std::string& file) {
   char failure[kFailureSize] = {};
-  return Problem(desk16_storage_save(kDirectory, failure, sizeof failure), failure);
+  return Problem(desk16_storage_save(file.c_str(), failure, sizeof failure), failure);
 }
 
 }  // namespace desk16

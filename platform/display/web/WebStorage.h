@@ -16,8 +16,9 @@ class WebStorage {
   // Mounts the directory and loads what the browser kept in it; answers why not when it cannot
   // (the program then runs with a directory that lasts the session only).
   static std::optional<std::string> Load();
-  // Saves the directory to the browser's storage; answers why not when it cannot.
-  static std::optional<std::string> Save();
+  // Saves the directory, file just replaced in it, to the browser's storage; answers why not
+  // when it cannot.
+  static std::optional<std::string> Save(const std::string& file);
 };
 
 }  // namespace desk16
