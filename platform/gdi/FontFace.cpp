@@ -5,16 +5,13 @@
 namespace desk16 {
 
 FontFace::FontFace(const FontStrike& strike) : strike_(strike) {
-  latin_.fill(kMissing);
-  for (size_t index = 0; index < strike.glyphCount && strike.codePoints[index] < latin_.size();
-       ++index) {
-    latin_[strike.codePoints[index]] = static_cast<uint32_t>(index);
-  }
   // The strike tool refuses a font without it; the first glyph stands in all the same.
   replacement_ = Find(kReplacement);
   replacement_ = replacement_ == kMissing ? 0 : replacement_;
-  for (uint32_t& index : latin_) {
-    index = index == kMissing ? replacement_ : index;
+  latin_.fill(GlyphAt(replacement_));
+  for (size_t index = 0; index < strike.glyphCount && strike.codePoints[index] < latin_.size();
+       ++index) {
+    latin_[strike.codePoints[index]] = GlyphAt(static_cast<uint32_t>(index));
   }
 }
 
@@ -30,11 +27,27 @@ uint32_t FontFace::Find(char32_t codePoint) const {
   return found != end && *found == codePoint ? static_cast<uint32_t>(found - begin) : kMissing;
 }
 
-Glyph FontFace::GlyphFor(char32_t codePoint) const {
-  uint32_t index = codePoint < latin_.size() ? latin_[codePoint] : Find(codePoint);
-  const StrikeGlyph& glyph = strike_.glyphs[index == kMissing ? replacement_ : index];
-  return Glyph{glyph.advance,  glyph.inkLeft,   glyph.inkTop,
-               glyph.inkWidth, glyph.inkHeight, strike_.bits + glyph.bitsOffset};
+Glyph FontFace::GlyphAt(uint32_t index) const {
+  const StrikeGlyph& packed = strike_.glyphs[index];
+  Glyph glyph{packed.advance, packed.inkLeft, packed.inkTop, packed.inkWidth, packed.inkHeight, {}};
+  glyph.ink.resize(static_cast<size_t>(glyph.inkWidth) * glyph.inkHeight);
+  size_t rowBytes = (static_cast<size_t>(glyph.inkWidth) + 7) / 8;
+  for (int y = 0; y < glyph.inkHeight; ++y) {
+    const uint8_t* row = strike_.bits + packed.bitsOffset + y * rowBytes;
+    for (int x = 0; x < glyph.inkWidth; ++x) {
+      glyph.ink[static_cast<size_t>(y) * glyph.inkWidth + x] = (row[x >> 3] >> (7 - (x & 7))) & 1;
+    }
+  }
+  return glyph;
+}
+
+const Glyph& FontFace::BeyondLatin1(char32_t codePoint) const {
+  auto found = others_.find(codePoint);
+  if (found == others_.end()) {
+    uint32_t index = Find(codePoint);
+    found = others_.emplace(codePoint, GlyphAt(index == kMissing ? replacement_ : index)).first;
+  }
+  return found->second;
 }
 
 }  // namespace desk16

@@ -5,23 +5,23 @@
 
 #include <array>
 #include <cstdint>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/gdi/FontStrike.h"
 
 namespace desk16 {
 
-// One glyph's cell and ink, pointing into the strike.
+// One glyph's cell and ink, unpacked from the strike to a byte a pixel, which draws fastest.
 struct Glyph {
   int advance = 0;  // width of the cell; the next glyph starts there
   int inkLeft = 0;  // where the ink starts within the cell
   int inkTop = 0;   // rows from the top of the cell
   int inkWidth = 0;
   int inkHeight = 0;
-  const uint8_t* rows = nullptr;  // inkHeight rows of RowBytes(), the leftmost pixel high
+  std::vector<uint8_t> ink;  // inkWidth x inkHeight, 1 where a pixel is set
 
-  int RowBytes() const { return (inkWidth + 7) >> 3; }
-  const uint8_t* Row(int y) const { return rows + static_cast<size_t>(y) * RowBytes(); }
-  bool IsSet(int x, int y) const { return (Row(y)[x >> 3] >> (7 - (x & 7))) & 1; }
+  bool IsSet(int x, int y) const { return ink[static_cast<size_t>(y) * inkWidth + x] != 0; }
 };
 
 class FontFace {
@@ -35,7 +35,9 @@ class FontFace {
   // The system font, from the strike in SystemFontStrike.cpp.
   static FontFace& System();
 
-  Glyph GlyphFor(char32_t codePoint) const;
+  const Glyph& GlyphFor(char32_t codePoint) const {
+    return codePoint < latin_.size() ? latin_[codePoint] : BeyondLatin1(codePoint);
+  }
   bool Maps(char32_t codePoint) const { return Find(codePoint) != kMissing; }
 
   int Ascent() const { return strike_.ascent; }
@@ -49,11 +51,15 @@ class FontFace {
   static constexpr uint32_t kMissing = UINT32_MAX;
   // The glyph's index in the strike, or kMissing.
   uint32_t Find(char32_t codePoint) const;
+  Glyph GlyphAt(uint32_t index) const;
+  const Glyph& BeyondLatin1(char32_t codePoint) const;
 
   const FontStrike& strike_;
-  // Latin-1, nearly every character the system draws, is looked up directly.
-  std::array<uint32_t, 256> latin_;
   uint32_t replacement_;
+  // Latin-1, nearly every character the system draws, is unpacked at the start; the others are
+  // unpacked when first drawn, and kept.
+  std::array<Glyph, 256> latin_;
+  mutable std::unordered_map<char32_t, Glyph> others_;
 };
 
 }  // namespace desk16

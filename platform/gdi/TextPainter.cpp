@@ -57,10 +57,8 @@ void TextPainter::DrawGlyph(const Glyph& glyph, int surfaceX, int surfaceY) {
     RECT visible = Intersection(rect, ink);
     for (int y = visible.top; y < visible.bottom; ++y) {
       uint32_t* row = surface.Row(y);
-      const uint8_t* bits = glyph.Row(y - inkY);
       for (int x = visible.left; x < visible.right; ++x) {
-        int column = x - inkX;
-        if (bits[column >> 3] & (0x80 >> (column & 7))) {
+        if (glyph.IsSet(x - inkX, y - inkY)) {
           row[x] = textPixel_;
         }
       }

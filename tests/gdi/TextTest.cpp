@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -261,12 +258,12 @@ TEST(FontFace, TheSystemStrikeHoldsLatin1AndDrawsTheReplacementForWhatItLacks) {
       EXPECT_TRUE(face.Maps(code)) << std::hex << static_cast<uint32_t>(code);
     }
   }
-  Glyph replacement = face.GlyphFor(FontFace::kReplacement);
+  const Glyph& replacement = face.GlyphFor(FontFace::kReplacement);
   EXPECT_GT(replacement.inkWidth, 0);
   for (char32_t missing : {char32_t{0x01}, char32_t{0x378}, char32_t{0xE0FF}, char32_t{0x10FFFD}}) {
     EXPECT_FALSE(face.Maps(missing)) << std::hex << static_cast<uint32_t>(missing);
-    Glyph glyph = face.GlyphFor(missing);
-    EXPECT_EQ(glyph.rows, replacement.rows) << std::hex << static_cast<uint32_t>(missing);
+    const Glyph& glyph = face.GlyphFor(missing);
+    EXPECT_EQ(glyph.ink, replacement.ink) << std::hex << static_cast<uint32_t>(missing);
     EXPECT_EQ(glyph.advance, replacement.advance) << std::hex << static_cast<uint32_t>(missing);
   }
 }
