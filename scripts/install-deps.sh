@@ -9,6 +9,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libfreetype-dev libpng-dev fonts-dejavu-core
   xvfb xauth xdotool libx11-dev clang-format
+  # The web build and its browser tests (scripts/build-web.sh, tests/web).
+  emscripten chromium
 )
 # Groups of packages a command needs beyond the build and the tests, named as arguments:
 # peers, for bench/compare_peers.sh's own GTK3 and X11 programs.
