@@ -13,10 +13,10 @@ packages=(
   emscripten chromium
 )
 # Groups of packages a command needs beyond the build and the tests, named as arguments:
-# peers, for bench/compare_peers.sh's own GTK3 and X11 programs.
+# peers, for bench/compare_peers.sh's own GTK3 program and its XTEST and DAMAGE probe.
 for group in "$@"; do
   case "$group" in
-    peers) packages+=(libgtk-3-dev libx11-dev libxtst-dev libxdamage-dev) ;;
+    peers) packages+=(libgtk-3-dev libxtst-dev libxdamage-dev) ;;
     *) echo "desk16: unknown package group \"$group\" (there is: peers)" >&2 && exit 2 ;;
   esac
 done
