@@ -5,6 +5,9 @@
 #include "platform/api/menu.h"
 #include "platform/api/user.h"
 #include "platform/display/PlatformOutput.h"
+#include "platform/display/named/ExpectationChecker.h"
+#include "platform/display/named/MenuFinder.h"
+#include "platform/display/named/TargetFinder.h"
 #include "platform/gdi/PngWriter.h"
 #include "platform/gdi/Screen.h"
 #include "platform/user/MenuDump.h"
@@ -24,6 +27,25 @@ std::string PlatformScriptHost::DumpMenu() {
 
 std::string PlatformScriptHost::DumpWindows() {
   return desk16::DumpWindows();
+}
+
+POINT PlatformScriptHost::Locate(const TargetName& target, MouseGesture gesture) {
+  WindowCatalog catalog = WindowCatalog::Take();
+  TargetFinder finder(catalog);
+  // Moving the pointer or letting a button go needs no window that takes input.
+  bool needsEnabled = gesture != MouseGesture::Move && gesture != MouseGesture::Release;
+  return finder.PointOn(finder.Find(target), needsEnabled);
+}
+
+std::optional<POINT> PlatformScriptHost::LocateMenuStep(const std::vector<std::string>& path,
+                                                        size_t step) {
+  WindowCatalog catalog = WindowCatalog::Take();
+  return MenuFinder(catalog).Step(path, step);
+}
+
+void PlatformScriptHost::Check(const ExpectCommand& expectation) {
+  WindowCatalog catalog = WindowCatalog::Take();
+  ExpectationChecker(catalog).Check(expectation);
 }
 
 void PlatformScriptHost::WriteScreenshot(const std::string& file) {

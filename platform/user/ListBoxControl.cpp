@@ -138,6 +138,8 @@ LRESULT ListBoxControl::HandleQueryMessage(UINT message, WPARAM wParam, LPARAM l
       }
       SetTop(index);
       return LB_OKAY;
+    case LB_GETITEMRECT:
+      return ItemRect(index, PointerFromParameter<RECT>(lParam));
     case kGetItemKind:
       return index < items_.Count() ? static_cast<LRESULT>(items_.At(index).kind) : LB_ERR;
     default:
@@ -544,7 +546,9 @@ void ListBoxControl::PaintRow(HDC dc, size_t index, int y, int width) const {
   }
 }
 
-size_t ListBoxControl::FocusRow() const { return selection_.value_or(0); }
+size_t ListBoxControl::FocusRow() const {
+  return selection_.value_or(0);
+}
 
 void ListBoxControl::InvalidateRow(size_t index) {
   if (index < top_ || index >= top_ + VisibleRows() + 1) {
@@ -553,6 +557,15 @@ void ListBoxControl::InvalidateRow(size_t index) {
   int y = static_cast<int>(index - top_) * rowHeight_;
   RECT row = Rect(0, y, RowsWidth(), y + rowHeight_);
   InvalidateRect(window_, &row, TRUE);
+}
+
+LRESULT ListBoxControl::ItemRect(size_t index, RECT* rect) const {
+  if (rect == nullptr || index >= items_.Count()) {
+    return LB_ERR;
+  }
+  int y = (static_cast<int>(index) - static_cast<int>(top_)) * rowHeight_;
+  *rect = Rect(0, y, RowsWidth(), y + rowHeight_);
+  return LB_OKAY;
 }
 
 std::optional<size_t> ListBoxControl::RowAt(int y) const {

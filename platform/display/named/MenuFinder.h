@@ -1,0 +1,48 @@
+// Finds a menu item by its path of labels from a menu bar, as a user reads the menus: the title
+// on the bar of the active window (or of the one shown window whose bar has it), then an item
+// in each drop-down below. A choice clicks the title and then each item in the drop-down that
+// opened; expectations only read the item's state.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/api/menu.h"
+#include "platform/display/named/WindowCatalog.h"
+
+namespace desk16 {
+
+struct FoundMenuItem {
+  int owner = -1;  // the window whose menu bar the path starts from
+  HMENU menu;      // the menu holding the item
+  UINT position = 0;
+  UINT state = 0;  // MF_GRAYED, MF_DISABLED, MF_CHECKED, MF_POPUP as the item has them
+  std::string description;
+};
+
+class MenuFinder {
+ public:
+  explicit MenuFinder(const WindowCatalog& catalog) : catalog_(catalog) {}
+
+  // The item at path, open or not; throws TargetError naming the labels there when a label
+  // is missing or ambiguous, or an item before the last opens no drop-down.
+  FoundMenuItem Find(const std::vector<std::string>& path) const;
+  // The click of step `step` of choosing path (on the title, then on the items); nothing when
+  // the drop-down that click would open is open already. Throws TargetError when the drop-down
+  // of the step before is not open, or the item is grayed, disabled or covered.
+  std::optional<POINT> Step(const std::vector<std::string>& path, size_t step) const;
+
+  // The labels of a menu's items as shown, separators left out.
+  static std::vector<std::string> Labels(HMENU menu);
+  static bool IsOpen(HWND owner, HMENU dropDown);
+
+ private:
+  int Owner(const std::string& title) const;
+  UINT Position(HMENU menu, const std::string& label, const std::string& where) const;
+  FoundMenuItem Walk(const std::vector<std::string>& path, size_t last, bool needsOpen) const;
+
+  const WindowCatalog& catalog_;
+};
+
+}  // namespace desk16
