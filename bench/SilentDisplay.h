@@ -1,7 +1,7 @@
 // A display that never has input of its own: a benchmark feeds the input sink directly.
 #pragma once
 
-#include "platform/user/DisplayBackend.h"
+#include "platform/user/windows/DisplayBackend.h"
 
 namespace desk16 {
 

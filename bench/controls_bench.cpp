@@ -13,9 +13,9 @@
 #include "BenchWindows.h"
 #include "SilentDisplay.h"
 #include "platform/api/desk16.h"
-#include "platform/user/ListBoxItems.h"
 #include "platform/user/Platform.h"
-#include "platform/user/WindowSystem.h"
+#include "platform/user/controls/ListBoxItems.h"
+#include "platform/user/windows/WindowSystem.h"
 
 namespace desk16 {
 namespace {

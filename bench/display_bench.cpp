@@ -14,7 +14,7 @@
 #include "platform/display/ScriptRunner.h"
 #include "platform/display/sdl/SdlDisplay.h"
 #include "platform/user/Platform.h"
-#include "platform/user/WindowSystem.h"
+#include "platform/user/windows/WindowSystem.h"
 
 namespace desk16 {
 namespace {
@@ -235,7 +235,7 @@ void BM_ScriptKeysIntoWindowProcedure(benchmark::State& state) {
   constexpr int kLines = 20;
   Script script = TypingScript(typed, kLines);
   SilentHost host;
-  ForwardingSink sink(WindowSystem::Get().input);
+  ForwardingSink sink(WindowSystem::Current().input);
   charactersReceived = 0;
   int64_t expected = 0;
   for (auto _ : state) {

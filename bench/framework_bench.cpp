@@ -14,9 +14,9 @@
 #include "platform/api/desk16.h"
 #include "platform/framework/DirectoryListing.h"
 #include "platform/framework/FileOpenDialog.h"
-#include "platform/user/InputSink.h"
 #include "platform/user/Platform.h"
-#include "platform/user/WindowSystem.h"
+#include "platform/user/windows/InputSink.h"
+#include "platform/user/windows/WindowSystem.h"
 
 namespace desk16 {
 namespace {

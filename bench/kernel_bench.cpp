@@ -153,7 +153,7 @@ BENCHMARK(ParseLargeProfileInMemory)->Unit(benchmark::kMicrosecond);
 void ReadAndParseLargeProfile(benchmark::State& state) {
   desk16::KernelPlatform platform;
   const std::string& path = LargeProfilePath();
-  desk16::ProfileStore& store = desk16::ProfileStore::Instance();
+  desk16::ProfileStore& store = desk16::ProfileStore::Current();
   FaultCounter faults(state);
   for (auto _ : state) {
     store.Cache().Clear();
@@ -169,7 +169,7 @@ void ColdLookupInLargeProfile(benchmark::State& state) {
   char value[146];
   FaultCounter faults(state);
   for (auto _ : state) {
-    desk16::ProfileStore::Instance().Cache().Clear();
+    desk16::ProfileStore::Current().Cache().Clear();
     benchmark::DoNotOptimize(
         GetPrivateProfileString("Section19", "File0999", "", value, 144, path.c_str()));
   }
@@ -192,7 +192,7 @@ void ColdGetPrivateProfileString(benchmark::State& state) {
   const std::string& path = SmallProfilePath();
   char value[146];
   for (auto _ : state) {
-    desk16::ProfileStore::Instance().Cache().Clear();
+    desk16::ProfileStore::Current().Cache().Clear();
     benchmark::DoNotOptimize(
         GetPrivateProfileString("MyFiles", "File5", "", value, 144, path.c_str()));
   }

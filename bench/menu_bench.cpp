@@ -12,9 +12,9 @@
 #include "platform/api/desk16.h"
 #include "platform/display/ScriptInput.h"
 #include "platform/display/ScriptParser.h"
-#include "platform/user/MenuTracker.h"
 #include "platform/user/Platform.h"
-#include "platform/user/WindowSystem.h"
+#include "platform/user/menus/MenuTracker.h"
+#include "platform/user/windows/WindowSystem.h"
 
 namespace desk16 {
 namespace {
@@ -54,7 +54,7 @@ std::vector<InputEvent> Keys(const std::string& chords) {
 
 void Deliver(const std::vector<InputEvent>& events) {
   for (const InputEvent& event : events) {
-    ScriptInput::Deliver(event, WindowSystem::Get().input);
+    ScriptInput::Deliver(event, WindowSystem::Current().input);
   }
 }
 

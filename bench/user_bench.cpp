@@ -6,9 +6,9 @@
 #include "BenchWindows.h"
 #include "SilentDisplay.h"
 #include "platform/api/desk16.h"
-#include "platform/user/DialogTemplateWriter.h"
 #include "platform/user/Platform.h"
-#include "platform/user/WindowSystem.h"
+#include "platform/user/dialogs/DialogTemplateWriter.h"
+#include "platform/user/windows/WindowSystem.h"
 
 namespace desk16 {
 namespace {
@@ -39,7 +39,7 @@ void BM_KeyEventsIntoWindowProcedure(benchmark::State& state) {
   Platform platform(PlatformSettings{&display, ScreenSize()});
   StartWithWindows(1);
   DispatchAll();
-  InputSink& input = WindowSystem::Get().input;
+  InputSink& input = WindowSystem::Current().input;
   KeyEvent press{'A', 0x1E, false, KeyAction::Press, false, "a"};
   KeyEvent release{'A', 0x1E, false, KeyAction::Release, false, ""};
   charactersSeen = 0;

@@ -1,25 +1,55 @@
-# desk16_library(NAME DIR [DEPS...]): one static library from every .cpp in DIR.
+# desk16_include_root(VARIABLE NAME DIRS...): a folder of the build tree holding links to the
+# headers of DIRS (not of their subfolders), each at its own place under the project root, and
+# nothing else; its path goes into VARIABLE. A library puts only its own root on the include
+# path and sees those of the libraries it links, so an include of a header from a library it
+# does not depend on, above it or beside it, fails to compile ("No such file or directory").
+function(desk16_include_root variable name)
+  set(root ${PROJECT_BINARY_DIR}/include/${name})
+  file(REMOVE_RECURSE ${root})
+  foreach(dir ${ARGN})
+    get_filename_component(dir ${dir} ABSOLUTE)
+    file(RELATIVE_PATH place ${PROJECT_SOURCE_DIR} ${dir})
+    file(MAKE_DIRECTORY ${root}/${place})
+    file(GLOB headers CONFIGURE_DEPENDS ${dir}/*.h)
+    foreach(header ${headers})
+      get_filename_component(file ${header} NAME)
+      file(CREATE_LINK ${header} ${root}/${place}/${file} SYMBOLIC)
+    endforeach()
+  endforeach()
+  set(${variable} ${root} PARENT_SCOPE)
+endfunction()
+
+# desk16_library(NAME DIR [DEPS...]): one static library from every .cpp in DIR, whose users see
+# the headers of DIR and of DEPS only.
 function(desk16_library name dir)
   file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  desk16_include_root(root ${name} ${dir})
   if(sources)
     add_library(${name} STATIC ${sources})
-    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_include_directories(${name} PUBLIC ${root})
     target_link_libraries(${name} PUBLIC ${ARGN})
   else()
     add_library(${name} INTERFACE)
-    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_include_directories(${name} INTERFACE ${root})
     target_link_libraries(${name} INTERFACE ${ARGN})
   endif()
 endfunction()
 
-# desk16_tests(NAME DIR [DEPS...]): one GoogleTest program from every .cpp in DIR.
+# desk16_tests(NAME DIR [DEPS...] [SHARED FILES...]): one GoogleTest program from every .cpp in
+# DIR but the SHARED ones, which a test support library (among DEPS) compiles once for every
+# program that uses them.
 function(desk16_tests name dir)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "SHARED")
   file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  foreach(shared ${arg_SHARED})
+    list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/${shared})
+  endforeach()
   if(NOT sources)
     return()
   endif()
   add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main)
+  target_include_directories(${name} PRIVATE ${DESK16_TESTS_ROOT})
+  target_link_libraries(${name} PRIVATE ${arg_UNPARSED_ARGUMENTS} GTest::gtest GTest::gtest_main)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "DESK16_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()
@@ -38,12 +68,14 @@ endfunction()
 function(desk16_fuzz_target name source corpus)
   get_filename_component(corpus ${corpus} ABSOLUTE)
   add_executable(${name}_replay ${source} ${PROJECT_SOURCE_DIR}/tests/fuzz/CorpusReplay.cpp)
+  target_include_directories(${name}_replay PRIVATE ${DESK16_TESTS_ROOT})
   target_link_libraries(${name}_replay PRIVATE ${ARGN})
   if(DESK16_TESTS)
     add_test(NAME ${name}_corpus COMMAND ${name}_replay ${corpus})
   endif()
   if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     add_executable(${name}_fuzzer ${source})
+    target_include_directories(${name}_fuzzer PRIVATE ${DESK16_TESTS_ROOT})
     target_compile_options(${name}_fuzzer PRIVATE -fsanitize=fuzzer)
     target_link_options(${name}_fuzzer PRIVATE -fsanitize=fuzzer)
     target_link_libraries(${name}_fuzzer PRIVATE ${ARGN})

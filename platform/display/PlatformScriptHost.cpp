@@ -10,9 +10,9 @@
 #include "platform/display/named/TargetFinder.h"
 #include "platform/gdi/PngWriter.h"
 #include "platform/gdi/Screen.h"
-#include "platform/user/MenuDump.h"
-#include "platform/user/MenuTracker.h"
-#include "platform/user/WindowDump.h"
+#include "platform/user/menus/MenuDump.h"
+#include "platform/user/menus/MenuTracker.h"
+#include "platform/user/windows/WindowDump.h"
 
 namespace desk16 {
 

@@ -9,7 +9,7 @@
 
 #include "platform/api/types.h"
 #include "platform/display/KeyTable.h"
-#include "platform/user/InputSink.h"
+#include "platform/user/windows/InputSink.h"
 
 namespace desk16 {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/display/Script.h"
-#include "platform/user/InputSink.h"
+#include "platform/user/windows/InputSink.h"
 
 namespace desk16 {
 

@@ -9,7 +9,7 @@
 #include "platform/display/Script.h"
 #include "platform/display/ScriptHost.h"
 #include "platform/display/ScriptInput.h"
-#include "platform/user/InputSink.h"
+#include "platform/user/windows/InputSink.h"
 
 namespace desk16 {
 

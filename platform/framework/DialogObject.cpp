@@ -2,7 +2,7 @@
 
 #include "platform/framework/FrameworkState.h"
 #include "platform/kernel/ResourceTable.h"
-#include "platform/user/WindowReference.h"
+#include "platform/user/windows/WindowReference.h"
 
 namespace desk16 {
 
@@ -88,7 +88,7 @@ void DialogObject::EndWith(INT result) {
 BOOL DialogObject::DialogProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   // While the object is being destroyed past its dialog part it is no dialog object any more:
   // the dialog manager's own handling is then all there is.
-  FrameworkState& state = FrameworkState::OfRunningPlatform();
+  FrameworkState& state = FrameworkState::Current();
   auto* object = dynamic_cast<DialogObject*>(ObjectFor(state, dialog));
   if (object == nullptr) {
     return FALSE;

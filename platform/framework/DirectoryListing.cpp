@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "platform/framework/FilePath.h"
-#include "platform/user/WildcardPattern.h"
+#include "platform/user/controls/WildcardPattern.h"
 
 namespace desk16 {
 namespace {

@@ -3,7 +3,7 @@
 #include <sys/stat.h>
 
 #include "platform/framework/FilePath.h"
-#include "platform/user/WildcardPattern.h"
+#include "platform/user/controls/WildcardPattern.h"
 
 namespace desk16 {
 namespace {

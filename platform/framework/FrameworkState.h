@@ -22,9 +22,7 @@ struct FrameworkState {
   // The object whose window is being made, between CreateWindow's call and its first message.
   WindowObject* expectedObject = nullptr;
 
-  static FrameworkState& OfRunningPlatform() {
-    return Platform::Current().Extension<FrameworkState>();
-  }
+  static FrameworkState& Current() { return WindowPlatform::Current().Extension<FrameworkState>(); }
 };
 
 }  // namespace desk16

@@ -13,11 +13,11 @@ namespace desk16 {
 namespace {
 
 std::vector<WindowObject*>& BoundObjects() {
-  return FrameworkState::OfRunningPlatform().boundObjects;
+  return FrameworkState::Current().boundObjects;
 }
 
 WindowObject*& ExpectedObject() {
-  return FrameworkState::OfRunningPlatform().expectedObject;
+  return FrameworkState::Current().expectedObject;
 }
 
 bool IsChildStyle(DWORD style) {
@@ -170,7 +170,7 @@ std::unique_ptr<WindowObject> WindowObject::ReleaseChild(WindowObject* child) {
 }
 
 WindowObject* WindowObject::FromHandle(HWND window) {
-  return BoundIn(FrameworkState::OfRunningPlatform(), window);
+  return BoundIn(FrameworkState::Current(), window);
 }
 
 WindowObject* WindowObject::BoundIn(const FrameworkState& state, HWND window) {
@@ -188,7 +188,7 @@ void WindowObject::ExitCommand(MessageRecord&) {
 }
 
 LRESULT WindowObject::StandardProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  FrameworkState& state = FrameworkState::OfRunningPlatform();
+  FrameworkState& state = FrameworkState::Current();
   WindowObject* object = ObjectFor(state, window);
   if (object == nullptr) {
     return DefWindowProc(window, message, wParam, lParam);
@@ -303,7 +303,7 @@ void WindowObject::CloseMessage(MessageRecord&) {
 
 void WindowObject::Bind(HWND window) {
   handle_ = window;
-  binding_ = ++FrameworkState::OfRunningPlatform().bindingsMade;
+  binding_ = ++FrameworkState::Current().bindingsMade;
   // The window holds the menu from its first message on; its destruction frees it.
   menuAttached_ = true;
   std::vector<WindowObject*>& objects = BoundObjects();

@@ -40,7 +40,7 @@ HDC CreateDC(LPCSTR driver, LPCSTR, LPCSTR, const void*) {
 }
 
 HDC CreateCompatibleDC(HDC) {
-  ObjectTable& objects = ObjectTable::Instance();
+  ObjectTable& objects = ObjectTable::Current();
   HBITMAP bitmap = objects.DefaultBitmap();
   desk16::Bitmap* pixels = objects.FindBitmap(bitmap);
   if (pixels == nullptr) {
@@ -49,11 +49,11 @@ HDC CreateCompatibleDC(HDC) {
   auto context = std::make_unique<DeviceContext>(desk16::DeviceKind::Memory, pixels->Pixels(),
                                                  desk16::DefaultDeviceContextState());
   context->SelectBitmap(bitmap, pixels->Pixels());
-  return desk16::DeviceContextTable::Instance().Add(std::move(context));
+  return desk16::DeviceContextTable::Current().Add(std::move(context));
 }
 
 BOOL DeleteDC(HDC hdc) {
-  std::unique_ptr<DeviceContext> context = desk16::DeviceContextTable::Instance().Remove(hdc);
+  std::unique_ptr<DeviceContext> context = desk16::DeviceContextTable::Current().Remove(hdc);
   if (context == nullptr) {
     return FALSE;
   }

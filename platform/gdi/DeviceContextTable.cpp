@@ -9,7 +9,7 @@
 
 namespace desk16 {
 
-DeviceContextTable& DeviceContextTable::Instance() {
+DeviceContextTable& DeviceContextTable::Current() {
   return GdiPlatform::Current().Contexts();
 }
 
@@ -32,7 +32,7 @@ std::unique_ptr<DeviceContext> DeviceContextTable::Remove(HDC hdc) {
 }
 
 DeviceContextState DefaultDeviceContextState() {
-  ObjectTable& objects = ObjectTable::Instance();
+  ObjectTable& objects = ObjectTable::Current();
   DeviceContextState state;
   state.brush = ToBrush(objects.Stock(WHITE_BRUSH));
   state.pen = ToPen(objects.Stock(BLACK_PEN));
@@ -41,17 +41,17 @@ DeviceContextState DefaultDeviceContextState() {
 }
 
 HDC CreateScreenDC() {
-  return DeviceContextTable::Instance().Add(
+  return DeviceContextTable::Current().Add(
       std::make_unique<DeviceContext>(DeviceKind::Screen, Screen(), DefaultDeviceContextState()));
 }
 
 DeviceContext* FindDeviceContext(HDC hdc) {
-  return DeviceContextTable::Instance().Find(hdc);
+  return DeviceContextTable::Current().Find(hdc);
 }
 
 void ReleaseBitmaps(HDC hdc, const DeviceContext* context, const std::vector<HBITMAP>& bitmaps) {
   for (HBITMAP bitmap : bitmaps) {
-    Bitmap* object = ObjectTable::Instance().FindBitmap(bitmap);
+    Bitmap* object = ObjectTable::Current().FindBitmap(bitmap);
     bool held = context != nullptr && context->HoldsBitmap(bitmap);
     if (object != nullptr && object->SelectedInto() == hdc && !held) {
       object->SetSelectedInto(HDC());

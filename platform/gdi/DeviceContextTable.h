@@ -18,7 +18,7 @@ class DeviceContextTable {
   DeviceContextTable& operator=(const DeviceContextTable&) = delete;
 
   // The running platform's table.
-  static DeviceContextTable& Instance();
+  static DeviceContextTable& Current();
 
   HDC Add(std::unique_ptr<DeviceContext> context);
   DeviceContext* Find(HDC hdc) const { return table_.Find(hdc.Value()); }

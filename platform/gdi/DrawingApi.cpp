@@ -27,7 +27,7 @@ RECT FromCornerAndSize(int x, int y, int width, int height) {
 }
 
 Brush* SelectedBrush(const DeviceContext& context) {
-  return ObjectTable::Instance().FindBrush(context.State().brush);
+  return ObjectTable::Current().FindBrush(context.State().brush);
 }
 
 void FillWith(DeviceContext& context, const RECT& rect, const Brush* brush) {
@@ -94,7 +94,7 @@ BOOL BitBlt(HDC destination, INT x, INT y, INT width, INT height, HDC source, IN
 
 INT FillRect(HDC hdc, const RECT* rect, HBRUSH brush) {
   DeviceContext* context = FindDeviceContext(hdc);
-  Brush* object = ObjectTable::Instance().FindBrush(brush);
+  Brush* object = ObjectTable::Current().FindBrush(brush);
   if (context == nullptr || rect == nullptr || object == nullptr) {
     return 0;
   }
@@ -104,7 +104,7 @@ INT FillRect(HDC hdc, const RECT* rect, HBRUSH brush) {
 
 INT FrameRect(HDC hdc, const RECT* rect, HBRUSH brush) {
   DeviceContext* context = FindDeviceContext(hdc);
-  Brush* object = ObjectTable::Instance().FindBrush(brush);
+  Brush* object = ObjectTable::Current().FindBrush(brush);
   if (context == nullptr || rect == nullptr || object == nullptr) {
     return 0;
   }
@@ -124,7 +124,7 @@ BOOL Rectangle(HDC hdc, INT left, INT top, INT right, INT bottom) {
   if (context == nullptr) {
     return FALSE;
   }
-  desk16::Pen* pen = ObjectTable::Instance().FindPen(context->State().pen);
+  desk16::Pen* pen = ObjectTable::Current().FindPen(context->State().pen);
   bool outlined = pen != nullptr && pen->Style() != PS_NULL;
   RECT outer = desk16::MakeRect(std::min(left, right), std::min(top, bottom), std::max(left, right),
                                 std::max(top, bottom));
@@ -170,7 +170,7 @@ BOOL LineTo(HDC hdc, INT x, INT y) {
   if (context == nullptr) {
     return FALSE;
   }
-  desk16::Pen* pen = ObjectTable::Instance().FindPen(context->State().pen);
+  desk16::Pen* pen = ObjectTable::Current().FindPen(context->State().pen);
   POINT from = std::exchange(context->State().position, POINT{x, y});
   if (pen != nullptr) {
     desk16::LineDrawer(*context, *pen).Draw(from, POINT{x, y});

@@ -63,7 +63,8 @@ std::string FindSystemFontFile() {
 
 // Where the system font's package installs it. Asking fontconfig first would cost every start
 // the scan of every installed font; the file found here is used only when it is the face itself.
-constexpr const char* kPackagedSystemFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+constexpr const char* kPackagedSystemFontFile =
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
 int CeilPixels(FT_Pos value) {
   return static_cast<int>(std::ceil(value / 64.0));

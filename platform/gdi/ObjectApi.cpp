@@ -21,7 +21,7 @@ namespace {
 // Whether any context holds the object, in its current state or a saved one.
 bool IsSelectedAnywhere(HGDIOBJ object) {
   bool selected = false;
-  desk16::DeviceContextTable::Instance().ForEach([&](HDC, const DeviceContext& context) {
+  desk16::DeviceContextTable::Current().ForEach([&](HDC, const DeviceContext& context) {
     context.ForEachState([&](const desk16::DeviceContextState& state) {
       selected = selected || ToObject(state.brush) == object || ToObject(state.pen) == object ||
                  ToObject(state.font) == object;
@@ -38,32 +38,32 @@ HBITMAP AddBitmap(int width, int height, PixelFormat format) {
   if (width <= 0 || height <= 0 || static_cast<long long>(width) * height > kMaxBitmapPixels) {
     return HBITMAP();
   }
-  return ToBitmap(ObjectTable::Instance().Add(std::make_unique<Bitmap>(width, height, format)));
+  return ToBitmap(ObjectTable::Current().Add(std::make_unique<Bitmap>(width, height, format)));
 }
 
 }  // namespace
 
 HGDIOBJ GetStockObject(INT object) {
-  return ObjectTable::Instance().Stock(object);
+  return ObjectTable::Current().Stock(object);
 }
 
 HBRUSH CreateSolidBrush(COLORREF color) {
-  return ToBrush(ObjectTable::Instance().Add(Brush::Solid(color & 0x00FFFFFF)));
+  return ToBrush(ObjectTable::Current().Add(Brush::Solid(color & 0x00FFFFFF)));
 }
 
 HBRUSH CreateHatchBrush(INT hatchStyle, COLORREF color) {
   if (hatchStyle < HS_HORIZONTAL || hatchStyle > HS_DIAGCROSS) {
     return HBRUSH();
   }
-  return ToBrush(ObjectTable::Instance().Add(Brush::Hatch(hatchStyle, color & 0x00FFFFFF)));
+  return ToBrush(ObjectTable::Current().Add(Brush::Hatch(hatchStyle, color & 0x00FFFFFF)));
 }
 
 HBRUSH CreatePatternBrush(HBITMAP bitmap) {
-  Bitmap* source = ObjectTable::Instance().FindBitmap(bitmap);
+  Bitmap* source = ObjectTable::Current().FindBitmap(bitmap);
   if (source == nullptr) {
     return HBRUSH();
   }
-  return ToBrush(ObjectTable::Instance().Add(Brush::Pattern(source->Pixels())));
+  return ToBrush(ObjectTable::Current().Add(Brush::Pattern(source->Pixels())));
 }
 
 HPEN CreatePen(INT style, INT width, COLORREF color) {
@@ -71,7 +71,7 @@ HPEN CreatePen(INT style, INT width, COLORREF color) {
     return HPEN();
   }
   auto pen = std::make_unique<desk16::Pen>(style, width, color & 0x00FFFFFF);
-  return ToPen(ObjectTable::Instance().Add(std::move(pen)));
+  return ToPen(ObjectTable::Current().Add(std::move(pen)));
 }
 
 HBITMAP CreateBitmap(INT width, INT height, UINT planes, UINT bitsPerPixel, const void* bits) {
@@ -82,7 +82,7 @@ HBITMAP CreateBitmap(INT width, INT height, UINT planes, UINT bitsPerPixel, cons
   }
   HBITMAP bitmap =
       AddBitmap(width, height, monochrome ? PixelFormat::Monochrome : PixelFormat::Colour);
-  Bitmap* created = ObjectTable::Instance().FindBitmap(bitmap);
+  Bitmap* created = ObjectTable::Current().FindBitmap(bitmap);
   if (created != nullptr && bits != nullptr) {
     desk16::Surface& surface = created->Pixels();
     size_t size = BitmapBits::RowBytes(width, bitsPerPixel) * static_cast<size_t>(height);
@@ -101,7 +101,7 @@ HBITMAP CreateCompatibleBitmap(HDC hdc, INT width, INT height) {
 
 HBRUSH SelectObject(HDC hdc, HBRUSH brush) {
   DeviceContext* context = FindDeviceContext(hdc);
-  Brush* object = ObjectTable::Instance().FindBrush(brush);
+  Brush* object = ObjectTable::Current().FindBrush(brush);
   if (context == nullptr || object == nullptr) {
     return HBRUSH();
   }
@@ -111,7 +111,7 @@ HBRUSH SelectObject(HDC hdc, HBRUSH brush) {
 
 HPEN SelectObject(HDC hdc, HPEN pen) {
   DeviceContext* context = FindDeviceContext(hdc);
-  if (context == nullptr || ObjectTable::Instance().FindPen(pen) == nullptr) {
+  if (context == nullptr || ObjectTable::Current().FindPen(pen) == nullptr) {
     return HPEN();
   }
   return std::exchange(context->State().pen, pen);
@@ -119,7 +119,7 @@ HPEN SelectObject(HDC hdc, HPEN pen) {
 
 HFONT SelectObject(HDC hdc, HFONT font) {
   DeviceContext* context = FindDeviceContext(hdc);
-  if (context == nullptr || ObjectTable::Instance().FindFont(font) == nullptr) {
+  if (context == nullptr || ObjectTable::Current().FindFont(font) == nullptr) {
     return HFONT();
   }
   return std::exchange(context->State().font, font);
@@ -127,7 +127,7 @@ HFONT SelectObject(HDC hdc, HFONT font) {
 
 HBITMAP SelectObject(HDC hdc, HBITMAP bitmap) {
   DeviceContext* context = FindDeviceContext(hdc);
-  Bitmap* object = ObjectTable::Instance().FindBitmap(bitmap);
+  Bitmap* object = ObjectTable::Current().FindBitmap(bitmap);
   if (context == nullptr || object == nullptr || context->Kind() != desk16::DeviceKind::Memory ||
       (object->SelectedInto() && object->SelectedInto() != hdc)) {
     return HBITMAP();
@@ -142,7 +142,7 @@ HBITMAP SelectObject(HDC hdc, HBITMAP bitmap) {
 }
 
 HGDIOBJ SelectObject(HDC hdc, HGDIOBJ object) {
-  desk16::GdiObject* found = ObjectTable::Instance().Find(object);
+  desk16::GdiObject* found = ObjectTable::Current().Find(object);
   if (found == nullptr) {
     return HGDIOBJ();
   }
@@ -160,7 +160,7 @@ HGDIOBJ SelectObject(HDC hdc, HGDIOBJ object) {
 }
 
 BOOL DeleteObject(HGDIOBJ object) {
-  ObjectTable& objects = ObjectTable::Instance();
+  ObjectTable& objects = ObjectTable::Current();
   desk16::GdiObject* found = objects.Find(object);
   if (found == nullptr || found->IsStock() || IsSelectedAnywhere(object)) {
     return FALSE;
@@ -174,7 +174,7 @@ BOOL DeleteObject(HGDIOBJ object) {
 }
 
 BOOL UnrealizeObject(HBRUSH brush) {
-  Brush* object = ObjectTable::Instance().FindBrush(brush);
+  Brush* object = ObjectTable::Current().FindBrush(brush);
   if (object == nullptr || object->IsStock()) {
     return FALSE;
   }
@@ -183,7 +183,7 @@ BOOL UnrealizeObject(HBRUSH brush) {
 }
 
 INT GetObject(HBITMAP bitmap, INT size, void* buffer) {
-  Bitmap* object = ObjectTable::Instance().FindBitmap(bitmap);
+  Bitmap* object = ObjectTable::Current().FindBitmap(bitmap);
   if (object == nullptr || buffer == nullptr || size < static_cast<INT>(sizeof(BITMAP))) {
     return 0;
   }
@@ -200,7 +200,7 @@ INT GetObject(HBITMAP bitmap, INT size, void* buffer) {
 }
 
 LONG GetBitmapBits(HBITMAP bitmap, LONG count, void* bits) {
-  Bitmap* object = ObjectTable::Instance().FindBitmap(bitmap);
+  Bitmap* object = ObjectTable::Current().FindBitmap(bitmap);
   if (object == nullptr || bits == nullptr || count <= 0) {
     return 0;
   }
@@ -209,7 +209,7 @@ LONG GetBitmapBits(HBITMAP bitmap, LONG count, void* bits) {
 }
 
 LONG SetBitmapBits(HBITMAP bitmap, DWORD count, const void* bits) {
-  Bitmap* object = ObjectTable::Instance().FindBitmap(bitmap);
+  Bitmap* object = ObjectTable::Current().FindBitmap(bitmap);
   if (object == nullptr || bits == nullptr) {
     return 0;
   }

@@ -14,7 +14,7 @@ Object* FindOfKind(const ObjectTable& table, uint16_t value, ObjectKind kind) {
 
 }  // namespace
 
-ObjectTable& ObjectTable::Instance() {
+ObjectTable& ObjectTable::Current() {
   return GdiPlatform::Current().Objects();
 }
 

@@ -28,7 +28,7 @@ class ObjectTable {
   ObjectTable& operator=(const ObjectTable&) = delete;
 
   // The running platform's table.
-  static ObjectTable& Instance();
+  static ObjectTable& Current();
 
   // Answers the new handle, or a null one when every value is in use.
   HGDIOBJ Add(std::unique_ptr<GdiObject> object);

@@ -36,7 +36,7 @@ constexpr std::array<COLORREF, SystemColors::kCount> kDefaultScheme = {
 
 }  // namespace
 
-SystemColors& SystemColors::Instance() {
+SystemColors& SystemColors::Current() {
   return GdiPlatform::Current().Colors();
 }
 
@@ -55,18 +55,18 @@ void SystemColors::Set(int index, COLORREF color) {
 }  // namespace desk16
 
 COLORREF GetSysColor(INT index) {
-  return desk16::SystemColors::Instance().Get(index);
+  return desk16::SystemColors::Current().Get(index);
 }
 
 void SetSysColors(INT count, const INT* indexes, const COLORREF* colors) {
   if (indexes == nullptr || colors == nullptr) {
     return;
   }
-  desk16::SystemColors& system = desk16::SystemColors::Instance();
+  desk16::SystemColors& system = desk16::SystemColors::Current();
   for (INT i = 0; i < count; ++i) {
     system.Set(indexes[i], colors[i]);
     if (desk16::SystemColors::IsValidIndex(indexes[i])) {
-      desk16::ObjectTable::Instance().SystemColorBrush(indexes[i], system.Get(indexes[i]));
+      desk16::ObjectTable::Current().SystemColorBrush(indexes[i], system.Get(indexes[i]));
     }
   }
 }
@@ -75,6 +75,6 @@ HBRUSH GetSysColorBrush(INT index) {
   if (!desk16::SystemColors::IsValidIndex(index)) {
     return HBRUSH();
   }
-  return desk16::ObjectTable::Instance().SystemColorBrush(
-      index, desk16::SystemColors::Instance().Get(index));
+  return desk16::ObjectTable::Current().SystemColorBrush(
+      index, desk16::SystemColors::Current().Get(index));
 }

@@ -14,7 +14,7 @@ class SystemColors {
   SystemColors();
 
   // The running platform's colours.
-  static SystemColors& Instance();
+  static SystemColors& Current();
 
   // An index out of range answers black.
   COLORREF Get(int index) const;

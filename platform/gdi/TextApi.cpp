@@ -18,7 +18,7 @@ namespace {
 
 // The context's font face; a context whose font is gone draws with the system font.
 FontFace& FaceOf(const DeviceContext& context) {
-  desk16::Font* font = desk16::ObjectTable::Instance().FindFont(context.State().font);
+  desk16::Font* font = desk16::ObjectTable::Current().FindFont(context.State().font);
   return font != nullptr ? font->Face() : FontFace::System();
 }
 

@@ -65,7 +65,7 @@ LPSTR lstrcpyn(LPSTR destination, LPCSTR source, INT maxLength) {
 INT GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer, INT size,
                             LPCSTR file) {
   desk16::OutputBuffer output(buffer, Capacity(size));
-  auto profile = desk16::ProfileStore::Instance().Read(file != nullptr ? file : "");
+  auto profile = desk16::ProfileStore::Current().Read(file != nullptr ? file : "");
   if (section == nullptr) {
     return CopyNames(output, profile->SectionNames());
   }
@@ -83,7 +83,7 @@ UINT GetPrivateProfileInt(LPCSTR section, LPCSTR key, INT defaultValue, LPCSTR f
   if (section == nullptr || key == nullptr) {
     return static_cast<UINT>(defaultValue);
   }
-  auto profile = desk16::ProfileStore::Instance().Read(file != nullptr ? file : "");
+  auto profile = desk16::ProfileStore::Current().Read(file != nullptr ? file : "");
   std::optional<std::string_view> value = profile->Value(section, key);
   return value ? ParseNumber(*value) : static_cast<UINT>(defaultValue);
 }
@@ -99,7 +99,7 @@ BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR 
                                ": no section named");
     return FALSE;
   }
-  desk16::ProfileStore& store = desk16::ProfileStore::Instance();
+  desk16::ProfileStore& store = desk16::ProfileStore::Current();
   if (key == nullptr) {
     return store.Write(desk16::ProfileChange::DeleteSection(section), fileName) ? TRUE : FALSE;
   }

@@ -24,7 +24,7 @@ std::string Describe(const ProfileChange& change, std::string_view fileName) {
 
 }  // namespace
 
-ProfileStore& ProfileStore::Instance() {
+ProfileStore& ProfileStore::Current() {
   return KernelPlatform::Current().Profiles();
 }
 

@@ -14,7 +14,7 @@ namespace desk16 {
 class ProfileStore {
  public:
   // The store of the running platform, so that every caller shares its cache.
-  static ProfileStore& Instance();
+  static ProfileStore& Current();
 
   // The profile fileName denotes, as it is now; empty when it is missing or unreadable.
   std::shared_ptr<const ProfileSnapshot> Read(std::string_view fileName);

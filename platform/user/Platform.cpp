@@ -1,40 +1,16 @@
 #include "platform/user/Platform.h"
 
-#include "platform/api/gdi.h"
-#include "platform/gdi/DeviceContextTable.h"
-#include "platform/user/WindowSystem.h"
+#include "platform/user/controls/ControlClasses.h"
+#include "platform/user/dialogs/DialogSystem.h"
+#include "platform/user/menus/MenuSystem.h"
+#include "platform/user/windows/WindowSystem.h"
 
 namespace desk16 {
 
-// 1. The bases have built the kernel's and the graphics layer's state, so the system font can
-//    be measured on the screen.
-// 2. The window system comes last: the desktop it makes asks this layer for the metrics.
-Platform::Platform(PlatformSettings settings)
-    : GdiPlatform(settings.screen), systemFontHeight_(MeasureSystemFont()) {
-  Reached(PlatformLayer::User);
-  windows_ = std::make_unique<WindowSystem>(settings.display);
-  if (settings.display != nullptr) {
-    windows_->StartPainting();
-  }
-}
-
-// The windows go while the menus, objects and contexts they refer to are all still there.
-Platform::~Platform() {
-  windows_.reset();
-  Reached(PlatformLayer::Gdi);
-}
-
-size_t Platform::NextExtensionSlot() {
-  static size_t taken = 0;
-  return taken++;
-}
-
-int Platform::MeasureSystemFont() {
-  TEXTMETRIC metrics;
-  HDC dc = CreateScreenDC();
-  GetTextMetrics(dc, &metrics);
-  DeleteDC(dc);
-  return metrics.tmHeight;
+Platform::Platform(PlatformSettings settings) : WindowPlatform(settings) {
+  MenuSystem::Install(*this);
+  ControlClasses::Register(Windows().classes);
+  DialogSystem::Install(*this);
 }
 
 }  // namespace desk16

@@ -4,7 +4,7 @@
 
 #include "ScriptFakes.h"
 #include "platform/display/ScriptParser.h"
-#include "platform/user/SessionEnd.h"
+#include "platform/user/windows/SessionEnd.h"
 
 namespace desk16 {
 namespace {

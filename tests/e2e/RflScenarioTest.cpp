@@ -83,8 +83,8 @@ Scenario EachOfTheFiveCommandsChoosesItsOwnEntry() {
                     .profileAfter = ProfileText({})};
   std::vector<std::string> left = kFive;
   while (!left.empty()) {
-    scenario.script += "key alt+f " + std::to_string(left.size()) +
-                       "\ndump windows\nkey space\ndump menu\n";
+    scenario.script +=
+        "key alt+f " + std::to_string(left.size()) + "\ndump windows\nkey space\ndump menu\n";
     left.pop_back();
     scenario.output.push_back("class=SPOPUP");
     scenario.output.push_back(FileMenuDump(left));

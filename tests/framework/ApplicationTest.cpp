@@ -2,7 +2,7 @@
 
 #include "platform/framework/Application.h"
 #include "platform/framework/DialogObject.h"
-#include "platform/user/CreationFailure.h"
+#include "platform/user/windows/CreationFailure.h"
 #include "tests/framework/FrameworkTestSupport.h"
 
 namespace desk16 {

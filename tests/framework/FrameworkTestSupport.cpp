@@ -1,7 +1,7 @@
 #include "tests/framework/FrameworkTestSupport.h"
 
-#include "platform/user/CreationFailure.h"
-#include "platform/user/SessionEnd.h"
+#include "platform/user/windows/CreationFailure.h"
+#include "platform/user/windows/SessionEnd.h"
 
 namespace desk16 {
 

@@ -2,7 +2,7 @@
 
 #include "platform/api/menu.h"
 #include "platform/framework/Application.h"
-#include "platform/user/CreationFailure.h"
+#include "platform/user/windows/CreationFailure.h"
 #include "tests/framework/FrameworkTestSupport.h"
 
 namespace desk16 {

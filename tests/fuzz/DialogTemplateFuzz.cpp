@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/user/DialogTemplate.h"
+#include "platform/user/dialogs/DialogTemplate.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   // A copy of exactly size bytes, so that the sanitizer sees any read past the end.

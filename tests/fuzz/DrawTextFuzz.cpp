@@ -32,7 +32,7 @@ struct Canvas {
     DeleteObject(bitmap);
   }
   desk16::Surface& Pixels() const {
-    return desk16::ObjectTable::Instance().FindBitmap(bitmap)->Pixels();
+    return desk16::ObjectTable::Current().FindBitmap(bitmap)->Pixels();
   }
   std::vector<uint32_t> Copy() const {
     std::vector<uint32_t> pixels;

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/user/EditText.h"
+#include "platform/user/controls/EditText.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "platform/kernel/Utf8Text.h"
-#include "platform/user/AsciiCase.h"
-#include "platform/user/WildcardPattern.h"
+#include "platform/user/controls/AsciiCase.h"
+#include "platform/user/controls/WildcardPattern.h"
 
 namespace {
 

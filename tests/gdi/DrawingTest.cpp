@@ -341,7 +341,7 @@ TEST_F(Drawing, PensDrawDotsAndWideLines) {
 // The note's bytes make a checkerboard whose first pixel is white, and come back as given.
 TEST_F(Drawing, MonochromeBitmapRowsArePaddedToSixteenBits) {
   HBITMAP bitmap = CreateBitmap(8, 8, 1, 1, kCheckerboardBits);
-  const Surface& pixels = ObjectTable::Instance().FindBitmap(bitmap)->Pixels();
+  const Surface& pixels = ObjectTable::Current().FindBitmap(bitmap)->Pixels();
   for (int y = 0; y < 8; ++y) {
     for (int x = 0; x < 8; ++x) {
       ASSERT_EQ(pixels.Pixel(x, y), (x + y) % 2 == 0 ? kWhite : 0u) << x << "," << y;

@@ -35,7 +35,7 @@ class MemoryCanvas {
   MemoryCanvas(const MemoryCanvas&) = delete;
   MemoryCanvas& operator=(const MemoryCanvas&) = delete;
 
-  Surface& Pixels() const { return ObjectTable::Instance().FindBitmap(bitmap)->Pixels(); }
+  Surface& Pixels() const { return ObjectTable::Current().FindBitmap(bitmap)->Pixels(); }
   uint32_t At(int x, int y) const { return Pixels().Pixel(x, y); }
   void Fill(uint32_t pixel) const {
     for (int y = 0; y < Pixels().Height(); ++y) {

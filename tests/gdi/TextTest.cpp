@@ -268,8 +268,8 @@ TEST(FontFace, WithoutTheSystemFontTheErrorNamesThePackageToInstall) {
   const char* previous = std::getenv("FONTCONFIG_FILE");
   std::string saved = previous != nullptr ? previous : "";
   setenv("FONTCONFIG_FILE", config.c_str(), 1);
-  for (const char* packaged : {"/nonexistent/DejaVuSans-Bold.ttf",
-                               "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"}) {
+  for (const char* packaged :
+       {"/nonexistent/DejaVuSans-Bold.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"}) {
     SCOPED_TRACE(packaged);
     std::string error;
     EXPECT_EQ(FontFace::LoadSystem(packaged, error), nullptr);

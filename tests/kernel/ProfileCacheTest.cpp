@@ -19,7 +19,7 @@ namespace {
 using ProfileCaching = ProfileFixture;
 
 uint64_t FileReads() {
-  return ProfileStore::Instance().Cache().FileReads();
+  return ProfileStore::Current().Cache().FileReads();
 }
 
 // Waits until the file's stamps lie a whole timestamp tick in the past.

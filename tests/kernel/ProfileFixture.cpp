@@ -19,12 +19,12 @@ void ProfileFixture::SetUp() {
   ASSERT_NE(mkdtemp(pattern.data()), nullptr);
   root_ = pattern;
   SetSystemDirectory(SystemPath());
-  ProfileStore::Instance().Cache().Clear();
+  ProfileStore::Current().Cache().Clear();
 }
 
 void ProfileFixture::TearDown() {
   SetSystemDirectory("");
-  ProfileStore::Instance().Cache().Clear();
+  ProfileStore::Current().Cache().Clear();
   std::filesystem::remove_all(root_);
 }
 

@@ -97,7 +97,7 @@ TEST_F(NotePopupTest, TheShadowIsAOnePixelCheckerboardStartingWithASetPixel) {
   const BYTE expected[16] = {0xAA, 0, 0x55, 0, 0xAA, 0, 0x55, 0,
                              0xAA, 0, 0x55, 0, 0xAA, 0, 0x55, 0};
   EXPECT_EQ(std::memcmp(bits, expected, sizeof bits), 0);
-  EXPECT_NE(ObjectTable::Instance().FindBrush(note.Brush()), nullptr);
+  EXPECT_NE(ObjectTable::Current().FindBrush(note.Brush()), nullptr);
 }
 
 TEST_F(NotePopupTest, TheClassIsSpopupWithThePlatformsSettingsAndTheWindowBackground) {
@@ -131,10 +131,10 @@ TEST_F(NotePopupTest, DestroyingTheNoteReleasesItsBitmapAndBrush) {
   auto note = std::make_unique<OpenNote>(parent_.get(), 10, 10, "a");
   HBITMAP bitmap = note->Bitmap();
   HBRUSH brush = note->Brush();
-  ASSERT_NE(ObjectTable::Instance().FindBitmap(bitmap), nullptr);
+  ASSERT_NE(ObjectTable::Current().FindBitmap(bitmap), nullptr);
   note.reset();
-  EXPECT_EQ(ObjectTable::Instance().FindBitmap(bitmap), nullptr);
-  EXPECT_EQ(ObjectTable::Instance().FindBrush(brush), nullptr);
+  EXPECT_EQ(ObjectTable::Current().FindBitmap(bitmap), nullptr);
+  EXPECT_EQ(ObjectTable::Current().FindBrush(brush), nullptr);
 }
 
 }  // namespace

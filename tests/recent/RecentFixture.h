@@ -8,8 +8,8 @@
 
 #include "platform/api/menu.h"
 #include "platform/api/user.h"
-#include "platform/user/MenuDump.h"
 #include "platform/user/Platform.h"
+#include "platform/user/menus/MenuDump.h"
 #include "recent/RecentFileList.h"
 
 namespace recent_test {

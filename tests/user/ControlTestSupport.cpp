@@ -47,7 +47,7 @@ void ControlTest::Press(const std::string& chord) {
   for (std::string part; std::getline(parts, part, '+');) {
     keys.push_back(VirtualKeyNamed(part));
   }
-  InputRouter& input = WindowSystem::Get().input;
+  InputRouter& input = WindowSystem::Current().input;
   // Each key is handled before the next changes, as a display delivers them: a control reads
   // Shift and Ctrl while it handles the key they modify.
   for (UINT key : keys) {
@@ -61,13 +61,13 @@ void ControlTest::Press(const std::string& chord) {
 }
 
 void ControlTest::Type(const std::string& utf8) {
-  WindowSystem::Get().input.CharactersTyped(utf8);
+  WindowSystem::Current().input.CharactersTyped(utf8);
   Pump();
 }
 
 void ControlTest::Click(POINT client, HWND window) {
   ClientToScreen(window, &client);
-  InputRouter& input = WindowSystem::Get().input;
+  InputRouter& input = WindowSystem::Current().input;
   display.Advance(1000);
   input.MouseMoved(client);
   input.MouseButtonChanged(MouseButton::Left, KeyAction::Press, client);
@@ -79,7 +79,7 @@ void ControlTest::DoubleClick(POINT client, HWND window) {
   Click(client, window);
   POINT screen = client;
   ClientToScreen(window, &screen);
-  InputRouter& input = WindowSystem::Get().input;
+  InputRouter& input = WindowSystem::Current().input;
   input.MouseButtonChanged(MouseButton::Left, KeyAction::Press, screen);
   input.MouseButtonChanged(MouseButton::Left, KeyAction::Release, screen);
   Pump();
@@ -88,7 +88,7 @@ void ControlTest::DoubleClick(POINT client, HWND window) {
 void ControlTest::Drag(POINT from, POINT to, HWND window) {
   ClientToScreen(window, &from);
   ClientToScreen(window, &to);
-  InputRouter& input = WindowSystem::Get().input;
+  InputRouter& input = WindowSystem::Current().input;
   display.Advance(1000);
   input.MouseMoved(from);
   input.MouseButtonChanged(MouseButton::Left, KeyAction::Press, from);

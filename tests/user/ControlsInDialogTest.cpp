@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "ControlTestSupport.h"
-#include "platform/user/DialogTemplateWriter.h"
+#include "platform/user/dialogs/DialogTemplateWriter.h"
 
 namespace desk16 {
 namespace {
@@ -46,7 +46,7 @@ class ControlsInDialogTest : public ControlTest {
   }
   // One key through the input path, each change handled before the next.
   void DialogKey(UINT virtualKey, bool shift = false) {
-    InputRouter& input = WindowSystem::Get().input;
+    InputRouter& input = WindowSystem::Current().input;
     auto change = [&](UINT key, KeyAction action) {
       input.KeyChanged(KeyEvent{key, 0, false, action, false, ""});
       PumpDialog();

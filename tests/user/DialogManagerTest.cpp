@@ -3,8 +3,8 @@
 #include "platform/api/controls.h"
 #include "platform/api/menu.h"
 #include "platform/kernel/ResourceTable.h"
-#include "platform/user/DialogTemplate.h"
-#include "platform/user/MenuDump.h"
+#include "platform/user/dialogs/DialogTemplate.h"
+#include "platform/user/menus/MenuDump.h"
 
 namespace desk16 {
 namespace {
@@ -239,7 +239,7 @@ TEST_F(DialogTest, AModalDialogDisablesItsOwnerAndGivesItTheActivationBack) {
   EXPECT_TRUE(IsWindowEnabled(owner));
   EXPECT_EQ(GetActiveWindow(), owner);
   EXPECT_EQ(log.Matching(owner, WM_LBUTTONDOWN).size(), 0u);
-  EXPECT_EQ(WindowSystem::Get().tree->TopLevelWindows().size(), 1u) << "the dialog is gone";
+  EXPECT_EQ(WindowSystem::Current().tree->TopLevelWindows().size(), 1u) << "the dialog is gone";
 }
 
 class DialogIdleTest : public DialogTest, public ::testing::WithParamInterface<DWORD> {};
@@ -334,7 +334,7 @@ TEST_F(DialogTest, EndDialogDuringInitDialogEndsBeforeTheDialogShows) {
     return std::optional<BOOL>(TRUE);
   };
   EXPECT_EQ(RunSample(HWND()), 42);
-  EXPECT_TRUE(WindowSystem::Get().tree->TopLevelWindows().empty());
+  EXPECT_TRUE(WindowSystem::Current().tree->TopLevelWindows().empty());
 }
 
 TEST_F(DialogTest, AModalDialogDestroyedWithoutEndDialogGivesItsOwnerBack) {
@@ -404,7 +404,7 @@ TEST_F(DialogTest, ADialogIsPlacedFromItsOwnersClientAreaUnlessAbsolute) {
     EXPECT_EQ(GetParent(dialog), owner);
     DestroyWindow(dialog);
   }
-  MSG forOwner = WindowSystem::Get().NewMessage(owner, WM_KEYDOWN, VK_TAB, 0);
+  MSG forOwner = WindowSystem::Current().NewMessage(owner, WM_KEYDOWN, VK_TAB, 0);
   HWND dialog = CreateSample(owner);
   EXPECT_FALSE(IsDialogMessage(dialog, &forOwner))
       << "another window's message is not the dialog's";
@@ -421,7 +421,7 @@ TEST_F(DialogTest, AMalformedTemplateOrAControlThatCannotBeMadeMakesNoDialog) {
   EXPECT_EQ(DialogBoxIndirect(HINSTANCE(), writer.Bytes().data(), writer.Bytes().size(), HWND(),
                               SampleProcedure),
             -1);
-  EXPECT_TRUE(WindowSystem::Get().tree->TopLevelWindows().empty());
+  EXPECT_TRUE(WindowSystem::Current().tree->TopLevelWindows().empty());
   bytes = SampleTemplate();
   EXPECT_EQ(DialogBoxIndirect(HINSTANCE(), bytes.data(), bytes.size(), HWND(uint16_t{0x7777}),
                               SampleProcedure),

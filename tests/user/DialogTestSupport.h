@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "UserTestSupport.h"
-#include "platform/user/DialogTemplateWriter.h"
+#include "platform/user/dialogs/DialogTemplateWriter.h"
 
 namespace desk16 {
 
@@ -36,7 +36,7 @@ class DialogTest : public WindowTest {
   static std::vector<UINT>& Commands();
   static BOOL SampleProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
-  InputSink& Input() { return WindowSystem::Get().input; }
+  InputSink& Input() { return WindowSystem::Current().input; }
   // A key pressed and released now; letter keys and Space carry their character.
   void Key(UINT virtualKey, std::vector<UINT> held = {});
   // The same, when the display next waits for input (inside a modal loop).

@@ -65,8 +65,8 @@ class DirectoryListTest : public ControlTest {
   std::vector<std::string> Listed() { return ListTexts(files); }
   INT List(std::string& pathPattern, UINT attributes) {
     pathPattern.resize(128);
-    INT result = DlgDirList(parent, pathPattern.data(), pathPattern.size(), kFilesId, kPathId,
-                            attributes);
+    INT result =
+        DlgDirList(parent, pathPattern.data(), pathPattern.size(), kFilesId, kPathId, attributes);
     pathPattern.resize(pathPattern.find('\0'));
     return result;
   }

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "ControlTestSupport.h"
-#include "platform/user/EditControl.h"
+#include "platform/user/controls/EditControl.h"
 
 namespace desk16 {
 namespace {

@@ -1,8 +1,8 @@
 #include "UserTestSupport.h"
 
 #include "platform/gdi/Screen.h"
-#include "platform/user/MenuBarLayout.h"
-#include "platform/user/SystemMetrics.h"
+#include "platform/user/menus/MenuBarLayout.h"
+#include "platform/user/windows/SystemMetrics.h"
 
 namespace desk16 {
 namespace {
@@ -208,8 +208,10 @@ TEST_F(FrameTest, CloseGoesThroughWmCloseAndAltF4ClosesTheTopLevelWindow) {
   EXPECT_EQ(log.For(window, {WM_CLOSE}).size(), 1u);
   log.Clear();
   SetFocus(child);
-  WindowSystem::Get().input.KeyChanged(KeyEvent{VK_MENU, 0x38, false, KeyAction::Press, false, ""});
-  WindowSystem::Get().input.KeyChanged(KeyEvent{VK_F4, 0x3E, false, KeyAction::Press, false, ""});
+  WindowSystem::Current().input.KeyChanged(
+      KeyEvent{VK_MENU, 0x38, false, KeyAction::Press, false, ""});
+  WindowSystem::Current().input.KeyChanged(
+      KeyEvent{VK_F4, 0x3E, false, KeyAction::Press, false, ""});
   Pump();
   EXPECT_FALSE(IsWindow(window));
 }
@@ -223,7 +225,7 @@ TEST_F(FrameTest, MenuBarTitlesLieSideBySideInTheBar) {
   HWND window = MakeTopLevel("Bar", WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{0, 0, 400, 200}, bar);
   HDC dc = GetWindowDC(window);
   std::vector<MenuBarTitle> titles =
-      MenuBarLayout::Titles(*WindowSystem::Get().tree->Find(window), dc);
+      MenuBarLayout::Titles(*WindowSystem::Current().tree->Find(window), dc);
   ReleaseDC(window, dc);
   ASSERT_EQ(titles.size(), 3u);
   EXPECT_EQ(titles[0].rect.left, GetSystemMetrics(SM_CXFRAME));

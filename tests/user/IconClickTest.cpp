@@ -1,7 +1,7 @@
 #include "MenuFixture.h"
 
 #include "platform/api/menu.h"
-#include "platform/user/RectMath.h"
+#include "platform/user/windows/RectMath.h"
 
 namespace desk16 {
 namespace {

@@ -1,14 +1,14 @@
 #include "UserTestSupport.h"
 
-#include "platform/user/MoveSizeLoop.h"
-#include "platform/user/SystemMetrics.h"
+#include "platform/user/windows/MoveSizeLoop.h"
+#include "platform/user/windows/SystemMetrics.h"
 
 namespace desk16 {
 namespace {
 
 class InputRoutingTest : public WindowTest {
  protected:
-  InputRouter& Input() { return WindowSystem::Get().input; }
+  InputRouter& Input() { return WindowSystem::Current().input; }
   void Key(UINT virtualKey, KeyAction action, BYTE scan = 0x1E, bool extended = false,
            std::string text = "") {
     Input().KeyChanged(KeyEvent{virtualKey, scan, extended, action, false, std::move(text)});
@@ -189,7 +189,7 @@ TEST_F(InputRoutingTest, AClickActivatesAndRaisesATopLevelWindowAndFramesGetNonC
   Click(POINT{50, 150});  // in the back window's client area, outside the front one
   std::vector<MSG> seen = Drain();
   EXPECT_EQ(GetActiveWindow(), back);
-  EXPECT_EQ(WindowSystem::Get().tree->TopLevelWindows().front(), back);
+  EXPECT_EQ(WindowSystem::Current().tree->TopLevelWindows().front(), back);
   ASSERT_GE(seen.size(), 2u);
   EXPECT_EQ(seen[0].message, WM_LBUTTONDOWN);
   EXPECT_EQ(seen[0].hwnd, back);
@@ -296,7 +296,7 @@ TEST_F(InputRoutingTest, MenuKeysAndMenuPressesReachTheMenuTrackerThroughTheTopL
   SetFocus(child);
   Drain();
   std::vector<std::pair<WPARAM, LPARAM>> asked;
-  WindowSystem::Get().menus.SetTracker([&](HWND window, WPARAM command, LPARAM lParam) {
+  WindowSystem::Current().menus.SetTracker([&](HWND window, WPARAM command, LPARAM lParam) {
     EXPECT_EQ(window, main);
     asked.emplace_back(command & SC_COMMAND_MASK, lParam);
   });
@@ -317,7 +317,7 @@ TEST_F(InputRoutingTest, MenuKeysAndMenuPressesReachTheMenuTrackerThroughTheTopL
                                                            {SC_KEYMENU, 'f'},
                                                            {SC_MOUSEMENU, PointParameter(onBar)}}))
       << "Alt released after a chord asks for nothing";
-  WindowSystem::Get().menus.SetTracker(nullptr);
+  WindowSystem::Current().menus.SetTracker(nullptr);
   Key(VK_MENU, KeyAction::Press, 0x38);
   Key('Q', KeyAction::Press, 0x10, false, "q");
   Drain();

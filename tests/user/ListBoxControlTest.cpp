@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "ControlTestSupport.h"
-#include "platform/user/ListBoxControl.h"
-#include "platform/user/ScrollBarControl.h"
+#include "platform/user/controls/ListBoxControl.h"
+#include "platform/user/controls/ScrollBarControl.h"
 
 namespace desk16 {
 namespace {
@@ -115,7 +115,7 @@ TEST_F(ListBoxControlTest, DraggedBelowTheRowsTheSelectionWalksOnAndScrolls) {
   POINT first = Row(0);
   ClientToScreen(list, &first);
   POINT below{first.x, static_cast<int16_t>(first.y + 12 * rowHeight)};
-  InputRouter& input = WindowSystem::Get().input;
+  InputRouter& input = WindowSystem::Current().input;
   input.MouseMoved(first);
   input.MouseButtonChanged(MouseButton::Left, KeyAction::Press, first);
   Pump();

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/user/ListBoxItems.h"
-#include "platform/user/WildcardPattern.h"
+#include "platform/user/controls/ListBoxItems.h"
+#include "platform/user/controls/WildcardPattern.h"
 
 namespace desk16 {
 namespace {

@@ -2,11 +2,11 @@
 #include "MenuFixture.h"
 
 #include "platform/api/menu.h"
-#include "platform/user/DropDownLayout.h"
-#include "platform/user/DropDownPainter.h"
-#include "platform/user/Menu.h"
-#include "platform/user/RectMath.h"
-#include "platform/user/SystemMetrics.h"
+#include "platform/user/menus/DropDownLayout.h"
+#include "platform/user/menus/DropDownPainter.h"
+#include "platform/user/menus/Menu.h"
+#include "platform/user/windows/RectMath.h"
+#include "platform/user/windows/SystemMetrics.h"
 
 namespace desk16 {
 namespace {

@@ -1,11 +1,11 @@
 #include "MenuFixture.h"
 
 #include "platform/api/menu.h"
-#include "platform/user/DropDownLayout.h"
-#include "platform/user/Menu.h"
-#include "platform/user/MenuBarLayout.h"
-#include "platform/user/MenuTracker.h"
-#include "platform/user/RectMath.h"
+#include "platform/user/menus/DropDownLayout.h"
+#include "platform/user/menus/Menu.h"
+#include "platform/user/menus/MenuBarLayout.h"
+#include "platform/user/menus/MenuTracker.h"
+#include "platform/user/windows/RectMath.h"
 
 namespace desk16 {
 
@@ -133,7 +133,7 @@ void MenuTest::Run() {
       TranslateMessage(&message);
       DispatchMessage(&message);
     } else if (display.HasInput()) {
-      display.WaitForInput(WindowSystem::Get().input, std::nullopt);
+      display.WaitForInput(WindowSystem::Current().input, std::nullopt);
     } else {
       return;
     }
@@ -154,11 +154,11 @@ std::vector<ChosenCommand> MenuTest::Commands(HWND window) const {
 }
 
 RECT MenuTest::TitleOnScreen(HWND window, size_t position) {
-  Window* found = WindowSystem::Get().tree->Find(window);
+  Window* found = WindowSystem::Current().tree->Find(window);
   HDC dc = GetWindowDC(window);
   std::vector<MenuBarTitle> titles = MenuBarLayout::Titles(*found, dc);
   ReleaseDC(window, dc);
-  RECT screen = WindowSystem::Get().tree->ScreenRect(*found);
+  RECT screen = WindowSystem::Current().tree->ScreenRect(*found);
   for (const MenuBarTitle& title : titles) {
     if (title.position == position) {
       return Offset(title.rect, screen.left, screen.top);

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/api/menu.h"
-#include "platform/user/MenuDump.h"
 #include "platform/user/Platform.h"
+#include "platform/user/menus/MenuDump.h"
 
 namespace {
 

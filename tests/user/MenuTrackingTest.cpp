@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "platform/api/menu.h"
-#include "platform/user/MenuTracker.h"
+#include "platform/user/menus/MenuTracker.h"
 
 namespace desk16 {
 namespace {
@@ -421,7 +421,7 @@ TEST_F(MenuTest, DropDownsStayOnTheScreenAndLeaveTheOwnerActive) {
   FeedAction([&] {
     active = GetActiveWindow();
     focus = GetFocus();
-    for (HWND each : WindowSystem::Get().tree->TopLevelWindows()) {
+    for (HWND each : WindowSystem::Current().tree->TopLevelWindows()) {
       if (each != window) {
         RECT rect;
         GetWindowRect(each, &rect);

@@ -2,7 +2,7 @@
 
 #include "DialogTestSupport.h"
 #include "platform/api/menu.h"
-#include "platform/user/SystemMetrics.h"
+#include "platform/user/windows/SystemMetrics.h"
 
 namespace desk16 {
 namespace {
@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DialogTest, AMessageBoxNeedsNoWindowNorCaptionAndBeepsWithItsIcon) {
-  ASSERT_TRUE(WindowSystem::Get().tree->TopLevelWindows().empty());
+  ASSERT_TRUE(WindowSystem::Current().tree->TopLevelWindows().empty());
   int beeps = display.Beeps();
   FeedCheck([&] {
     HWND box = GetActiveWindow();
@@ -146,7 +146,7 @@ TEST_F(DialogTest, AMessageBoxNeedsNoWindowNorCaptionAndBeepsWithItsIcon) {
   });
   FeedKey(VK_RETURN);
   EXPECT_EQ(MessageBox(HWND(), "Disk full", nullptr, MB_OK | MB_ICONEXCLAMATION), IDOK);
-  EXPECT_TRUE(WindowSystem::Get().tree->TopLevelWindows().empty());
+  EXPECT_TRUE(WindowSystem::Current().tree->TopLevelWindows().empty());
 }
 
 TEST_F(DialogTest, AMessageBoxIsSizedToItsTextWrappedAndKeepsItsLines) {
@@ -249,7 +249,7 @@ TEST_F(DialogTest, AMessageBoxWithoutCancelCannotBeClosed) {
 
 TEST_F(DialogTest, AMessageBoxOfAnUnknownTypeIsNotMade) {
   EXPECT_EQ(MessageBox(HWND(), "Text", "Caption", 0x000E), 0);
-  EXPECT_TRUE(WindowSystem::Get().tree->TopLevelWindows().empty());
+  EXPECT_TRUE(WindowSystem::Current().tree->TopLevelWindows().empty());
 }
 
 }  // namespace

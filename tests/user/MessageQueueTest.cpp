@@ -59,7 +59,7 @@ TEST_F(MessageQueueTest, TimersFireOncePerCollectionAndStopWithTheirWindow) {
   EXPECT_EQ(SetTimer(window, 9, 100, nullptr), 9);
   MSG message;
   EXPECT_FALSE(PeekMessage(&message, HWND(), WM_TIMER, WM_TIMER, PM_REMOVE));
-  WindowSystem::Get().AdvanceClock(350);
+  WindowSystem::Current().AdvanceClock(350);
   ASSERT_TRUE(PeekMessage(&message, HWND(), WM_TIMER, WM_TIMER, PM_REMOVE));
   EXPECT_EQ(message.wParam, 9);
   EXPECT_FALSE(PeekMessage(&message, HWND(), WM_TIMER, WM_TIMER, PM_REMOVE))
@@ -68,13 +68,13 @@ TEST_F(MessageQueueTest, TimersFireOncePerCollectionAndStopWithTheirWindow) {
   calls = 0;
   UINT threadTimer = SetTimer(HWND(), 0, 50, [](HWND, UINT, UINT, DWORD) { ++calls; });
   EXPECT_NE(threadTimer, 0);
-  WindowSystem::Get().AdvanceClock(60);
+  WindowSystem::Current().AdvanceClock(60);
   ASSERT_TRUE(PeekMessage(&message, HWND(), WM_TIMER, WM_TIMER, PM_REMOVE));
   DispatchMessage(&message);
   EXPECT_EQ(calls, 1);
   EXPECT_TRUE(KillTimer(HWND(), threadTimer));
   DestroyWindow(window);
-  WindowSystem::Get().AdvanceClock(1000);
+  WindowSystem::Current().AdvanceClock(1000);
   EXPECT_FALSE(PeekMessage(&message, HWND(), WM_TIMER, WM_TIMER, PM_REMOVE));
   EXPECT_FALSE(KillTimer(window, 9));
 }

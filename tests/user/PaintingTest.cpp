@@ -171,7 +171,7 @@ TEST_F(PaintingTest, AClickOnTheMenuBarDismissesTheNoteAndItsParentRepaintsBenea
   EXPECT_EQ(GetFocus(), note);
   RECT noteRect;
   GetWindowRect(note, &noteRect);
-  InputSink& input = WindowSystem::Get().input;
+  InputSink& input = WindowSystem::Current().input;
   input.MouseButtonChanged(MouseButton::Left, KeyAction::Press, POINT{20, 30});
   input.MouseButtonChanged(MouseButton::Left, KeyAction::Release, POINT{20, 30});
   PaintRed(main);

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "platform/api/desk16.h"
-#include "platform/user/CreationFailure.h"
+#include "platform/user/windows/CreationFailure.h"
 
 namespace desk16 {
 namespace {

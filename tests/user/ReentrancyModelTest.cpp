@@ -30,7 +30,7 @@ class ReentrancyModelTest : public WindowTest {
   }
 
   void CheckTree() {
-    WindowTree& tree = *WindowSystem::Get().tree;
+    WindowTree& tree = *WindowSystem::Current().tree;
     tree.VisitPaintOrder(tree.Desktop(), [&](Window& window) {
       for (HWND child : window.children) {
         Window* found = tree.Find(child);
@@ -112,12 +112,14 @@ class ReentrancyModelTest : public WindowTest {
       case 7: {
         POINT point{static_cast<int16_t>(std::uniform_int_distribution<int>(0, 250)(random)),
                     static_cast<int16_t>(std::uniform_int_distribution<int>(0, 200)(random))};
-        WindowSystem::Get().input.MouseButtonChanged(MouseButton::Left, KeyAction::Press, point);
-        WindowSystem::Get().input.MouseButtonChanged(MouseButton::Left, KeyAction::Release, point);
+        WindowSystem::Current().input.MouseButtonChanged(MouseButton::Left, KeyAction::Press,
+                                                         point);
+        WindowSystem::Current().input.MouseButtonChanged(MouseButton::Left, KeyAction::Release,
+                                                         point);
         break;
       }
       case 8:
-        WindowSystem::Get().input.KeyChanged(
+        WindowSystem::Current().input.KeyChanged(
             KeyEvent{'A', 0x1E, false, KeyAction::Press, false, "a"});
         break;
       case 9:
@@ -138,7 +140,7 @@ class ReentrancyModelTest : public WindowTest {
         break;
       }
       case 12:
-        WindowSystem::Get().input.EndSession(SessionEndKind::Cancellable);
+        WindowSystem::Current().input.EndSession(SessionEndKind::Cancellable);
         break;
       case 13:
         if (target) {
@@ -190,7 +192,7 @@ TEST_F(ReentrancyModelTest, RandomDestructionFromInsideSendsKeepsEverythingConsi
   for (HWND window : Live()) {
     DestroyWindow(window);
   }
-  EXPECT_EQ(WindowSystem::Get().tree->Count(), 1u);
+  EXPECT_EQ(WindowSystem::Current().tree->Count(), 1u);
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include "platform/api/menu.h"
 #include "platform/api/resource.h"
 #include "platform/kernel/ResourceTable.h"
-#include "platform/user/MenuDump.h"
 #include "platform/user/Platform.h"
+#include "platform/user/menus/MenuDump.h"
 #include "tests/user/TestResourceIds.h"
 
 namespace {

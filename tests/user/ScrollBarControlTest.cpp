@@ -1,7 +1,7 @@
 #include <vector>
 
 #include "ControlTestSupport.h"
-#include "platform/user/ScrollBarControl.h"
+#include "platform/user/controls/ScrollBarControl.h"
 
 namespace desk16 {
 namespace {
@@ -85,7 +85,7 @@ TEST_F(ScrollBarControlTest, DraggingTheThumbTracksAndHoldingAnArrowRepeats) {
   log.Clear();
   POINT arrow{196, 8};
   ClientToScreen(bar, &arrow);
-  InputRouter& input = WindowSystem::Get().input;
+  InputRouter& input = WindowSystem::Current().input;
   input.MouseMoved(arrow);
   input.MouseButtonChanged(MouseButton::Left, KeyAction::Press, arrow);
   Pump();

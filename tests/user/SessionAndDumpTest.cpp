@@ -4,9 +4,9 @@
 
 #include "UserTestSupport.h"
 
-#include "platform/user/SessionEnd.h"
-#include "platform/user/SystemMetrics.h"
-#include "platform/user/WindowDump.h"
+#include "platform/user/windows/SessionEnd.h"
+#include "platform/user/windows/SystemMetrics.h"
+#include "platform/user/windows/WindowDump.h"
 
 namespace desk16 {
 namespace {
@@ -37,13 +37,13 @@ TEST_F(SessionEndTest, ARefusalCancelsAnEndTheUserAskedForButNotTheEndOfAScript)
   HWND agreeing = MakeTopLevel("Agreeing");
   log.OnMessage(WM_QUERYENDSESSION,
                 [&](HWND window, WPARAM, LPARAM) -> LRESULT { return window == refuser ? 0 : 1; });
-  WindowSystem::Get().input.EndSession(SessionEndKind::Cancellable);
+  WindowSystem::Current().input.EndSession(SessionEndKind::Cancellable);
   EXPECT_EQ(EndedWithCode(), -1) << "the session goes on";
   EXPECT_EQ(log.Matching(agreeing, WM_ENDSESSION).at(0).wParam, FALSE);
   EXPECT_TRUE(log.Matching(refuser, WM_ENDSESSION).empty());
   std::fputs("pending output ", stdout);
   ASSERT_GT(__fpending(stdout), 0u);
-  WindowSystem::Get().input.EndSession(SessionEndKind::Forced);
+  WindowSystem::Current().input.EndSession(SessionEndKind::Forced);
   EXPECT_EQ(EndedWithCode(), SessionEnd::kRefusedExitCode);
   EXPECT_EQ(__fpending(stdout), 0u) << "the output is flushed before the process ends";
 }

@@ -1,7 +1,7 @@
 #include "MenuFixture.h"
 
 #include "platform/api/menu.h"
-#include "platform/user/MenuDump.h"
+#include "platform/user/menus/MenuDump.h"
 
 namespace desk16 {
 namespace {

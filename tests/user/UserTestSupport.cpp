@@ -5,7 +5,7 @@
 #include <random>
 #include <string>
 
-#include "platform/user/SessionEnd.h"
+#include "platform/user/windows/SessionEnd.h"
 
 namespace desk16 {
 

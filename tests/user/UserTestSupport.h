@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "platform/api/desk16.h"
-#include "platform/user/DisplayBackend.h"
 #include "platform/user/Platform.h"
-#include "platform/user/SessionEnd.h"
-#include "platform/user/WindowSystem.h"
+#include "platform/user/windows/DisplayBackend.h"
+#include "platform/user/windows/SessionEnd.h"
+#include "platform/user/windows/WindowSystem.h"
 
 namespace desk16 {
 

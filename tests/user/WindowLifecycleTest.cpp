@@ -82,7 +82,7 @@ TEST_F(WindowLifecycleTest, AChildMadeWhileItsSiblingsAreDestroyedGoesWithThePar
   EXPECT_FALSE(IsWindow(late));
   EXPECT_EQ(log.For(late, {WM_DESTROY, WM_NCDESTROY}),
             (std::vector<UINT>{WM_DESTROY, WM_NCDESTROY}));
-  EXPECT_EQ(WindowSystem::Get().tree->Count(), 1u) << "only the desktop is left";
+  EXPECT_EQ(WindowSystem::Current().tree->Count(), 1u) << "only the desktop is left";
 }
 
 TEST_F(WindowLifecycleTest, CreationCanBeRefusedOrEndedFromInside) {
@@ -96,7 +96,7 @@ TEST_F(WindowLifecycleTest, CreationCanBeRefusedOrEndedFromInside) {
     return 0;
   });
   EXPECT_EQ(MakeTopLevel(), HWND());
-  EXPECT_EQ(WindowSystem::Get().tree->Count(), 1u) << "only the desktop is left";
+  EXPECT_EQ(WindowSystem::Current().tree->Count(), 1u) << "only the desktop is left";
 }
 
 TEST_F(WindowLifecycleTest, ParentageFollowsTheChainOfChildWindows) {
@@ -249,7 +249,7 @@ TEST_F(WindowLifecycleTest, SetWindowPosMovesSizesAndRestacksAsItsFlagsSay) {
   GetClientRect(child, &client);
   EXPECT_EQ(client.right, 0);
   EXPECT_EQ(client.bottom, 0);
-  const std::vector<HWND>& order = WindowSystem::Get().tree->Find(parent)->children;
+  const std::vector<HWND>& order = WindowSystem::Current().tree->Find(parent)->children;
   SetWindowPos(other, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
   EXPECT_EQ(order.back(), other);
   SetWindowPos(other, child, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);

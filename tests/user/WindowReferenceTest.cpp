@@ -1,6 +1,6 @@
 // A window reference against the one case a bare handle cannot tell apart: a window destroyed
 // and its handle value given to a new one.
-#include "platform/user/WindowReference.h"
+#include "platform/user/windows/WindowReference.h"
 
 #include "UserTestSupport.h"
 
@@ -11,7 +11,7 @@ using WindowReferenceTest = WindowTest;
 
 // Every other handle value is taken, so the new window gets the value the old one freed.
 HWND TakeEveryFreeHandle() {
-  WindowTree& tree = *WindowSystem::Get().tree;
+  WindowTree& tree = *WindowSystem::Current().tree;
   HWND last;
   while (HWND added = tree.Add(std::make_unique<Window>(), tree.Desktop())) {
     last = added;

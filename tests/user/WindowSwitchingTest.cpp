@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "platform/user/MenuTracker.h"
+#include "platform/user/menus/MenuTracker.h"
 
 namespace desk16 {
 namespace {
@@ -28,7 +28,7 @@ class WindowSwitchingTest : public MenuTest {
   // The named top-level windows, front to back.
   std::string Stacking() const {
     std::string order;
-    for (HWND each : WindowSystem::Get().tree->TopLevelWindows()) {
+    for (HWND each : WindowSystem::Current().tree->TopLevelWindows()) {
       for (const auto& [name, window] : windows) {
         if (window == each) {
           order += name;

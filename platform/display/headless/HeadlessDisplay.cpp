@@ -5,7 +5,7 @@
 #include "platform/display/ClockMoments.h"
 #include "platform/display/PlatformOutput.h"
 #include "platform/kernel/ProcessOutput.h"
-#include "platform/user/SessionEnd.h"
+#include "platform/user/windows/SessionEnd.h"
 
 namespace desk16 {
 

@@ -7,7 +7,7 @@
 
 #include "platform/display/ScriptRunner.h"
 #include "platform/display/headless/VirtualClock.h"
-#include "platform/user/DisplayBackend.h"
+#include "platform/user/windows/DisplayBackend.h"
 
 namespace desk16 {
 

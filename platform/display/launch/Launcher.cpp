@@ -19,9 +19,9 @@
 #include "platform/kernel/ProcessOutput.h"
 #include "platform/kernel/ProfileFile.h"
 #include "platform/kernel/SystemDirectory.h"
-#include "platform/user/CreationFailure.h"
 #include "platform/user/Platform.h"
-#include "platform/user/SessionEnd.h"
+#include "platform/user/windows/CreationFailure.h"
+#include "platform/user/windows/SessionEnd.h"
 
 namespace desk16 {
 namespace {

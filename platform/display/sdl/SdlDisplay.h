@@ -12,7 +12,7 @@
 #include "platform/display/ScriptRunner.h"
 #include "platform/display/sdl/SdlBeeper.h"
 #include "platform/display/sdl/SdlInputTranslator.h"
-#include "platform/user/DisplayBackend.h"
+#include "platform/user/windows/DisplayBackend.h"
 
 namespace desk16 {
 

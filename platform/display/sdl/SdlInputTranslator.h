@@ -4,7 +4,7 @@
 #include <SDL.h>
 
 #include "platform/api/types.h"
-#include "platform/user/InputSink.h"
+#include "platform/user/windows/InputSink.h"
 
 namespace desk16 {
 

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "platform/user/InputSink.h"
+#include "platform/user/windows/InputSink.h"
 
 namespace desk16 {
 
