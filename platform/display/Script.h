@@ -9,6 +9,7 @@
 
 #include "platform/api/types.h"
 #include "platform/display/KeyTable.h"
+#include "platform/display/named/NamedTarget.h"
 #include "platform/user/windows/InputSink.h"
 
 namespace desk16 {
@@ -26,20 +27,6 @@ struct TypeCommand {
 
 enum class MouseGesture { Click, DoubleClick, Press, Release, Move };
 
-// One thing on the screen named as the user sees it: by its text (mnemonic marks left out), or
-// a dialog control by its id.
-struct ShownName {
-  std::string text;
-  std::optional<UINT> id;
-};
-
-// A window or control by name; with a container, the one inside that window, or the row of
-// that list (a list is named by the label in front of it).
-struct TargetName {
-  ShownName item;
-  std::optional<ShownName> container;
-};
-
 // With a target the point is found when the command runs, where a user would click it.
 struct MouseCommand {
   MouseGesture gesture = MouseGesture::Move;
@@ -53,35 +40,8 @@ struct ChooseCommand {
   std::vector<std::string> path;
 };
 
-enum class ExpectedState { Grayed, Enabled, Checked, Unchecked };
-enum class ExpectSubject { Window, MenuItem, Focus };
-
-// A condition the tester states: a window or control is shown, a menu item is there, or the
-// focus is on a control; each with the states listed.
-struct ExpectCommand {
-  ExpectSubject subject = ExpectSubject::Window;
-  TargetName target;              // Window, Focus
-  std::vector<std::string> path;  // MenuItem
-  std::vector<ExpectedState> states;
-};
-
-struct WaitCommand {
-  uint32_t milliseconds = 0;
-};
-
-struct ShotCommand {
-  std::string file;
-};
-
-enum class DumpSubject { Menu, Windows };
-
-struct DumpCommand {
-  DumpSubject subject = DumpSubject::Windows;
-};
-
-struct EchoCommand {
-  std::string text;
-};
+// expect: the condition a tester states.
+using ExpectCommand = Expectation;
 
 using ScriptAction = std::variant<KeyCommand, TypeCommand, MouseCommand, WaitCommand, ShotCommand,
                                   DumpCommand, EchoCommand, ChooseCommand, ExpectCommand>;

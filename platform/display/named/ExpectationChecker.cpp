@@ -47,7 +47,7 @@ void Compare(const std::string& description, const std::vector<ExpectedState>& s
 
 }  // namespace
 
-void ExpectationChecker::Check(const ExpectCommand& expectation) const {
+void ExpectationChecker::Check(const Expectation& expectation) const {
   switch (expectation.subject) {
     case ExpectSubject::Window:
       CheckWindow(expectation);
@@ -61,7 +61,7 @@ void ExpectationChecker::Check(const ExpectCommand& expectation) const {
   }
 }
 
-void ExpectationChecker::CheckWindow(const ExpectCommand& expectation) const {
+void ExpectationChecker::CheckWindow(const Expectation& expectation) const {
   FoundTarget found = TargetFinder(catalog_).Find(expectation.target);
   const CatalogWindow& window = catalog_.At(found.window);
   ActualStates actual;
@@ -72,7 +72,7 @@ void ExpectationChecker::CheckWindow(const ExpectCommand& expectation) const {
   Compare(found.description, expectation.states, actual);
 }
 
-void ExpectationChecker::CheckMenuItem(const ExpectCommand& expectation) const {
+void ExpectationChecker::CheckMenuItem(const Expectation& expectation) const {
   FoundMenuItem item = MenuFinder(catalog_).Find(expectation.path);
   ActualStates actual;
   actual.grayed = (item.state & (MF_GRAYED | MF_DISABLED)) != 0;
@@ -80,7 +80,7 @@ void ExpectationChecker::CheckMenuItem(const ExpectCommand& expectation) const {
   Compare(item.description, expectation.states, actual);
 }
 
-void ExpectationChecker::CheckFocus(const ExpectCommand& expectation) const {
+void ExpectationChecker::CheckFocus(const Expectation& expectation) const {
   FoundTarget found = TargetFinder(catalog_).Find(expectation.target);
   HWND focus = GetFocus();
   if (catalog_.At(found.window).handle == focus) {

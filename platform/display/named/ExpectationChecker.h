@@ -4,7 +4,7 @@
 // TargetError saying what is there instead.
 #pragma once
 
-#include "platform/display/Script.h"
+#include "platform/display/named/NamedTarget.h"
 #include "platform/display/named/WindowCatalog.h"
 
 namespace desk16 {
@@ -13,12 +13,12 @@ class ExpectationChecker {
  public:
   explicit ExpectationChecker(const WindowCatalog& catalog) : catalog_(catalog) {}
 
-  void Check(const ExpectCommand& expectation) const;
+  void Check(const Expectation& expectation) const;
 
  private:
-  void CheckWindow(const ExpectCommand& expectation) const;
-  void CheckMenuItem(const ExpectCommand& expectation) const;
-  void CheckFocus(const ExpectCommand& expectation) const;
+  void CheckWindow(const Expectation& expectation) const;
+  void CheckMenuItem(const Expectation& expectation) const;
+  void CheckFocus(const Expectation& expectation) const;
 
   const WindowCatalog& catalog_;
 };

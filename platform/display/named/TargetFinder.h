@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/display/Script.h"
+#include "platform/display/named/NamedTarget.h"
 #include "platform/display/named/WindowCatalog.h"
 
 namespace desk16 {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/api/user.h"
-#include "platform/user/WindowReference.h"
-#include "platform/user/WindowSystem.h"
+#include "platform/user/windows/WindowReference.h"
+#include "platform/user/windows/WindowSystem.h"
 
 using desk16::Window;
 using desk16::WindowSystem;
@@ -13,7 +13,7 @@ namespace {
 
 // The window behind a handle, the desktop included; a null handle stands for the desktop.
 Window* Parent(HWND window) {
-  return desk16::WindowReference::Find(window ? window : WindowSystem::Get().tree->Desktop());
+  return desk16::WindowReference::Find(window ? window : WindowSystem::Current().tree->Desktop());
 }
 
 HWND Sibling(const Window& window, UINT relation) {
@@ -45,7 +45,7 @@ HWND GetTopWindow(HWND parent) {
 }
 
 HWND GetWindow(HWND window, UINT relation) {
-  WindowSystem& system = WindowSystem::Get();
+  WindowSystem& system = WindowSystem::Current();
   Window* found = desk16::WindowReference::Find(window);
   if (found == nullptr || window == system.tree->Desktop()) {
     return HWND();

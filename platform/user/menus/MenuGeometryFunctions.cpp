@@ -1,11 +1,11 @@
 // The platform's function that tells where a menu item is on the screen: a title of a menu bar
 // as the bar lays it out, or an item of a drop-down while menu tracking shows it.
 #include "platform/api/menu.h"
-#include "platform/user/MenuBarLayout.h"
-#include "platform/user/MenuTracker.h"
-#include "platform/user/RectMath.h"
-#include "platform/user/WindowReference.h"
-#include "platform/user/WindowSystem.h"
+#include "platform/user/menus/MenuBarLayout.h"
+#include "platform/user/menus/MenuTracker.h"
+#include "platform/user/windows/RectMath.h"
+#include "platform/user/windows/WindowReference.h"
+#include "platform/user/windows/WindowSystem.h"
 
 using desk16::Window;
 
@@ -15,7 +15,7 @@ std::optional<RECT> BarTitleRect(HWND window, const Window& found, UINT position
   if (!found.HasMenuBar() || found.placement == desk16::Placement::Minimized) {
     return std::nullopt;
   }
-  RECT screen = desk16::WindowSystem::Get().tree->ScreenRect(found);
+  RECT screen = desk16::WindowSystem::Current().tree->ScreenRect(found);
   HDC dc = GetWindowDC(window);
   std::optional<RECT> rect;
   for (const desk16::MenuBarTitle& title : desk16::MenuBarLayout::Titles(found, dc)) {
