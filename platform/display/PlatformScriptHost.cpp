@@ -31,9 +31,12 @@ std::string PlatformScriptHost::DumpWindows() {
 
 POINT PlatformScriptHost::Locate(const TargetName& target, MouseGesture gesture) {
   WindowCatalog catalog = WindowCatalog::Take();
-  TargetFinder finder(catalog);
   // Moving the pointer or letting a button go needs no window that takes input.
   bool needsEnabled = gesture != MouseGesture::Move && gesture != MouseGesture::Release;
+  if (!target.menuPath.empty()) {
+    return MenuFinder(catalog).PointOf(target.menuPath, needsEnabled);
+  }
+  TargetFinder finder(catalog);
   return finder.PointOn(finder.Find(target), needsEnabled);
 }
 

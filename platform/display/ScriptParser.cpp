@@ -1,5 +1,6 @@
 #include "platform/display/ScriptParser.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <functional>
@@ -125,8 +126,7 @@ MouseButton ParseButton(std::string_view word) {
 }
 
 ScriptAction ParseMousePoint(MouseGesture gesture, std::string_view verb,
-                             std::string_view arguments) {
-  std::vector<std::string_view> words = SplitWords(arguments);
+                             const std::vector<ScriptWord>& words) {
   size_t mostWords = gesture == MouseGesture::Move ? 2 : 3;
   if (words.size() < 2 || words.size() > mostWords) {
     throw LineError(Quoted(verb) + " takes " +
@@ -134,20 +134,28 @@ ScriptAction ParseMousePoint(MouseGesture gesture, std::string_view verb,
   }
   MouseCommand command;
   command.gesture = gesture;
-  command.point.x = static_cast<int16_t>(ParseNumber(words[0], kLargestCoordinate, "X"));
-  command.point.y = static_cast<int16_t>(ParseNumber(words[1], kLargestCoordinate, "Y"));
+  command.point.x = static_cast<int16_t>(ParseNumber(words[0].text, kLargestCoordinate, "X"));
+  command.point.y = static_cast<int16_t>(ParseNumber(words[1].text, kLargestCoordinate, "Y"));
   if (words.size() == 3) {
-    command.button = ParseButton(words[2]);
+    command.button = ParseButton(words[2].text);
   }
   return command;
 }
 
+// The words of a command that takes words; a lone # starts a comment that runs to the end of the
+// line (#2, an id, does not).
 std::vector<ScriptWord> Words(std::string_view arguments) {
+  std::vector<ScriptWord> words;
   try {
-    return ScriptWords::Split(arguments);
+    words = ScriptWords::Split(arguments);
   } catch (const std::invalid_argument& error) {
     throw LineError(error.what());
   }
+  auto comment = std::find_if(words.begin(), words.end(), [](const ScriptWord& word) {
+    return !word.quoted && word.text == "#";
+  });
+  words.erase(comment, words.end());
+  return words;
 }
 
 // A word that stands for itself only when written without quotes.
@@ -191,7 +199,7 @@ bool ArePoint(const std::vector<ScriptWord>& words) {
 ScriptAction ParseMouse(MouseGesture gesture, std::string_view verb, std::string_view arguments) {
   std::vector<ScriptWord> words = Words(arguments);
   if (ArePoint(words)) {
-    return ParseMousePoint(gesture, verb, arguments);
+    return ParseMousePoint(gesture, verb, words);
   }
   MouseCommand command;
   command.gesture = gesture;
@@ -203,7 +211,14 @@ ScriptAction ParseMouse(MouseGesture gesture, std::string_view verb, std::string
     command.button = button->second;
     words.pop_back();
   }
-  std::string usage = Quoted(verb) + " takes X Y or NAME or NAME in CONTAINER" +
+  if (IsKeyword(words[0], "menu") && words.size() > 1) {
+    command.target = TargetName{};
+    for (size_t at = 1; at < words.size(); ++at) {
+      command.target->menuPath.push_back(words[at].text);
+    }
+    return command;
+  }
+  std::string usage = Quoted(verb) + " takes X Y, NAME, NAME in CONTAINER or menu LABEL..." +
                       (gesture == MouseGesture::Move ? "" : ", then [left|right|middle]");
   command.target = ParseTarget(words, usage);
   return command;

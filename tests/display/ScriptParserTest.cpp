@@ -79,6 +79,7 @@ TEST(ScriptParserTest, ParsesNamedTargetsChoicesAndExpectations) {
       {"dblclick [sub] in Directories:", "[[sub]] in [Directories:]", MouseButton::Left},
       {"press \"say \\\"hi\\\"\" in #7", "[say \"hi\"] in #7", MouseButton::Left},
       {"move \"in\"", "[in]", MouseButton::Left},
+      {"click Cancel right # at 449 239", "[Cancel]", MouseButton::Right},
   };
   for (const MouseCase& expected : mice) {
     auto mouse = std::get<MouseCommand>(ParseOne(expected.line));
@@ -86,6 +87,13 @@ TEST(ScriptParserTest, ParsesNamedTargetsChoicesAndExpectations) {
     EXPECT_EQ(Written(*mouse.target), expected.target) << expected.line;
     EXPECT_EQ(mouse.button, expected.button) << expected.line;
   }
+
+  auto point = std::get<MouseCommand>(ParseOne("click 449 239 # Cancel"));
+  EXPECT_FALSE(point.target);
+  EXPECT_EQ(point.point.x, 449);
+
+  auto onMenu = std::get<MouseCommand>(ParseOne("release menu File \"Open...\""));
+  EXPECT_EQ(onMenu.target->menuPath, (std::vector<std::string>{"File", "Open..."}));
 
   auto choose = std::get<ChooseCommand>(ParseOne("choose File \"1 /home/ann/a.pas\""));
   EXPECT_EQ(choose.path, (std::vector<std::string>{"File", "1 /home/ann/a.pas"}));
@@ -139,7 +147,7 @@ TEST(ScriptParserTest, ABadLineNamesItsLineAndTheProblem) {
       {"shot", "\"shot\" needs a file name"},
       {"dump", "\"dump\" takes \"menu\" or \"windows\""},
       {"dump screen", "\"dump\" takes"},
-      {"click File name:", "\"click\" takes X Y or NAME or NAME in CONTAINER"},
+      {"click File name:", "\"click\" takes X Y, NAME, NAME in CONTAINER or menu LABEL..."},
       {"click \"File name:", "the quote before \"File name:\" is not closed"},
       {"click \"a\"b", "a blank must follow the closing quote"},
       {"click #x", "id \"x\" is not a number"},

@@ -129,10 +129,7 @@ std::vector<NamedCase> Cases() {
   };
 }
 
-class NamedTargetTest : public ::testing::TestWithParam<NamedCase> {};
-
-TEST_P(NamedTargetTest, Runs) {
-  const NamedCase& test = GetParam();
+void RunCase(const NamedCase& test) {
   RflSession session;
   if (!test.profile.empty()) {
     session.WriteProfile(ProfileText(test.profile));
@@ -161,6 +158,19 @@ TEST_P(NamedTargetTest, Runs) {
     EXPECT_EQ(outcome.errors, "");
   }
   EXPECT_EQ(outcome.output.find("never"), std::string::npos) << outcome.output;
+}
+
+class NamedTargetTest : public ::testing::TestWithParam<NamedCase> {};
+
+TEST_P(NamedTargetTest, Runs) {
+  RunCase(GetParam());
+}
+
+// The same with every frame a pixel wider: what is named is found where it went.
+TEST_P(NamedTargetTest, RunsWithWiderFrames) {
+  NamedCase test = GetParam();
+  test.environment["DESK16_WIDEN_FRAME"] = "1";
+  RunCase(test);
 }
 
 INSTANTIATE_TEST_SUITE_P(Named, NamedTargetTest, ::testing::ValuesIn(Cases()),

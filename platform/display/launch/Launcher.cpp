@@ -21,6 +21,7 @@
 #include "platform/kernel/SystemDirectory.h"
 #include "platform/user/Platform.h"
 #include "platform/user/windows/CreationFailure.h"
+#include "platform/user/windows/FrameWidening.h"
 #include "platform/user/windows/SessionEnd.h"
 
 namespace desk16 {
@@ -139,6 +140,7 @@ int Launcher::Run(int argc, char** argv, ProgramEntry program) {
   }
   SessionEnd::SetProcessEnder(&EndProcess);
   CreationFailure::ArmFromEnvironment();
+  FrameWidening::ArmFromEnvironment();
   int answer = program(kProgramInstance, SW_SHOWNORMAL);
   ProcessOutput::Flush();
   return answer;

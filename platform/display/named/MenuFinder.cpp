@@ -63,7 +63,8 @@ int MenuFinder::Owner(const std::string& title) const {
     }
     std::vector<std::string> labels = Labels(bar);
     bars += (bars.empty() ? "" : "; ") + catalog_.Describe(index) + ": " + Listed(labels);
-    if (std::find(labels.begin(), labels.end(), title) == labels.end()) {
+    if (std::none_of(labels.begin(), labels.end(),
+                     [&](const std::string& label) { return ShownText::Matches(label, title); })) {
       continue;
     }
     if (window.handle == GetActiveWindow()) {
@@ -87,7 +88,7 @@ UINT MenuFinder::Position(HMENU menu, const std::string& label, const std::strin
   std::vector<UINT> found;
   INT count = GetMenuItemCount(menu);
   for (UINT position = 0; count > 0 && position < static_cast<UINT>(count); ++position) {
-    if (!IsSeparator(menu, position) && LabelAt(menu, position) == label) {
+    if (!IsSeparator(menu, position) && ShownText::Matches(LabelAt(menu, position), label)) {
       found.push_back(position);
     }
   }
@@ -145,19 +146,26 @@ std::optional<POINT> MenuFinder::Step(const std::vector<std::string>& path, size
   if (dropDown && IsOpen(owner, dropDown)) {
     return std::nullopt;
   }
+  return PointOn(item, step == 0, true);
+}
+
+POINT MenuFinder::PointOf(const std::vector<std::string>& path, bool needsEnabled) const {
+  return PointOn(Walk(path, path.size() - 1, true), path.size() == 1, needsEnabled);
+}
+
+POINT MenuFinder::PointOn(const FoundMenuItem& item, bool onBar, bool needsEnabled) const {
   RECT area;
-  if (!GetMenuItemRect(owner, item.menu, item.position, &area)) {
+  if (!GetMenuItemRect(catalog_.At(item.owner).handle, item.menu, item.position, &area)) {
     throw TargetError(item.description + " is not on the screen");
   }
-  if ((item.state & (MF_GRAYED | MF_DISABLED)) != 0) {
+  if (needsEnabled && (item.state & (MF_GRAYED | MF_DISABLED)) != 0) {
     throw TargetError(item.description + " is grayed");
   }
-  int window =
-      step == 0 ? item.owner : catalog_.IndexOf(WindowFromPoint(TargetFinder::Centre(area)));
+  int window = onBar ? item.owner : catalog_.IndexOf(WindowFromPoint(TargetFinder::Centre(area)));
   if (window < 0) {
     throw TargetError(item.description + " is not on the screen");
   }
-  return TargetFinder(catalog_).PointOn(FoundTarget{window, area, item.description}, true);
+  return TargetFinder(catalog_).PointOn(FoundTarget{window, area, item.description}, needsEnabled);
 }
 
 }  // namespace desk16

@@ -32,6 +32,8 @@ class MenuFinder {
   // the drop-down that click would open is open already. Throws TargetError when the drop-down
   // of the step before is not open, or the item is grayed, disabled or covered.
   std::optional<POINT> Step(const std::vector<std::string>& path, size_t step) const;
+  // Where a gesture on the item at path lands, each drop-down above it open; throws as Step.
+  POINT PointOf(const std::vector<std::string>& path, bool needsEnabled) const;
 
   // The labels of a menu's items as shown, separators left out.
   static std::vector<std::string> Labels(HMENU menu);
@@ -41,6 +43,7 @@ class MenuFinder {
   int Owner(const std::string& title) const;
   UINT Position(HMENU menu, const std::string& label, const std::string& where) const;
   FoundMenuItem Walk(const std::vector<std::string>& path, size_t last, bool needsOpen) const;
+  POINT PointOn(const FoundMenuItem& item, bool onBar, bool needsEnabled) const;
 
   const WindowCatalog& catalog_;
 };

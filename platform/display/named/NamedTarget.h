@@ -19,9 +19,12 @@ struct ShownName {
 
 // A window or control by name; with a container, the one inside that window, or the row of
 // that list (a list is named by the label in front of it).
+// Or a menu item by its path of labels: the title on the bar, then the items of the drop-downs
+// open below it.
 struct TargetName {
   ShownName item;
-  std::optional<ShownName> container;
+  std::optional<ShownName> container = {};
+  std::vector<std::string> menuPath = {};
 };
 
 enum class ExpectedState { Grayed, Enabled, Checked, Unchecked };

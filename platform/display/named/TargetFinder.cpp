@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/api/controls.h"
+#include "platform/display/named/ShownText.h"
 #include "platform/gdi/RectMath.h"
 #include "platform/kernel/Diagnostic.h"
 
@@ -49,7 +50,7 @@ bool TargetFinder::Matches(int index, const ShownName& name) const {
   if (name.id) {
     return window.parent >= 0 && window.id == *name.id;
   }
-  return !window.name.empty() && window.name == name.text;
+  return !window.name.empty() && ShownText::Matches(window.name, name.text);
 }
 
 int TargetFinder::FindWindow(const ShownName& name, int container) const {
@@ -86,7 +87,7 @@ FoundTarget TargetFinder::FindRow(const std::string& text, int list) const {
   size_t count = static_cast<size_t>(std::max<LRESULT>(SendMessage(handle, LB_GETCOUNT, 0, 0), 0));
   std::vector<size_t> rows;
   for (size_t row = 0; row < count; ++row) {
-    if (RowText(handle, row) == text) {
+    if (ShownText::Matches(RowText(handle, row), text)) {
       rows.push_back(row);
     }
   }
