@@ -59,6 +59,11 @@ PlatformOptions OptionsParser::Parse(std::span<const std::string_view> arguments
   for (std::string_view argument : arguments) {
     ParseOne(argument, options);
   }
+  if (options.recordFile && options.display == DisplayChoice::Headless) {
+    throw OptionsError(
+        "--record records the input of a real window; it needs --display=sdl or "
+        "auto");
+  }
   return options;
 }
 
@@ -79,7 +84,7 @@ void OptionsParser::ParseOne(std::string_view argument, PlatformOptions& options
   std::string_view name = argument.substr(0, equals);
   if (equals == std::string_view::npos) {
     bool known = name == "--display" || name == "--script" || name == "--screen" ||
-                 name == "--scale" || name == "--system-dir";
+                 name == "--scale" || name == "--system-dir" || name == "--record";
     throw OptionsError(known ? "option " + std::string(name) +
                                    " needs a value: " + std::string(name) + "=VALUE"
                              : "unknown option " + Quoted(argument));
@@ -95,6 +100,8 @@ void OptionsParser::ParseOne(std::string_view argument, PlatformOptions& options
     options.scale = ParseWhole(value, 1, kLargestScale, name);
   } else if (name == "--system-dir") {
     options.systemDirectory = NonEmpty(value, name);
+  } else if (name == "--record") {
+    options.recordFile = NonEmpty(value, name);
   } else {
     throw OptionsError("unknown option " + Quoted(argument));
   }
@@ -115,6 +122,8 @@ std::string OptionsParser::Usage(std::string_view programName) {
          "  --system-dir=DIR             the window system's own directory, where profile\n"
          "                               files named without a directory live\n"
          "                               (default $XDG_CONFIG_HOME/desk16)\n"
+         "  --record=FILE                write the input of a run in a real window to FILE\n"
+         "                               as a script, line by line as it happens\n"
          "  --help                       show this help and exit\n"
          "  --version                    show the version and exit\n"
          "\n"

@@ -21,6 +21,7 @@ struct PlatformOptions {
   ScreenSize screen;
   int scale = 1;
   std::optional<std::string> systemDirectory;
+  std::optional<std::string> recordFile;  // where the input of a run in a real window goes
 };
 
 class OptionsError : public std::runtime_error {

@@ -116,6 +116,29 @@ std::unique_ptr<DisplayBackend> OpenDisplay(const PlatformOptions& options,
   return std::make_unique<HeadlessDisplay>(MakeRunner(script, host));
 }
 
+// Answers an exit code when --record cannot be honoured: no real window, or no file.
+std::optional<int> StartRecording(const PlatformOptions& options, DisplayBackend& display) {
+  if (!options.recordFile) {
+    return std::nullopt;
+  }
+  auto* sdl = dynamic_cast<SdlDisplay*>(&display);
+  if (sdl == nullptr) {
+    PlatformOutput::Complain(
+        "--record records the input of a real window, and there is no "
+        "display to show one");
+    return Launcher::kDisplayFailedExitCode;
+  }
+  try {
+    sdl->Record(std::make_unique<InputRecorder>(
+        *options.recordFile, options.screen.width, options.screen.height,
+        [] { return static_cast<uint32_t>(GetTickCount()); }));
+  } catch (const std::runtime_error& error) {
+    PlatformOutput::Complain(error.what());
+    return Launcher::kBadOptionExitCode;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 int Launcher::Run(int argc, char** argv, ProgramEntry program) {
@@ -133,6 +156,9 @@ int Launcher::Run(int argc, char** argv, ProgramEntry program) {
   static DisplayBackend* display = OpenDisplay(options, script, host).release();
   if (display == nullptr) {
     return kDisplayFailedExitCode;
+  }
+  if (std::optional<int> exitCode = StartRecording(options, *display)) {
+    return *exitCode;
   }
   static Platform platform(PlatformSettings{display, options.screen});
   if (options.systemDirectory) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/display/ScriptRunner.h"
+#include "platform/display/record/InputRecorder.h"
 #include "platform/display/sdl/SdlBeeper.h"
 #include "platform/display/sdl/SdlInputTranslator.h"
 #include "platform/user/windows/DisplayBackend.h"
@@ -37,6 +38,8 @@ class SdlDisplay : public DisplayBackend {
   void Beep() override;
 
   SDL_Window* Window() const { return window_; }
+  // From now on the host's input is also written to recorder's file.
+  void Record(std::unique_ptr<InputRecorder> recorder) { recorder_ = std::move(recorder); }
 
  private:
   bool HandleEvent(const SDL_Event& event, InputSink& sink);
@@ -49,6 +52,7 @@ class SdlDisplay : public DisplayBackend {
   int height_;
   int scale_;
   std::unique_ptr<ScriptRunner> script_;
+  std::unique_ptr<InputRecorder> recorder_;
   SDL_Window* window_ = nullptr;
   SdlInputTranslator translator_;
   SdlBeeper beeper_;
