@@ -32,10 +32,10 @@ class ReentrancyModelTest : public WindowTest {
   void CheckTree() {
     WindowTree& tree = *WindowSystem::Current().tree;
     tree.VisitPaintOrder(tree.Desktop(), [&](Window& window) {
-      for (HWND child : window.children) {
+      for (HWND child : window.Children()) {
         Window* found = tree.Find(child);
         ASSERT_NE(found, nullptr);
-        EXPECT_EQ(found->parent, window.handle);
+        EXPECT_EQ(found->Parent(), window.Handle());
       }
     });
     EXPECT_TRUE(!GetFocus() || IsWindow(GetFocus())) << "focus";

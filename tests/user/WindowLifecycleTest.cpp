@@ -249,7 +249,7 @@ TEST_F(WindowLifecycleTest, SetWindowPosMovesSizesAndRestacksAsItsFlagsSay) {
   GetClientRect(child, &client);
   EXPECT_EQ(client.right, 0);
   EXPECT_EQ(client.bottom, 0);
-  const std::vector<HWND>& order = WindowSystem::Current().tree->Find(parent)->children;
+  const std::vector<HWND>& order = WindowSystem::Current().tree->Find(parent)->Children();
   SetWindowPos(other, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
   EXPECT_EQ(order.back(), other);
   SetWindowPos(other, child, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);

@@ -44,7 +44,7 @@ std::vector<HWND> DialogNavigator::Controls(HWND dialog) {
     return {};
   }
   // Children are kept front to back and each new one goes in front.
-  return std::vector<HWND>(found->children.rbegin(), found->children.rend());
+  return std::vector<HWND>(found->Children().rbegin(), found->Children().rend());
 }
 
 // The control's own style counts, so a dialog not yet shown knows its order already.

@@ -15,7 +15,7 @@ void DialogState::Start(HWND dialog, DLGPROC procedure, DialogMode mode) {
 
 bool DialogState::IsDialog(HWND window) {
   Window* found = WindowSystem::Current().tree->Find(window);
-  if (found == nullptr || found->extraBytes.size() < static_cast<size_t>(DLGWINDOWEXTRA)) {
+  if (found == nullptr || found->ExtraBytes().size() < static_cast<size_t>(DLGWINDOWEXTRA)) {
     return false;
   }
   return (GetWindowWord(window, kFlags) & kIsDialog) != 0;

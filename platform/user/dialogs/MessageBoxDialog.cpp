@@ -204,7 +204,3 @@ INT MessageBoxDialog::Run(HWND owner, LPCSTR text, LPCSTR caption, UINT flags) {
 }
 
 }  // namespace desk16
-
-INT MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT flags) {
-  return desk16::MessageBoxDialog::Run(owner, text, caption, flags);
-}

@@ -12,7 +12,7 @@ namespace desk16 {
 
 std::vector<MenuBarTitle> MenuBarLayout::Titles(const Window& window, HDC dc) {
   std::vector<MenuBarTitle> titles;
-  Menu* menu = Menu::FromHandle(window.menu);
+  Menu* menu = Menu::FromHandle(window.Menu());
   if (menu == nullptr) {
     return titles;
   }
@@ -34,8 +34,8 @@ std::vector<MenuBarTitle> MenuBarLayout::Titles(const Window& window, HDC dc) {
 
 void MenuBarLayout::PaintOne(const Window& window, HDC dc, const MenuBarTitle& title,
                              const RECT& bar) {
-  const MenuItem& item = Menu::FromHandle(window.menu)->At(title.position);
-  std::optional<size_t> lit = MenuTracker::HighlightedBarTitle(window.handle);
+  const MenuItem& item = Menu::FromHandle(window.Menu())->At(title.position);
+  std::optional<size_t> lit = MenuTracker::HighlightedBarTitle(window.Handle());
   bool highlighted = lit && *lit == title.position;
   bool grayed = (item.flags & (MF_GRAYED | MF_DISABLED)) != 0;
   RECT area = Intersection(title.rect, bar);
@@ -49,7 +49,7 @@ void MenuBarLayout::PaintOne(const Window& window, HDC dc, const MenuBarTitle& t
 
 void MenuBarLayout::Paint(const Window& window, HDC dc, const RECT& bar) {
   FillRect(dc, &bar, GetSysColorBrush(COLOR_MENU));
-  if (Menu::FromHandle(window.menu) == nullptr) {
+  if (Menu::FromHandle(window.Menu()) == nullptr) {
     return;
   }
   for (const MenuBarTitle& title : Titles(window, dc)) {
@@ -58,7 +58,7 @@ void MenuBarLayout::Paint(const Window& window, HDC dc, const RECT& bar) {
 }
 
 void MenuBarLayout::PaintTitle(const Window& window, HDC dc, size_t position) {
-  if (Menu::FromHandle(window.menu) == nullptr) {
+  if (Menu::FromHandle(window.Menu()) == nullptr) {
     return;
   }
   RECT bar = NonClientFrame::MeasureOwn(window).menuBar;

@@ -32,7 +32,7 @@ bool MenuSystem::SystemBoxHighlighted(HWND window) {
 
 void MenuSystem::ReleaseMenus(Window& window) {
   if (window.HasMenuBar()) {
-    DestroyMenu(window.menu);
+    DestroyMenu(window.Menu());
   }
   SystemMenu::Release(window);
 }

@@ -86,15 +86,15 @@ void MenuTracker::CollectTitles() {
   systemMenu_ = SystemMenu::Of(*window);
   if (systemMenu_) {
     // An icon opens its system menu from the icon itself.
-    RECT box = window->placement == Placement::Minimized
+    RECT box = window->Placement() == Placement::Minimized
                    ? MakeRect(0, 0, Width(screen), Height(screen))
                    : NonClientFrame::MeasureOwn(*window).systemBox;
     titles_.push_back(Title{0, TitleKind::System, Offset(box, screen.left, screen.top)});
   }
-  if (!window->HasMenuBar() || window->placement == Placement::Minimized) {
+  if (!window->HasMenuBar() || window->Placement() == Placement::Minimized) {
     return;
   }
-  bar_ = window->menu;
+  bar_ = window->Menu();
   HDC dc = GetWindowDC(owner_.Handle());
   for (const MenuBarTitle& title : MenuBarLayout::Titles(*window, dc)) {
     titles_.push_back(
@@ -430,8 +430,9 @@ void MenuTracker::PostMouse(UINT message, POINT screen) {
   WindowSystem& system = WindowSystem::Current();
   Window* owner = owner_.Get();
   if (owner != nullptr) {
-    system.queue.Post(system.NewMessage(owner->handle, kMenuMouse, message, PointParameter(screen)),
-                      owner->serial);
+    system.queue.Post(
+        system.NewMessage(owner->Handle(), kMenuMouse, message, PointParameter(screen)),
+        owner->Serial());
   }
 }
 
@@ -658,12 +659,12 @@ void MenuTracker::RepaintTitle(int index) {
     return;
   }
   if (TitleNumbered(index).IsSystem()) {
-    FramePainter::RepaintSystemBox(window->handle);
+    FramePainter::RepaintSystemBox(window->Handle());
     return;
   }
-  HDC dc = GetWindowDC(window->handle);
+  HDC dc = GetWindowDC(window->Handle());
   MenuBarLayout::PaintTitle(*window, dc, TitleNumbered(index).position);
-  ReleaseDC(window->handle, dc);
+  ReleaseDC(window->Handle(), dc);
 }
 
 // 1. The system menu's items are greyed by the window's state, then the owner may change any

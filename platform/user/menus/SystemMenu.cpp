@@ -34,14 +34,14 @@ HMENU SystemMenu::CreateForDialog() {
 }
 
 HMENU SystemMenu::Of(Window& window) {
-  if ((window.style & WS_SYSMENU) == 0) {
+  if ((window.Style() & WS_SYSMENU) == 0) {
     return HMENU();
   }
-  if (!window.systemMenu) {
-    bool dialog = MenuSystem::Current().IsDialog(window.handle);
+  if (!window.SystemMenu()) {
+    bool dialog = MenuSystem::Current().IsDialog(window.Handle());
     window.SetSystemMenu(dialog ? CreateForDialog() : CreateDefault());
   }
-  return window.systemMenu;
+  return window.SystemMenu();
 }
 
 HMENU SystemMenu::Get(HWND handle, Revert revert) {
@@ -58,20 +58,20 @@ HMENU SystemMenu::Get(HWND handle, Revert revert) {
 }
 
 void SystemMenu::UpdateStates(const Window& window, HMENU menu) {
-  bool minimized = window.placement == Placement::Minimized;
-  bool maximized = window.placement == Placement::Maximized;
-  bool noClose = (window.windowClass != nullptr && (window.windowClass->style & CS_NOCLOSE) != 0) ||
-                 MenuSystem::Current().CannotClose(window.handle);
+  bool minimized = window.Placement() == Placement::Minimized;
+  bool maximized = window.Placement() == Placement::Maximized;
+  bool noClose = (window.Class() != nullptr && (window.Class()->style & CS_NOCLOSE) != 0) ||
+                 MenuSystem::Current().CannotClose(window.Handle());
   struct Rule {
     WPARAM command;
     bool grayed;
   };
   const Rule rules[] = {
-      {SC_RESTORE, window.placement == Placement::Normal},
+      {SC_RESTORE, window.Placement() == Placement::Normal},
       {SC_MOVE, minimized || maximized},
-      {SC_SIZE, minimized || maximized || (window.style & WS_THICKFRAME) == 0},
-      {SC_MINIMIZE, minimized || (window.style & WS_MINIMIZEBOX) == 0},
-      {SC_MAXIMIZE, maximized || (window.style & WS_MAXIMIZEBOX) == 0},
+      {SC_SIZE, minimized || maximized || (window.Style() & WS_THICKFRAME) == 0},
+      {SC_MINIMIZE, minimized || (window.Style() & WS_MINIMIZEBOX) == 0},
+      {SC_MAXIMIZE, maximized || (window.Style() & WS_MAXIMIZEBOX) == 0},
       {SC_CLOSE, noClose},
   };
   for (const Rule& rule : rules) {
@@ -80,8 +80,8 @@ void SystemMenu::UpdateStates(const Window& window, HMENU menu) {
 }
 
 void SystemMenu::Release(Window& window) {
-  if (window.systemMenu) {
-    DestroyMenu(window.systemMenu);
+  if (window.SystemMenu()) {
+    DestroyMenu(window.SystemMenu());
     window.SetSystemMenu(HMENU());
   }
 }

@@ -23,11 +23,11 @@ HBRUSH ResolveClassBrush(HBRUSH background) {
 }
 
 LRESULT DefaultWindowProcedure::EraseBackground(Window& window, HDC dc) {
-  if (window.windowClass == nullptr || !window.windowClass->background) {
+  if (window.Class() == nullptr || !window.Class()->background) {
     return 0;
   }
-  RECT client = MakeRect(0, 0, Width(window.client), Height(window.client));
-  FillRect(dc, &client, ResolveClassBrush(window.windowClass->background));
+  RECT client = MakeRect(0, 0, Width(window.Client()), Height(window.Client()));
+  FillRect(dc, &client, ResolveClassBrush(window.Class()->background));
   return 1;
 }
 
@@ -42,22 +42,23 @@ LRESULT DefaultWindowProcedure::Text(Window& window, UINT message, WPARAM wParam
   switch (message) {
     case WM_SETTEXT: {
       LPCSTR text = PointerFromParameter<const char>(lParam);
-      window.text = text != nullptr ? text : "";
-      if (NonClientFrame::HasCaption(window.style) || window.placement == Placement::Minimized) {
-        FramePainter::Paint(window.handle);
+      window.SetText(text != nullptr ? text : "");
+      if (NonClientFrame::HasCaption(window.Style()) ||
+          window.Placement() == Placement::Minimized) {
+        FramePainter::Paint(window.Handle());
       }
       WindowSystem& system = WindowSystem::Current();
-      if (system.display != nullptr && system.focus.Active() == window.handle) {
-        system.display->SetTitle(window.text);
+      if (system.display != nullptr && system.focus.Active() == window.Handle()) {
+        system.display->SetTitle(window.Text());
       }
       return TRUE;
     }
     case WM_GETTEXT:
       // A cut never splits a character, so the copy is still valid text.
       return static_cast<LRESULT>(
-          OutputBuffer(PointerFromParameter<char>(lParam), wParam).Copy(window.text));
+          OutputBuffer(PointerFromParameter<char>(lParam), wParam).Copy(window.Text()));
     default:
-      return static_cast<LRESULT>(window.text.size());
+      return static_cast<LRESULT>(window.Text().size());
   }
 }
 
@@ -78,12 +79,13 @@ LRESULT DefaultWindowProcedure::NonClient(Window& window, UINT message, WPARAM w
                                      MakePoint(point.x - screen.left, point.y - screen.top));
     }
     case WM_NCPAINT:
-      FramePainter::Paint(window.handle);
+      FramePainter::Paint(window.Handle());
       return 0;
     default:  // WM_NCACTIVATE
-      window.captionActive_ = wParam != 0;
-      if (NonClientFrame::HasCaption(window.style) || window.placement == Placement::Minimized) {
-        FramePainter::Paint(window.handle);
+      window.SetCaptionActive(wParam != 0);
+      if (NonClientFrame::HasCaption(window.Style()) ||
+          window.Placement() == Placement::Minimized) {
+        FramePainter::Paint(window.Handle());
       }
       return TRUE;
   }
@@ -138,10 +140,10 @@ void DefaultWindowProcedure::RestoreUnlessRefused(HWND window) {
 
 LRESULT DefaultWindowProcedure::NonClientButtonDown(HWND window, INT hit, LPARAM lParam) {
   Window* target = WindowSystem::Current().tree->Find(window);
-  bool maximized = target != nullptr && target->placement == Placement::Maximized;
+  bool maximized = target != nullptr && target->Placement() == Placement::Maximized;
   switch (hit) {
     case HTCAPTION:
-      if (target != nullptr && target->placement == Placement::Minimized) {
+      if (target != nullptr && target->Placement() == Placement::Minimized) {
         return IconPressed(window, lParam);
       }
       return SendMessage(window, WM_SYSCOMMAND, SC_MOVE | HTCAPTION, lParam);
@@ -184,10 +186,10 @@ LRESULT DefaultWindowProcedure::NonClientDoubleClick(HWND window, INT hit) {
   if (hit == HTSYSMENU) {
     return SendMessage(window, WM_SYSCOMMAND, SC_CLOSE, 0);
   }
-  if (hit == HTCAPTION && target->placement != Placement::Normal) {
+  if (hit == HTCAPTION && target->Placement() != Placement::Normal) {
     return SendMessage(window, WM_SYSCOMMAND, SC_RESTORE, 0);
   }
-  if (hit == HTCAPTION && (target->style & WS_MAXIMIZEBOX) != 0) {
+  if (hit == HTCAPTION && (target->Style() & WS_MAXIMIZEBOX) != 0) {
     return SendMessage(window, WM_SYSCOMMAND, SC_MAXIMIZE, 0);
   }
   return 0;
@@ -234,7 +236,7 @@ LRESULT DefaultWindowProcedure::Handle(HWND handle, UINT message, WPARAM wParam,
     case WM_GETTEXTLENGTH:
       return Text(*window, message, wParam, lParam);
     case WM_ACTIVATE:
-      if (wParam != WA_INACTIVE && window->placement != Placement::Minimized) {
+      if (wParam != WA_INACTIVE && window->Placement() != Placement::Minimized) {
         SetFocus(handle);
       }
       return 0;

@@ -9,15 +9,15 @@ namespace desk16 {
 HWND FocusManager::SetFocus(WindowTree& tree, HWND window) {
   HWND previous = focus_;
   Window* target = tree.Find(window);
-  if (window &&
-      (target == nullptr || window == tree.Desktop() || target->state == WindowState::Destroying)) {
+  if (window && (target == nullptr || window == tree.Desktop() ||
+                 target->State() == WindowState::Destroying)) {
     return HWND();
   }
   WindowReference gaining(window);
   if (window) {
     Window* topLevel = tree.TopLevelOf(window);
-    if (topLevel != nullptr && topLevel->handle != active_) {
-      Activate(tree, topLevel->handle, WA_ACTIVE);
+    if (topLevel != nullptr && topLevel->Handle() != active_) {
+      Activate(tree, topLevel->Handle(), WA_ACTIVE);
       // Activation gave the focus to the top-level window; moving it on is the caller's wish.
       previous = focus_;
       if (!gaining.Alive()) {
@@ -40,7 +40,7 @@ HWND FocusManager::SetFocus(WindowTree& tree, HWND window) {
 HWND FocusManager::Activate(WindowTree& tree, HWND window, WPARAM how) {
   HWND previous = active_;
   Window* target = tree.Find(window);
-  if (target != nullptr && target->state == WindowState::Destroying) {
+  if (target != nullptr && target->State() == WindowState::Destroying) {
     return HWND();
   }
   if (window == previous || (window && target == nullptr)) {
@@ -71,11 +71,11 @@ HWND FocusManager::Activate(WindowTree& tree, HWND window, WPARAM how) {
     return previous;
   }
   if (system_.display != nullptr) {
-    system_.display->SetTitle(target->text);
+    system_.display->SetTitle(target->Text());
   }
   if (Window* activated = gaining.Send(WM_NCACTIVATE, TRUE, 0).window) {
     // The high word tells a window that it is minimized while it becomes active.
-    bool minimized = activated->placement == Placement::Minimized;
+    bool minimized = activated->Placement() == Placement::Minimized;
     gaining.Send(WM_ACTIVATE, how, MAKELPARAM(previous.Value(), minimized ? 1 : 0));
   }
   return previous;
@@ -86,7 +86,7 @@ void FocusManager::Raise(WindowTree& tree, Window& window) {
   std::vector<HWND> owned;
   for (auto candidate = order.rbegin(); candidate != order.rend(); ++candidate) {
     Window* other = tree.Find(*candidate);
-    if (other != nullptr && other->owner == window.handle) {
+    if (other != nullptr && other->Owner() == window.Handle()) {
       owned.push_back(*candidate);
     }
   }
@@ -114,7 +114,8 @@ HWND FocusManager::SetCapture(HWND window) {
 }
 
 bool FocusManager::Activatable(const Window& window) {
-  return window.IsVisibleStyle() && !window.IsDisabledStyle() && window.state == WindowState::Alive;
+  return window.IsVisibleStyle() && !window.IsDisabledStyle() &&
+         window.State() == WindowState::Alive;
 }
 
 HWND FocusManager::NextActivatable(WindowTree& tree, HWND leaving) const {
@@ -130,9 +131,9 @@ HWND FocusManager::NextActivatable(WindowTree& tree, HWND leaving) const {
 HWND FocusManager::NearestLastingParent(WindowTree& tree, HWND window) {
   Window* current = tree.Find(window);
   while (current != nullptr && current->IsChild()) {
-    current = tree.Find(current->parent);
-    if (current != nullptr && current->state != WindowState::Destroying) {
-      return current->handle;
+    current = tree.Find(current->Parent());
+    if (current != nullptr && current->State() != WindowState::Destroying) {
+      return current->Handle();
     }
   }
   return HWND();

@@ -17,8 +17,8 @@ void FramePainter::Fill(HDC dc, int left, int top, int right, int bottom, INT co
 }
 
 void FramePainter::PaintFrameBands(HDC dc, const Window& window, const FrameLayout& layout) {
-  int width = Width(window.rect);
-  int height = Height(window.rect);
+  int width = Width(window.Rect());
+  int height = Height(window.Rect());
   RECT outer = MakeRect(0, 0, width, height);
   HBRUSH line = GetSysColorBrush(COLOR_WINDOWFRAME);
   FrameRect(dc, &outer, line);
@@ -29,10 +29,10 @@ void FramePainter::PaintFrameBands(HDC dc, const Window& window, const FrameLayo
   INT bandColor = COLOR_ACTIVECAPTION;
   if (layout.kind == FrameKind::Thick) {
     band -= 1;  // a sizing frame has an inner line as well
-    bandColor = window.captionActive ? COLOR_ACTIVEBORDER : COLOR_INACTIVEBORDER;
+    bandColor = window.CaptionActive() ? COLOR_ACTIVEBORDER : COLOR_INACTIVEBORDER;
     RECT inner = Inset(outer, layout.thickness - 1, layout.thickness - 1);
     FrameRect(dc, &inner, line);
-  } else if (!window.captionActive) {
+  } else if (!window.CaptionActive()) {
     bandColor = COLOR_INACTIVECAPTION;
   }
   Fill(dc, 1, 1, width - 1, 1 + band, bandColor);
@@ -51,7 +51,7 @@ void FramePainter::PaintSystemBox(HDC dc, const Window& window, const RECT& box)
   RECT bar = MakeRect(box.left + 3, middle - 1, box.right - 5, middle + 2);
   FrameRect(dc, &bar, GetSysColorBrush(COLOR_WINDOWFRAME));
   MenuHooks* menus = WindowSystem::Current().menus.Hooks();
-  if (menus != nullptr && menus->SystemBoxHighlighted(window.handle)) {
+  if (menus != nullptr && menus->SystemBoxHighlighted(window.Handle())) {
     RECT lit = MakeRect(box.left, box.top, box.right - 1, box.bottom);
     InvertRect(dc, &lit);
   }
@@ -107,7 +107,7 @@ void FramePainter::PaintArrowBox(HDC dc, const RECT& box, ArrowGlyph glyph) {
 void FramePainter::PaintCaption(HDC dc, const Window& window, const FrameLayout& layout) {
   const RECT& caption = layout.caption;
   Fill(dc, caption.left, caption.top, caption.right, caption.bottom,
-       window.captionActive ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION);
+       window.CaptionActive() ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION);
   Fill(dc, caption.left, caption.bottom, caption.right, caption.bottom + SystemMetrics::kBorder,
        COLOR_WINDOWFRAME);
   RECT title = caption;
@@ -116,7 +116,7 @@ void FramePainter::PaintCaption(HDC dc, const Window& window, const FrameLayout&
     title.left = layout.systemBox.right;
   }
   if (!IsEmpty(layout.maximizeBox)) {
-    bool maximized = window.placement == Placement::Maximized;
+    bool maximized = window.Placement() == Placement::Maximized;
     PaintArrowBox(dc, layout.maximizeBox, maximized ? ArrowGlyph::UpAndDown : ArrowGlyph::Up);
     title.right = layout.maximizeBox.left;
   }
@@ -125,9 +125,9 @@ void FramePainter::PaintCaption(HDC dc, const Window& window, const FrameLayout&
     title.right = layout.minimizeBox.left;
   }
   SetTextColor(dc,
-               GetSysColor(window.captionActive ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT));
+               GetSysColor(window.CaptionActive() ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT));
   SetBkMode(dc, TRANSPARENT);
-  DrawText(dc, window.text.c_str(), -1, &title,
+  DrawText(dc, window.Text().c_str(), -1, &title,
            DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
 }
 
@@ -142,19 +142,19 @@ void FramePainter::PaintMenuBar(HDC dc, const Window& window, const FrameLayout&
 // A minimized window is the default application icon, our own drawing: a small window with a
 // caption, with the window's title below it.
 void FramePainter::PaintIcon(HDC dc, const Window& window) {
-  int width = Width(window.rect);
+  int width = Width(window.Rect());
   int icon = SystemMetrics::kIcon;
   int left = (width - icon) / 2;
-  Fill(dc, 0, 0, width, Height(window.rect), COLOR_BACKGROUND);
+  Fill(dc, 0, 0, width, Height(window.Rect()), COLOR_BACKGROUND);
   RECT outline = MakeRect(left, 2, left + icon, 2 + icon);
   Fill(dc, outline.left, outline.top, outline.right, outline.bottom, COLOR_WINDOW);
   Fill(dc, outline.left, outline.top, outline.right, outline.top + 8, COLOR_ACTIVECAPTION);
   FrameRect(dc, &outline, GetSysColorBrush(COLOR_WINDOWFRAME));
-  RECT title = MakeRect(0, outline.bottom + 2, width, Height(window.rect));
+  RECT title = MakeRect(0, outline.bottom + 2, width, Height(window.Rect()));
   SetTextColor(dc, GetSysColor(COLOR_CAPTIONTEXT));
-  SetBkColor(dc, GetSysColor(window.captionActive ? COLOR_ACTIVECAPTION : COLOR_BACKGROUND));
-  SetBkMode(dc, window.captionActive ? OPAQUE : TRANSPARENT);
-  DrawText(dc, window.text.c_str(), -1, &title, DT_CENTER | DT_SINGLELINE | DT_NOPREFIX);
+  SetBkColor(dc, GetSysColor(window.CaptionActive() ? COLOR_ACTIVECAPTION : COLOR_BACKGROUND));
+  SetBkMode(dc, window.CaptionActive() ? OPAQUE : TRANSPARENT);
+  DrawText(dc, window.Text().c_str(), -1, &title, DT_CENTER | DT_SINGLELINE | DT_NOPREFIX);
 }
 
 void FramePainter::Paint(HWND handle) {
@@ -164,7 +164,7 @@ void FramePainter::Paint(HWND handle) {
     return;
   }
   HDC dc = system.painting->GetDC(*window, RegionPart::WholeWindow);
-  if (window->placement == Placement::Minimized) {
+  if (window->Placement() == Placement::Minimized) {
     PaintIcon(dc, *window);
   } else {
     FrameLayout layout = NonClientFrame::MeasureOwn(*window);

@@ -136,8 +136,8 @@ void InputRouter::NotifyParentsOfPress(HWND target, const MouseInput& input) {
   WindowTree& tree = *system_.tree;
   UINT press = WM_MOUSEMOVE + ButtonOffset(input.button);
   Window* child = WindowReference::Find(target);
-  while (child != nullptr && child->IsChild() && (child->exStyle & WS_EX_NOPARENTNOTIFY) == 0) {
-    WindowReference parent(child->parent);
+  while (child != nullptr && child->IsChild() && (child->ExStyle() & WS_EX_NOPARENTNOTIFY) == 0) {
+    WindowReference parent(child->Parent());
     POINT origin = tree.ClientOrigin(*parent.Get());
     child =
         parent
@@ -155,8 +155,8 @@ void InputRouter::ShowCursorFor(const Window& window, INT hit) {
   CursorShape shape = CursorShape::Arrow;
   if (hit >= HTLEFT && hit <= HTBOTTOMRIGHT) {
     shape = CursorShape::SizeAll;
-  } else if (hit == HTCLIENT && window.windowClass != nullptr &&
-             window.windowClass->cursor == LoadCursor(HINSTANCE(), IDC_WAIT)) {
+  } else if (hit == HTCLIENT && window.Class() != nullptr &&
+             window.Class()->cursor == LoadCursor(HINSTANCE(), IDC_WAIT)) {
     shape = CursorShape::Wait;
   }
   if (shape != cursorShape_) {
@@ -167,8 +167,8 @@ void InputRouter::ShowCursorFor(const Window& window, INT hit) {
 
 void InputRouter::ActivateOnClick(HWND target) {
   Window* topLevel = system_.tree->TopLevelOf(target);
-  if (topLevel != nullptr && topLevel->handle != system_.focus.Active()) {
-    system_.focus.Activate(*system_.tree, topLevel->handle, WA_CLICKACTIVE);
+  if (topLevel != nullptr && topLevel->Handle() != system_.focus.Active()) {
+    system_.focus.Activate(*system_.tree, topLevel->Handle(), WA_CLICKACTIVE);
   }
 }
 
@@ -194,8 +194,8 @@ UINT InputRouter::MouseMessage(const MouseInput& input, HWND target, MouseArea a
   PressRecord press{target, input.button, system_.Now(), input.screen, area};
   // Frames always take double-clicks; client areas only when their class asks for them.
   Window* window = system_.tree->Find(target);
-  bool wanted = area == MouseArea::Frame || (window != nullptr && window->windowClass != nullptr &&
-                                             (window->windowClass->style & CS_DBLCLKS) != 0);
+  bool wanted = area == MouseArea::Frame || (window != nullptr && window->Class() != nullptr &&
+                                             (window->Class()->style & CS_DBLCLKS) != 0);
   bool doubleClick = wanted && IsDoubleClick(press);
   // A double-click ends the sequence: a third press starts a new one.
   lastPress_ = doubleClick ? std::nullopt : std::optional<PressRecord>(press);

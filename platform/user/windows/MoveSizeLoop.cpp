@@ -143,11 +143,11 @@ void MoveSizeLoop::Loop() {
 void MoveSizeLoop::Run(HWND handle, WPARAM command, POINT start) {
   WindowSystem& system = WindowSystem::Current();
   Window* window = system.tree->Find(handle);
-  if (window == nullptr || window->placement == Placement::Maximized) {
+  if (window == nullptr || window->Placement() == Placement::Maximized) {
     return;
   }
   WindowReference previousCapture(SetCapture(handle));
-  MoveSizeLoop loop(WindowReference(*window), command, start, window->rect);
+  MoveSizeLoop loop(WindowReference(*window), command, start, window->Rect());
   loop.Loop();
   if (GetCapture() == handle) {
     ReleaseCapture();

@@ -21,11 +21,11 @@ FrameKind NonClientFrame::KindOf(DWORD style, DWORD exStyle) {
 
 FrameLayout NonClientFrame::Measure(const Window& window, const RECT& windowRect) {
   FrameLayout layout;
-  if (window.placement == Placement::Minimized) {
+  if (window.Placement() == Placement::Minimized) {
     layout.client = MakeRect(windowRect.left, windowRect.top, windowRect.left, windowRect.top);
     return layout;
   }
-  layout.kind = KindOf(window.style, window.exStyle);
+  layout.kind = KindOf(window.Style(), window.ExStyle());
   switch (layout.kind) {
     case FrameKind::Thick:
       layout.thickness = SystemMetrics::kThickFrame;
@@ -44,7 +44,7 @@ FrameLayout NonClientFrame::Measure(const Window& window, const RECT& windowRect
   }
   RECT inner = Inset(windowRect, layout.thickness, layout.thickness);
   int top = inner.top;
-  if (HasCaption(window.style)) {
+  if (HasCaption(window.Style())) {
     layout.caption = MakeRect(inner.left, top, inner.right, top + SystemMetrics::kCaptionBar);
     top += SystemMetrics::kCaption;
   }
@@ -62,7 +62,7 @@ FrameLayout NonClientFrame::Measure(const Window& window, const RECT& windowRect
 }
 
 FrameLayout NonClientFrame::MeasureOwn(const Window& window) {
-  return Measure(window, MakeRect(0, 0, Width(window.rect), Height(window.rect)));
+  return Measure(window, MakeRect(0, 0, Width(window.Rect()), Height(window.Rect())));
 }
 
 void NonClientFrame::PlaceCaptionBoxes(const Window& window, FrameLayout& layout) {
@@ -71,29 +71,29 @@ void NonClientFrame::PlaceCaptionBoxes(const Window& window, FrameLayout& layout
   }
   const RECT& caption = layout.caption;
   int size = SystemMetrics::kCaptionButton;
-  if ((window.style & WS_SYSMENU) != 0) {
+  if ((window.Style() & WS_SYSMENU) != 0) {
     layout.systemBox = MakeRect(caption.left, caption.top, caption.left + size, caption.bottom);
   }
   int right = caption.right;
-  if ((window.style & WS_MAXIMIZEBOX) != 0 && !window.IsChild()) {
+  if ((window.Style() & WS_MAXIMIZEBOX) != 0 && !window.IsChild()) {
     layout.maximizeBox = MakeRect(right - size, caption.top, right, caption.bottom);
     right -= size;
   }
-  if ((window.style & WS_MINIMIZEBOX) != 0 && !window.IsChild()) {
+  if ((window.Style() & WS_MINIMIZEBOX) != 0 && !window.IsChild()) {
     layout.minimizeBox = MakeRect(right - size, caption.top, right, caption.bottom);
   }
 }
 
 INT NonClientFrame::HitTest(const Window& window, POINT point) {
-  RECT own = MakeRect(0, 0, Width(window.rect), Height(window.rect));
+  RECT own = MakeRect(0, 0, Width(window.Rect()), Height(window.Rect()));
   if (!Contains(own, point)) {
     return HTNOWHERE;
   }
-  if (window.placement == Placement::Minimized) {
+  if (window.Placement() == Placement::Minimized) {
     return HTCAPTION;
   }
   // The client area is the one WM_NCCALCSIZE gave, which a window may have chosen itself.
-  RECT client = Offset(window.client, -window.rect.left, -window.rect.top);
+  RECT client = Offset(window.Client(), -window.Rect().left, -window.Rect().top);
   if (Contains(client, point)) {
     return HTCLIENT;
   }
@@ -117,11 +117,11 @@ INT NonClientFrame::HitTest(const Window& window, POINT point) {
 }
 
 INT NonClientFrame::HitTestFrame(const Window& window, const FrameLayout& layout, POINT point) {
-  if (layout.kind != FrameKind::Thick || window.placement == Placement::Maximized) {
+  if (layout.kind != FrameKind::Thick || window.Placement() == Placement::Maximized) {
     return HTBORDER;
   }
-  int width = Width(window.rect);
-  int height = Height(window.rect);
+  int width = Width(window.Rect());
+  int height = Height(window.Rect());
   int corner = SystemMetrics::kCaptionButton;
   bool left = point.x < corner;
   bool right = point.x >= width - corner;

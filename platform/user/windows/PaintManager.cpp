@@ -10,25 +10,25 @@
 namespace desk16 {
 
 void PaintManager::ClipToAncestors(const Window& window, Region& region) const {
-  for (Window* ancestor = tree_.Find(window.parent); ancestor != nullptr;
-       ancestor = tree_.Find(ancestor->parent)) {
+  for (Window* ancestor = tree_.Find(window.Parent()); ancestor != nullptr;
+       ancestor = tree_.Find(ancestor->Parent())) {
     region.Intersect(tree_.ScreenClient(*ancestor));
-    if (ancestor->handle == tree_.Desktop()) {
+    if (ancestor->Handle() == tree_.Desktop()) {
       break;
     }
   }
 }
 
 void PaintManager::SubtractFrontSiblings(const Window& window, Region& region) const {
-  for (const Window* current = &window; current != nullptr && current->handle != tree_.Desktop();
-       current = tree_.Find(current->parent)) {
-    bool clipsSiblings = tree_.IsTopLevel(*current) || (current->style & WS_CLIPSIBLINGS) != 0;
-    Window* parent = tree_.Find(current->parent);
+  for (const Window* current = &window; current != nullptr && current->Handle() != tree_.Desktop();
+       current = tree_.Find(current->Parent())) {
+    bool clipsSiblings = tree_.IsTopLevel(*current) || (current->Style() & WS_CLIPSIBLINGS) != 0;
+    Window* parent = tree_.Find(current->Parent());
     if (!clipsSiblings || parent == nullptr) {
       continue;
     }
-    for (HWND sibling : parent->children) {
-      if (sibling == current->handle) {
+    for (HWND sibling : parent->Children()) {
+      if (sibling == current->Handle()) {
         break;
       }
       Window* front = tree_.Find(sibling);
@@ -47,8 +47,8 @@ Region PaintManager::VisibleRegion(const Window& window, RegionPart part) const 
                                                 : tree_.ScreenClient(window));
   ClipToAncestors(window, region);
   SubtractFrontSiblings(window, region);
-  if ((window.style & WS_CLIPCHILDREN) != 0) {
-    for (HWND childHandle : window.children) {
+  if ((window.Style() & WS_CLIPCHILDREN) != 0) {
+    for (HWND childHandle : window.Children()) {
       Window* child = tree_.Find(childHandle);
       if (child != nullptr && child->IsVisibleStyle()) {
         region.Subtract(tree_.ScreenRect(*child));
@@ -64,23 +64,20 @@ void PaintManager::AddUpdate(Window& window, const Region& area, Erase erase) {
   if (clipped.IsEmpty()) {
     return;
   }
-  window.update_.Union(clipped);
-  if (erase == Erase::Yes) {
-    window.eraseBackground_ = true;
-  }
+  window.AddUpdate(clipped, erase == Erase::Yes);
 }
 
 bool PaintManager::HasFrame(const Window& window) const {
-  return !SameRect(window.rect, window.client);
+  return !SameRect(window.Rect(), window.Client());
 }
 
 void PaintManager::WindowShown(Window& window) {
-  tree_.VisitPaintOrder(window.handle, [&](Window& each) {
+  tree_.VisitPaintOrder(window.Handle(), [&](Window& each) {
     if (tree_.IsShown(each)) {
       AddUpdate(each, Region(tree_.ScreenRect(each)), Erase::Yes);
     }
   });
-  PaintFrame(window.handle);
+  PaintFrame(window.Handle());
 }
 
 void PaintManager::AreaUncovered(const RECT& screen) {
@@ -111,19 +108,15 @@ void PaintManager::InvalidateFrame(Window& window) {
 
 void PaintManager::Validate(Window& window, const RECT* rect) {
   if (rect == nullptr) {
-    window.update_.Clear();
-    window.eraseBackground_ = false;
+    window.ClearUpdate();
     return;
   }
   RECT client = tree_.ScreenClient(window);
-  window.update_.Subtract(Offset(*rect, client.left, client.top));
-  if (window.update.IsEmpty()) {
-    window.eraseBackground_ = false;
-  }
+  window.SubtractUpdate(Region(Offset(*rect, client.left, client.top)));
 }
 
 RECT PaintManager::UpdateBounds(const Window& window) const {
-  Region client = window.update;
+  Region client = window.UpdateRegion();
   RECT screenClient = tree_.ScreenClient(window);
   client.Intersect(screenClient);
   if (client.IsEmpty()) {
@@ -135,20 +128,20 @@ RECT PaintManager::UpdateBounds(const Window& window) const {
 HWND PaintManager::NextToPaint(HWND root) const {
   HWND found;
   tree_.VisitPaintOrder(root, [&](Window& each) {
-    if (!found && !each.update.IsEmpty() && tree_.IsShown(each)) {
-      found = each.handle;
+    if (!found && !each.UpdateRegion().IsEmpty() && tree_.IsShown(each)) {
+      found = each.Handle();
     }
   });
   return found;
 }
 
 void PaintManager::InvalidateChildrenUnder(const Window& parent, const Region& painted) {
-  if ((parent.style & WS_CLIPCHILDREN) != 0 || painted.IsEmpty()) {
+  if ((parent.Style() & WS_CLIPCHILDREN) != 0 || painted.IsEmpty()) {
     return;
   }
   // Every descendant beneath goes, not only the children: a child that clips its own children
   // would leave them under the parent's paint when it repaints itself.
-  for (HWND childHandle : parent.children) {
+  for (HWND childHandle : parent.Children()) {
     tree_.VisitPaintOrder(childHandle, [&](Window& each) {
       if (tree_.IsShown(each)) {
         AddUpdate(each, painted, Erase::Yes);
@@ -159,11 +152,10 @@ void PaintManager::InvalidateChildrenUnder(const Window& parent, const Region& p
 
 HDC PaintManager::BeginPaint(Window& window, PAINTSTRUCT& paint) {
   WindowReference self(window);
-  Region painted = window.update;
+  Region painted = window.UpdateRegion();
   painted.Intersect(VisibleRegion(window, RegionPart::WholeWindow));
-  bool erase = window.eraseBackground;
-  window.update_.Clear();
-  window.eraseBackground_ = false;
+  bool erase = window.ErasePending();
+  window.ClearUpdate();
   RECT clientScreen = tree_.ScreenClient(window);
   Region frame = painted;
   frame.Subtract(clientScreen);
@@ -203,12 +195,12 @@ HDC PaintManager::GetClippedDC(const Window& window, const Region& area) {
 }
 
 void PaintManager::EraseUpdate(Window& window) {
-  HDC dc = GetClippedDC(window, window.update);
+  HDC dc = GetClippedDC(window, window.UpdateRegion());
   WindowReference::SendResult erased = WindowReference(window).Send(WM_ERASEBKGND, dc.Value(), 0);
   ReleaseDC(dc);
   // Still due when the window left it undone, for BeginPaint to report.
   if (erased.window != nullptr) {
-    erased.window->eraseBackground_ = erased.answer == 0;
+    erased.window->SetErasePending(erased.answer == 0);
   }
 }
 
@@ -226,7 +218,7 @@ HDC PaintManager::GetDC(const Window& window, RegionPart part) {
       part == RegionPart::WholeWindow ? tree_.ScreenRect(window) : tree_.ScreenClient(window);
   context->SetOrigin(area.left, area.top);
   context->SetVisibleRegion(VisibleRegion(window, part));
-  contexts_[dc.Value()] = window.handle;
+  contexts_[dc.Value()] = window.Handle();
   return dc;
 }
 
@@ -253,10 +245,7 @@ void PaintManager::PaintFrame(HWND handle) {
   }
   Region frame(tree_.ScreenRect(*window));
   frame.Subtract(tree_.ScreenClient(*window));
-  window->update_.Subtract(frame);
-  if (window->update.IsEmpty()) {
-    window->eraseBackground_ = false;
-  }
+  window->SubtractUpdate(frame);
   WindowReference(*window).Send(WM_NCPAINT, 1, 0);
 }
 

@@ -14,7 +14,7 @@ bool IsHeld(UINT virtualKey) {
 
 HWND SystemKeyCommands::TopLevelOf(HWND window) {
   Window* topLevel = WindowSystem::Current().tree->TopLevelOf(window);
-  return topLevel != nullptr ? topLevel->handle : HWND();
+  return topLevel != nullptr ? topLevel->Handle() : HWND();
 }
 
 void SystemKeyCommands::SendToTopLevel(HWND window, WPARAM command, LPARAM lParam) {

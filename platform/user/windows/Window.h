@@ -1,4 +1,9 @@
-// One window: what the platform keeps for it behind its handle.
+// One window: what the platform keeps for it behind its handle. Every field is read through its
+// accessor and written through a setter, and a setter that keeps a rule says so where it is
+// declared. Who writes what: the window functions what a program may change, the window tree
+// the links, the lifecycle the state and what creation fixes, the positioner the rectangles and
+// the placement (and showing and hiding, which it repaints), the paint manager the update
+// region, the default procedure the caption's activation, the menus the system menu.
 #pragma once
 
 #include <cstdint>
@@ -16,67 +21,106 @@ struct WindowClass;
 enum class WindowState { Creating, Alive, Destroying };
 enum class Placement { Normal, Minimized, Maximized };
 
-// What a program may change through the window functions is public. The rest keeps an invariant
-// of the class that owns it, and is read everywhere through a const view but written only there:
-// the tree links with the window tree, the lifecycle state and what creation fixes with the
-// lifecycle, the placement with the positioner (which repaints what a change uncovers), the
-// update region with the paint manager, the caption's activation with the default procedure and
-// the window's copy of the system menu with the menus, through its setter.
 class Window {
  public:
   Window() = default;
-  // The views below refer to this window's own members; a copy would refer to another's.
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
-  WNDPROC procedure = nullptr;
-  DWORD style = 0;
-  DWORD exStyle = 0;
-  std::string text;
-  HMENU menu;
-  UINT childId = 0;
-  std::vector<uint8_t> extraBytes;
-  std::map<std::string, HANDLE> properties;
+  // What a program may change through the window functions, kept as it is given: a style set
+  // so shows, hides or repaints nothing (ShowWindow and EnableWindow do).
+  WNDPROC Procedure() const { return procedure_; }
+  void SetProcedure(WNDPROC procedure) { procedure_ = procedure; }
+  DWORD Style() const { return style_; }
+  void SetStyle(DWORD style) { style_ = style; }
+  DWORD ExStyle() const { return exStyle_; }
+  void SetExStyle(DWORD exStyle) { exStyle_ = exStyle; }
+  const std::string& Text() const { return text_; }
+  void SetText(std::string text) { text_ = std::move(text); }
+  HMENU Menu() const { return menu_; }
+  void SetMenu(HMENU menu) { menu_ = menu; }
+  UINT ChildId() const { return childId_; }
+  void SetChildId(UINT childId) { childId_ = childId; }
+  // The class's extra bytes, as many as it asked for, zeroed when the window is made.
+  const std::vector<uint8_t>& ExtraBytes() const { return extraBytes_; }
+  void ClearExtraBytes(size_t count) { extraBytes_.assign(count, 0); }
+  // False, and nothing written, where the bytes would run past the end.
+  bool WriteExtraBytes(size_t offset, const void* bytes, size_t count);
+  // The window's properties by name; a null handle where it has none of that name.
+  HANDLE Property(const std::string& name) const;
+  void SetProperty(const std::string& name, HANDLE data) { properties_[name] = data; }
+  // Takes the property away, answering what it held.
+  HANDLE RemoveProperty(const std::string& name);
 
-  // The window tree's.
-  const HWND& handle = handle_;
-  const uint64_t& serial = serial_;
-  const HWND& parent = parent_;                   // the desktop for top-level windows
-  const std::vector<HWND>& children = children_;  // front to back
+  // The window tree's: the handle and its serial, fixed when the tree adds the window, and the
+  // links. The children run front to back; the parent of a top-level window is the desktop.
+  HWND Handle() const { return handle_; }
+  uint64_t Serial() const { return serial_; }
+  void Identify(HWND handle, uint64_t serial, HWND parent);
+  HWND Parent() const { return parent_; }
+  const std::vector<HWND>& Children() const { return children_; }
+  // At position (0 the front; past the end the back), after taking it out where it stood.
+  void PlaceChild(HWND child, size_t position);
+  void RemoveChild(HWND child);
+
   // The lifecycle's: the state, and what creation fixes for the window's life.
-  const WindowState& state = state_;
-  WindowClass* const& windowClass = windowClass_;
-  const HINSTANCE& instance = instance_;
-  const HWND& owner = owner_;  // the window a top-level pop-up or overlapped window belongs to
+  WindowState State() const { return state_; }
+  void SetState(WindowState state) { state_ = state; }
+  WindowClass* Class() const { return windowClass_; }
+  HINSTANCE Instance() const { return instance_; }
+  // The window a top-level pop-up or overlapped window belongs to.
+  HWND Owner() const { return owner_; }
+  void SetOrigin(WindowClass* windowClass, HINSTANCE instance, HWND owner);
+
   // The default procedure's: the caption's colours, as WM_NCACTIVATE last set them.
-  const bool& captionActive = captionActive_;
+  bool CaptionActive() const { return captionActive_; }
+  void SetCaptionActive(bool active) { captionActive_ = active; }
+
   // The menus': the window's own copy of its system menu, once made.
-  const HMENU& systemMenu = systemMenu_;
+  HMENU SystemMenu() const { return systemMenu_; }
   void SetSystemMenu(HMENU menu) { systemMenu_ = menu; }
+
   // The positioner's. Both rectangles are in the coordinates of the parent's client area (the
   // screen's for top-level windows), as WM_NCCALCSIZE sees them, so children follow a moving
   // parent.
-  const RECT& rect = rect_;
-  const RECT& client = client_;
-  const RECT& restoreRect = restoreRect_;  // where a minimized or maximized window goes back to
-  const Placement& placement = placement_;
-  // The paint manager's: what waits to be painted, in screen coordinates.
-  const Region& update = update_;
-  const bool& eraseBackground = eraseBackground_;
+  const RECT& Rect() const { return rect_; }
+  void SetRect(const RECT& rect) { rect_ = rect; }
+  const RECT& Client() const { return client_; }
+  void SetClient(const RECT& client) { client_ = client; }
+  // Where a minimized or maximized window goes back to.
+  const RECT& RestoreRect() const { return restoreRect_; }
+  void SetRestoreRect(const RECT& rect) { restoreRect_ = rect; }
+  desk16::Placement Placement() const { return placement_; }
+  // Leaving the normal placement keeps the rectangle to go back to; an icon made from a
+  // maximized window remembers it, to open maximized again; WS_MINIMIZE and WS_MAXIMIZE of the
+  // style always say the placement.
+  void SetPlacement(desk16::Placement placement);
+  bool RestoresMaximized() const { return restoresMaximized_; }
 
-  bool IsChild() const { return (style & WS_CHILD) != 0; }
-  bool IsVisibleStyle() const { return (style & WS_VISIBLE) != 0; }
-  bool IsDisabledStyle() const { return (style & WS_DISABLED) != 0; }
+  // The paint manager's: what waits to be painted, in screen coordinates, and whether its
+  // background waits to be erased; once nothing waits, nothing waits to be erased either.
+  const Region& UpdateRegion() const { return update_; }
+  bool ErasePending() const { return eraseBackground_; }
+  void AddUpdate(const Region& area, bool erase);
+  void SubtractUpdate(const Region& area);
+  void ClearUpdate();
+  void SetErasePending(bool pending) { eraseBackground_ = pending; }
+
+  bool IsChild() const { return (style_ & WS_CHILD) != 0; }
+  bool IsVisibleStyle() const { return (style_ & WS_VISIBLE) != 0; }
+  bool IsDisabledStyle() const { return (style_ & WS_DISABLED) != 0; }
   // A menu bar belongs to top-level windows only; for a child the menu slot is its id.
-  bool HasMenuBar() const { return !IsChild() && static_cast<bool>(menu); }
+  bool HasMenuBar() const { return !IsChild() && static_cast<bool>(menu_); }
 
  private:
-  friend class WindowTree;
-  friend class WindowLifecycle;
-  friend class WindowPositioner;
-  friend class PaintManager;
-  friend class DefaultWindowProcedure;
-
+  WNDPROC procedure_ = nullptr;
+  DWORD style_ = 0;
+  DWORD exStyle_ = 0;
+  std::string text_;
+  HMENU menu_;
+  UINT childId_ = 0;
+  std::vector<uint8_t> extraBytes_;
+  std::map<std::string, HANDLE> properties_;
   HWND handle_;
   uint64_t serial_ = 0;
   HWND parent_;
@@ -90,8 +134,7 @@ class Window {
   RECT rect_;
   RECT client_;
   RECT restoreRect_;
-  Placement placement_ = Placement::Normal;
-  // An icon made from a maximized window opens maximized again when it is restored.
+  desk16::Placement placement_ = desk16::Placement::Normal;
   bool restoresMaximized_ = false;
   Region update_;
   bool eraseBackground_ = false;

@@ -32,26 +32,26 @@ std::string WindowDump::Flags(const Window& window) {
   };
   add(window.IsVisibleStyle(), "visible");
   add(window.IsDisabledStyle(), "disabled");
-  add(system.focus.Active() == window.handle, "active");
-  add(system.focus.Focus() == window.handle, "focus");
-  add(system.focus.Capture() == window.handle, "capture");
-  add(window.placement == Placement::Maximized, "maximized");
-  add(window.placement == Placement::Minimized, "minimized");
+  add(system.focus.Active() == window.Handle(), "active");
+  add(system.focus.Focus() == window.Handle(), "focus");
+  add(system.focus.Capture() == window.Handle(), "capture");
+  add(window.Placement() == Placement::Maximized, "maximized");
+  add(window.Placement() == Placement::Minimized, "minimized");
   return flags;
 }
 
 void WindowDump::DumpWindow(const Window& window, int depth, std::string& out) {
   WindowSystem& system = WindowSystem::Current();
   char handle[16];
-  std::snprintf(handle, sizeof handle, "0x%04X", window.handle.Value());
+  std::snprintf(handle, sizeof handle, "0x%04X", window.Handle().Value());
   out += std::string(static_cast<size_t>(depth) * 2, ' ');
   out += handle;
-  out += " class=" + (window.windowClass != nullptr ? window.windowClass->name : std::string());
+  out += " class=" + (window.Class() != nullptr ? window.Class()->name : std::string());
   out += " rect=" + RectText(system.tree->ScreenRect(window));
   out += " client=" + RectText(system.tree->ScreenClient(window));
   out += Flags(window);
-  out += " text=" + Quoted(window.text) + "\n";
-  for (HWND child : window.children) {
+  out += " text=" + Quoted(window.Text()) + "\n";
+  for (HWND child : window.Children()) {
     if (const Window* found = system.tree->Find(child)) {
       DumpWindow(*found, depth + 1, out);
     }

@@ -71,21 +71,21 @@ HWND WindowLifecycle::AddWindow(const CREATESTRUCT& create) {
     return HWND();
   }
   auto window = std::make_unique<Window>();
-  window->windowClass_ = windowClass;
-  window->procedure = windowClass->procedure;
-  window->style = EffectiveStyle(static_cast<DWORD>(create.style)) & ~WS_VISIBLE;
-  window->exStyle = create.dwExStyle;
-  window->text = create.lpszName != nullptr ? create.lpszName : "";
-  window->instance_ = create.hInstance;
+  window->SetProcedure(windowClass->procedure);
+  window->SetStyle(EffectiveStyle(static_cast<DWORD>(create.style)) & ~WS_VISIBLE);
+  window->SetExStyle(create.dwExStyle);
+  window->SetText(create.lpszName != nullptr ? create.lpszName : "");
   WindowPositioner::PlaceUnshown(*window, InitialRect(create, IsOverlapped(create.style)));
-  window->extraBytes.assign(static_cast<size_t>(windowClass->windowExtraBytes), 0);
+  window->ClearExtraBytes(static_cast<size_t>(windowClass->windowExtraBytes));
+  HWND ownerHandle;
   if (child) {
-    window->childId = ChildIdFromMenu(create.hMenu);
+    window->SetChildId(ChildIdFromMenu(create.hMenu));
   } else {
-    window->menu = create.hMenu;
-    Window* owner = parent != nullptr ? system.tree->TopLevelOf(parent->handle) : nullptr;
-    window->owner_ = owner != nullptr ? owner->handle : HWND();
+    window->SetMenu(create.hMenu);
+    Window* owner = parent != nullptr ? system.tree->TopLevelOf(parent->Handle()) : nullptr;
+    ownerHandle = owner != nullptr ? owner->Handle() : HWND();
   }
+  window->SetOrigin(windowClass, create.hInstance, ownerHandle);
   HWND parentHandle = child ? create.hwndParent : system.tree->Desktop();
   HWND handle = system.tree->Add(std::move(window), parentHandle);
   if (!handle) {
@@ -104,10 +104,10 @@ bool WindowLifecycle::SendCreationMessages(const WindowReference& self, CREATEST
   if (window == nullptr) {
     return false;
   }
-  create.x = window->rect.left;
-  create.y = window->rect.top;
-  create.cx = static_cast<INT>(Width(window->rect));
-  create.cy = static_cast<INT>(Height(window->rect));
+  create.x = window->Rect().left;
+  create.y = window->Rect().top;
+  create.cx = static_cast<INT>(Width(window->Rect()));
+  create.cy = static_cast<INT>(Height(window->Rect()));
   WindowReference::SendResult created = self.Send(WM_NCCREATE, 0, PointerParameter(&create));
   if (created.answer == 0) {
     if (self.Send(WM_NCDESTROY).window != nullptr) {
@@ -118,7 +118,7 @@ bool WindowLifecycle::SendCreationMessages(const WindowReference& self, CREATEST
   if (created.window == nullptr) {
     return false;
   }
-  if (!WindowPositioner::CalculateClient(self, created.window->rect)) {
+  if (!WindowPositioner::CalculateClient(self, created.window->Rect())) {
     return false;
   }
   if (self.Send(WM_CREATE, 0, PointerParameter(&create)).answer == -1) {
@@ -130,9 +130,9 @@ bool WindowLifecycle::SendCreationMessages(const WindowReference& self, CREATEST
 
 void WindowLifecycle::ShowCreated(const WindowReference& self, DWORD requestedStyle) {
   Window* window = self.Get();
-  if (window->IsChild() && (window->exStyle & WS_EX_NOPARENTNOTIFY) == 0) {
-    window = self.SendTo(window->parent, WM_PARENTNOTIFY, WM_CREATE,
-                         MAKELPARAM(self.Handle().Value(), static_cast<WORD>(window->childId)))
+  if (window->IsChild() && (window->ExStyle() & WS_EX_NOPARENTNOTIFY) == 0) {
+    window = self.SendTo(window->Parent(), WM_PARENTNOTIFY, WM_CREATE,
+                         MAKELPARAM(self.Handle().Value(), static_cast<WORD>(window->ChildId())))
                  .window;
   }
   if (window == nullptr) {
@@ -150,7 +150,7 @@ HWND WindowLifecycle::Create(const CREATESTRUCT& create) {
   if (!SendCreationMessages(self, create)) {
     return HWND();
   }
-  self.Get()->state_ = WindowState::Alive;
+  self.Get()->SetState(WindowState::Alive);
   ShowCreated(self, static_cast<DWORD>(create.style));
   return self.Alive() ? handle : HWND();
 }
@@ -159,7 +159,7 @@ void WindowLifecycle::DestroyOwnedWindows(HWND owner) {
   WindowTree& tree = *WindowSystem::Current().tree;
   for (HWND candidate : tree.TopLevelWindows()) {
     Window* window = tree.Find(candidate);
-    if (window != nullptr && window->owner == owner) {
+    if (window != nullptr && window->Owner() == owner) {
       Destroy(candidate);
     }
   }
@@ -174,11 +174,11 @@ void WindowLifecycle::DestroyChildren(HWND handle) {
     if (window == nullptr) {
       return;
     }
-    auto next = std::find_if(window->children.begin(), window->children.end(), [&](HWND child) {
+    auto next = std::find_if(window->Children().begin(), window->Children().end(), [&](HWND child) {
       Window* found = tree.Find(child);
-      return found != nullptr && found->state != WindowState::Destroying;
+      return found != nullptr && found->State() != WindowState::Destroying;
     });
-    if (next == window->children.end()) {
+    if (next == window->Children().end()) {
       return;
     }
     Destroy(*next);
@@ -193,8 +193,8 @@ void WindowLifecycle::Release(HWND handle) {
   if (window == nullptr) {
     return;
   }
-  if (window->windowClass != nullptr) {
-    --window->windowClass->windowCount;
+  if (window->Class() != nullptr) {
+    --window->Class()->windowCount;
   }
   // A menu bar goes with its window; a program that wants to keep it takes it away first.
   if (MenuHooks* menus = system.menus.Hooks()) {
@@ -208,17 +208,17 @@ bool WindowLifecycle::Destroy(HWND handle) {
   if (window == nullptr || handle == system.tree->Desktop()) {
     return false;
   }
-  if (window->state == WindowState::Destroying) {
+  if (window->State() == WindowState::Destroying) {
     return true;
   }
-  window->state_ = WindowState::Destroying;
+  window->SetState(WindowState::Destroying);
   WindowReference self(*window);
   WindowPositioner::HideForDestruction(handle);
   DestroyOwnedWindows(handle);
   window = self.Get();
-  if (window != nullptr && window->IsChild() && (window->exStyle & WS_EX_NOPARENTNOTIFY) == 0) {
-    self.SendTo(window->parent, WM_PARENTNOTIFY, WM_DESTROY,
-                MAKELPARAM(handle.Value(), static_cast<WORD>(window->childId)));
+  if (window != nullptr && window->IsChild() && (window->ExStyle() & WS_EX_NOPARENTNOTIFY) == 0) {
+    self.SendTo(window->Parent(), WM_PARENTNOTIFY, WM_DESTROY,
+                MAKELPARAM(handle.Value(), static_cast<WORD>(window->ChildId())));
   }
   self.Send(WM_DESTROY);
   DestroyChildren(handle);

@@ -25,22 +25,22 @@ void WindowPositioner::SendSizeAndMove(HWND handle, WPARAM sizeKind,
   if (window == nullptr) {
     return;
   }
-  bool resized = !oldClient || Width(*oldClient) != Width(window->client) ||
-                 Height(*oldClient) != Height(window->client) || sizeKind != SIZE_RESTORED;
-  bool moved =
-      !oldClient || oldClient->left != window->client.left || oldClient->top != window->client.top;
+  bool resized = !oldClient || Width(*oldClient) != Width(window->Client()) ||
+                 Height(*oldClient) != Height(window->Client()) || sizeKind != SIZE_RESTORED;
+  bool moved = !oldClient || oldClient->left != window->Client().left ||
+               oldClient->top != window->Client().top;
   if (resized) {
     window = self.Send(WM_SIZE, sizeKind,
-                       MAKELPARAM(static_cast<WORD>(Width(window->client)),
-                                  static_cast<WORD>(Height(window->client))))
+                       MAKELPARAM(static_cast<WORD>(Width(window->Client())),
+                                  static_cast<WORD>(Height(window->Client()))))
                  .window;
   }
   if (window == nullptr || !moved) {
     return;
   }
-  self.Send(
-      WM_MOVE, 0,
-      MAKELPARAM(static_cast<WORD>(window->client.left), static_cast<WORD>(window->client.top)));
+  self.Send(WM_MOVE, 0,
+            MAKELPARAM(static_cast<WORD>(window->Client().left),
+                       static_cast<WORD>(window->Client().top)));
 }
 
 void WindowPositioner::ShowAfterCreation(const WindowReference& self, DWORD requestedStyle) {
@@ -76,14 +76,14 @@ bool WindowPositioner::ActivatesOnShow(const Window& window, INT command) {
 }
 
 void WindowPositioner::MakeVisible(Window& window) {
-  window.style |= WS_VISIBLE;
+  window.SetStyle(window.Style() | WS_VISIBLE);
   WindowSystem::Current().painting->WindowShown(window);
 }
 
 void WindowPositioner::MakeHidden(Window& window) {
   RECT uncovered = Tree().ScreenRect(window);
   bool wasShown = Tree().IsShown(window);
-  window.style &= ~WS_VISIBLE;
+  window.SetStyle(window.Style() & ~WS_VISIBLE);
   if (wasShown) {
     WindowSystem::Current().painting->AreaUncovered(uncovered);
   }
@@ -104,7 +104,7 @@ bool WindowPositioner::Show(HWND handle, INT command) {
     return false;
   }
   bool wasVisible = window->IsVisibleStyle();
-  bool wasMinimized = window->placement == Placement::Minimized;
+  bool wasMinimized = window->Placement() == Placement::Minimized;
   if (command == SW_HIDE) {
     if (wasVisible) {
       Hide(self);
@@ -174,7 +174,7 @@ void WindowPositioner::ActivateShown(const WindowReference& self, INT command) {
 void WindowPositioner::RefocusRestored(HWND handle) {
   Window* window = WindowReference::Find(handle);
   FocusManager& focus = WindowSystem::Current().focus;
-  if (window->placement != Placement::Minimized && focus.Active() == handle && !GetFocus()) {
+  if (window->Placement() != Placement::Minimized && focus.Active() == handle && !GetFocus()) {
     SetFocus(handle);
   }
 }
@@ -183,7 +183,7 @@ RECT WindowPositioner::IconSlot(const Window& window) {
   int width = SystemMetrics::kIconSpacingX;
   int height = SystemMetrics::kIconSpacingY;
   int perRow = std::max(1, SystemMetrics::ScreenWidth() / width);
-  std::vector<HWND> topLevel = Tree().DesktopWindow().children;
+  std::vector<HWND> topLevel = Tree().DesktopWindow().Children();
   // The first slot no other icon holds: an icon restored from the middle of the row leaves a
   // gap that the next one fills.
   for (size_t slot = 0;; ++slot) {
@@ -192,8 +192,8 @@ RECT WindowPositioner::IconSlot(const Window& window) {
     RECT candidate = MakeRect(left, bottom - height, left + width, bottom);
     bool taken = std::any_of(topLevel.begin(), topLevel.end(), [&](HWND other) {
       Window* icon = Tree().Find(other);
-      return icon != nullptr && icon != &window && icon->placement == Placement::Minimized &&
-             SameRect(icon->rect, candidate);
+      return icon != nullptr && icon != &window && icon->Placement() == Placement::Minimized &&
+             SameRect(icon->Rect(), candidate);
     });
     if (!taken || slot >= topLevel.size()) {
       return candidate;
@@ -203,16 +203,11 @@ RECT WindowPositioner::IconSlot(const Window& window) {
 
 void WindowPositioner::Minimize(HWND handle) {
   Window* window = Tree().Find(handle);
-  if (window->placement == Placement::Minimized) {
+  if (window->Placement() == Placement::Minimized) {
     return;
   }
-  if (window->placement == Placement::Normal) {
-    window->restoreRect_ = window->rect;
-  }
   RECT slot = IconSlot(*window);
-  window->restoresMaximized_ = window->placement == Placement::Maximized;
-  window->placement_ = Placement::Minimized;
-  window->style = (window->style & ~WS_MAXIMIZE) | WS_MINIMIZE;
+  window->SetPlacement(Placement::Minimized);
   WindowReference self(*window);
   Place(handle, slot, SIZE_MINIMIZED);
   // An icon takes no keyboard focus, even while it stays active: its keys come as system keys.
@@ -226,11 +221,12 @@ void WindowPositioner::Minimize(HWND handle) {
 MINMAXINFO WindowPositioner::AskMinMax(HWND handle) {
   Window* window = Tree().Find(handle);
   // The frame of a maximized window lies just off the screen (or the parent's client area).
-  Window* parent = Tree().Find(window->parent);
+  Window* parent = Tree().Find(window->Parent());
   int frame =
-      NonClientFrame::KindOf(window->style) == FrameKind::Thick ? SystemMetrics::kThickFrame : 0;
+      NonClientFrame::KindOf(window->Style()) == FrameKind::Thick ? SystemMetrics::kThickFrame : 0;
   MINMAXINFO info;
-  info.ptMaxSize = MakePoint(Width(parent->client) + 2 * frame, Height(parent->client) + 2 * frame);
+  info.ptMaxSize =
+      MakePoint(Width(parent->Client()) + 2 * frame, Height(parent->Client()) + 2 * frame);
   info.ptMaxPosition = MakePoint(-frame, -frame);
   info.ptMinTrackSize =
       MakePoint(SystemMetrics::Value(SM_CXMINTRACK), SystemMetrics::Value(SM_CYMINTRACK));
@@ -243,7 +239,7 @@ MINMAXINFO WindowPositioner::AskMinMax(HWND handle) {
 
 void WindowPositioner::Maximize(HWND handle) {
   Window* window = Tree().Find(handle);
-  if (window->placement == Placement::Maximized) {
+  if (window->Placement() == Placement::Maximized) {
     return;
   }
   WindowReference self(*window);
@@ -252,11 +248,7 @@ void WindowPositioner::Maximize(HWND handle) {
   if (window == nullptr) {
     return;
   }
-  if (window->placement == Placement::Normal) {
-    window->restoreRect_ = window->rect;
-  }
-  window->placement_ = Placement::Maximized;
-  window->style = (window->style & ~WS_MINIMIZE) | WS_MAXIMIZE;
+  window->SetPlacement(Placement::Maximized);
   POINT at = info.ptMaxPosition;
   Place(handle, MakeRect(at.x, at.y, at.x + info.ptMaxSize.x, at.y + info.ptMaxSize.y),
         SIZE_MAXIMIZED);
@@ -264,18 +256,17 @@ void WindowPositioner::Maximize(HWND handle) {
 
 void WindowPositioner::Restore(HWND handle) {
   Window* window = Tree().Find(handle);
-  if (window->placement == Placement::Normal) {
+  if (window->Placement() == Placement::Normal) {
     return;
   }
-  window->placement_ = Placement::Normal;
-  window->style &= ~(WS_MINIMIZE | WS_MAXIMIZE);
-  Place(handle, window->restoreRect, SIZE_RESTORED);
+  window->SetPlacement(Placement::Normal);
+  Place(handle, window->RestoreRect(), SIZE_RESTORED);
 }
 
 // SW_RESTORE opens an icon as it was before it was minimized: maximized, when it was.
 void WindowPositioner::RestoreIcon(HWND handle) {
   Window* window = Tree().Find(handle);
-  if (window->placement == Placement::Minimized && window->restoresMaximized_) {
+  if (window->Placement() == Placement::Minimized && window->RestoresMaximized()) {
     Maximize(handle);
   } else {
     Restore(handle);
@@ -286,7 +277,7 @@ void WindowPositioner::Place(HWND handle, RECT rect, WPARAM sizeKind) {
   Window* window = Tree().Find(handle);
   WindowReference self(*window);
   RECT oldScreen = Tree().ScreenRect(*window);
-  RECT oldClient = window->client;
+  RECT oldClient = window->Client();
   bool shown = Tree().IsShown(*window);
   if (!CalculateClient(self, rect)) {
     return;
@@ -300,9 +291,9 @@ void WindowPositioner::Place(HWND handle, RECT rect, WPARAM sizeKind) {
 }
 
 void WindowPositioner::PlaceUnshown(Window& window, RECT rect) {
-  window.rect_ = rect;
-  window.client_ = rect;
-  window.restoreRect_ = rect;
+  window.SetRect(rect);
+  window.SetClient(rect);
+  window.SetRestoreRect(rect);
 }
 
 bool WindowPositioner::CalculateClient(const WindowReference& self, RECT rect) {
@@ -310,13 +301,13 @@ bool WindowPositioner::CalculateClient(const WindowReference& self, RECT rect) {
   if (window == nullptr) {
     return false;
   }
-  window->rect_ = rect;
+  window->SetRect(rect);
   RECT proposed = rect;
   window = self.Send(WM_NCCALCSIZE, FALSE, PointerParameter(&proposed)).window;
   if (window == nullptr) {
     return false;
   }
-  window->client_ = proposed;
+  window->SetClient(proposed);
   return true;
 }
 
@@ -326,14 +317,14 @@ void WindowPositioner::LimitToMinMax(const WindowReference& self) {
   if (window == nullptr) {
     return;
   }
-  int width = std::clamp<int>(Width(window->rect), info.ptMinTrackSize.x,
+  int width = std::clamp<int>(Width(window->Rect()), info.ptMinTrackSize.x,
                               std::max(info.ptMinTrackSize.x, info.ptMaxTrackSize.x));
-  int height = std::clamp<int>(Height(window->rect), info.ptMinTrackSize.y,
+  int height = std::clamp<int>(Height(window->Rect()), info.ptMinTrackSize.y,
                                std::max(info.ptMinTrackSize.y, info.ptMaxTrackSize.y));
-  RECT limited = MakeRect(window->rect.left, window->rect.top, window->rect.left + width,
-                          window->rect.top + height);
-  window->rect_ = limited;
-  window->restoreRect_ = limited;
+  RECT limited = MakeRect(window->Rect().left, window->Rect().top, window->Rect().left + width,
+                          window->Rect().top + height);
+  window->SetRect(limited);
+  window->SetRestoreRect(limited);
 }
 
 void WindowPositioner::Restack(Window& window, HWND insertAfter) {
@@ -353,11 +344,11 @@ void WindowPositioner::SetPosition(HWND handle, HWND insertAfter, RECT rect, UIN
   }
   WindowReference self(*window);
   if ((flags & SWP_NOMOVE) != 0) {
-    rect = Offset(rect, window->rect.left - rect.left, window->rect.top - rect.top);
+    rect = Offset(rect, window->Rect().left - rect.left, window->Rect().top - rect.top);
   }
   if ((flags & SWP_NOSIZE) != 0) {
-    rect = MakeRect(rect.left, rect.top, rect.left + Width(window->rect),
-                    rect.top + Height(window->rect));
+    rect = MakeRect(rect.left, rect.top, rect.left + Width(window->Rect()),
+                    rect.top + Height(window->Rect()));
   }
   // A negative width or height is an empty window, not one turned inside out.
   rect.right = std::max(rect.right, rect.left);
@@ -368,10 +359,10 @@ void WindowPositioner::SetPosition(HWND handle, HWND insertAfter, RECT rect, UIN
     // its area repaints, in the new order.
     WindowSystem::Current().painting->AreaUncovered(Tree().ScreenRect(*window));
   }
-  bool moved = !SameRect(rect, window->rect) || (flags & SWP_FRAMECHANGED) != 0;
+  bool moved = !SameRect(rect, window->Rect()) || (flags & SWP_FRAMECHANGED) != 0;
   if (moved) {
-    if (window->placement == Placement::Normal) {
-      window->restoreRect_ = rect;
+    if (window->Placement() == Placement::Normal) {
+      window->SetRestoreRect(rect);
     }
     Place(handle, rect, SIZE_RESTORED);
   }

@@ -9,7 +9,7 @@ WindowReference::WindowReference(HWND window) : handle_(window) {
 }
 
 WindowReference::WindowReference(const Window& window)
-    : handle_(window.handle), serial_(window.serial) {}
+    : handle_(window.Handle()), serial_(window.Serial()) {}
 
 Window* WindowReference::Find(HWND window) {
   return WindowSystem::Current().tree->Find(window);
@@ -17,7 +17,7 @@ Window* WindowReference::Find(HWND window) {
 
 Window* WindowReference::Get() const {
   Window* window = Find(handle_);
-  return window != nullptr && serial_ != 0 && window->serial == serial_ ? window : nullptr;
+  return window != nullptr && serial_ != 0 && window->Serial() == serial_ ? window : nullptr;
 }
 
 // A window gone before the send hears nothing: its handle may name another window by now.

@@ -21,9 +21,9 @@ bool WindowSwitcher::CanSwitchTo(HWND candidate, HWND active) {
 }
 
 bool WindowSwitcher::Owns(HWND owner, HWND window) {
-  for (Window* current = WindowReference::Find(window); current != nullptr && current->owner;
-       current = WindowReference::Find(current->owner)) {
-    if (current->owner == owner) {
+  for (Window* current = WindowReference::Find(window); current != nullptr && current->Owner();
+       current = WindowReference::Find(current->Owner())) {
+    if (current->Owner() == owner) {
       return true;
     }
   }

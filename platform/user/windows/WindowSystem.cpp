@@ -12,7 +12,7 @@ WindowSystem::WindowSystem(DisplayBackend* display)
       input(*this),
       menus(queue),
       painting(std::make_unique<PaintManager>(*tree, display)) {
-  tree->DesktopWindow().procedure = DesktopWindow::Procedure;
+  tree->DesktopWindow().SetProcedure(DesktopWindow::Procedure);
 }
 
 WindowSystem::~WindowSystem() = default;

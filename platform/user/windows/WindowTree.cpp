@@ -10,14 +10,12 @@ namespace desk16 {
 
 WindowTree::WindowTree() {
   auto desktop = std::make_unique<Window>();
-  desktop->style = WS_VISIBLE | WS_CLIPCHILDREN;
-  desktop->state_ = WindowState::Alive;
+  desktop->SetStyle(WS_VISIBLE | WS_CLIPCHILDREN);
+  desktop->SetState(WindowState::Alive);
   WindowPositioner::PlaceUnshown(
       *desktop, MakeRect(0, 0, SystemMetrics::ScreenWidth(), SystemMetrics::ScreenHeight()));
   desktop_ = HWND(windows_.Add(std::move(desktop)));
-  Window& added = DesktopWindow();
-  added.handle_ = desktop_;
-  added.serial_ = windows_.Serial(desktop_.Value());
+  DesktopWindow().Identify(desktop_, windows_.Serial(desktop_.Value()), HWND());
 }
 
 HWND WindowTree::Add(std::unique_ptr<Window> window, HWND parent) {
@@ -26,12 +24,9 @@ HWND WindowTree::Add(std::unique_ptr<Window> window, HWND parent) {
     return HWND();
   }
   Window& added = *windows_.Find(value);
-  added.handle_ = HWND(value);
-  added.serial_ = windows_.Serial(value);
-  added.parent_ = parent;
-  Window* parentWindow = Find(parent);
-  parentWindow->children_.insert(parentWindow->children_.begin(), added.handle);
-  return added.handle;
+  added.Identify(HWND(value), windows_.Serial(value), parent);
+  Find(parent)->PlaceChild(added.Handle(), 0);
+  return added.Handle();
 }
 
 std::unique_ptr<Window> WindowTree::Remove(HWND window) {
@@ -52,49 +47,47 @@ bool WindowTree::IsSame(HWND window, uint64_t serial) const {
 }
 
 void WindowTree::Unlink(Window& window) {
-  Window* parent = Find(window.parent);
+  Window* parent = Find(window.Parent());
   if (parent == nullptr) {
     return;
   }
-  std::erase(parent->children_, window.handle);
+  parent->RemoveChild(window.Handle());
 }
 
 void WindowTree::Restack(Window& window, ZPosition position) {
-  Window* parent = Find(window.parent);
+  Window* parent = Find(window.Parent());
   if (parent == nullptr) {
     return;
   }
-  std::erase(parent->children_, window.handle);
-  auto where = position == ZPosition::Front ? parent->children_.begin() : parent->children_.end();
-  parent->children_.insert(where, window.handle);
+  size_t where = position == ZPosition::Front ? 0 : parent->Children().size();
+  parent->PlaceChild(window.Handle(), where);
 }
 
 void WindowTree::RestackAfter(Window& window, HWND sibling) {
-  Window* parent = Find(window.parent);
-  if (parent == nullptr || sibling == window.handle) {
+  Window* parent = Find(window.Parent());
+  if (parent == nullptr || sibling == window.Handle()) {
     return;
   }
-  auto& children = parent->children_;
+  const std::vector<HWND>& children = parent->Children();
+  if (std::find(children.begin(), children.end(), sibling) == children.end()) {
+    return;
+  }
+  parent->RemoveChild(window.Handle());
   auto found = std::find(children.begin(), children.end(), sibling);
-  if (found == children.end()) {
-    return;
-  }
-  std::erase(children, window.handle);
-  found = std::find(children.begin(), children.end(), sibling);
-  children.insert(found + 1, window.handle);
+  parent->PlaceChild(window.Handle(), static_cast<size_t>(found - children.begin()) + 1);
 }
 
 Window* WindowTree::TopLevelOf(HWND window) const {
   Window* current = Find(window);
-  while (current != nullptr && current->parent != desktop_) {
-    current = Find(current->parent);
+  while (current != nullptr && current->Parent() != desktop_) {
+    current = Find(current->Parent());
   }
   return current;
 }
 
 bool WindowTree::IsAncestor(HWND ancestor, HWND window) const {
-  for (Window* current = Find(window); current != nullptr; current = Find(current->parent)) {
-    if (current->parent == ancestor) {
+  for (Window* current = Find(window); current != nullptr; current = Find(current->Parent())) {
+    if (current->Parent() == ancestor) {
       return true;
     }
   }
@@ -102,7 +95,7 @@ bool WindowTree::IsAncestor(HWND ancestor, HWND window) const {
 }
 
 bool WindowTree::IsShown(const Window& window) const {
-  for (const Window* current = &window; current != nullptr; current = Find(current->parent)) {
+  for (const Window* current = &window; current != nullptr; current = Find(current->Parent())) {
     if (!current->IsVisibleStyle()) {
       return false;
     }
@@ -111,11 +104,11 @@ bool WindowTree::IsShown(const Window& window) const {
 }
 
 bool WindowTree::IsEnabledForInput(const Window& window) const {
-  for (const Window* current = &window; current != nullptr; current = Find(current->parent)) {
+  for (const Window* current = &window; current != nullptr; current = Find(current->Parent())) {
     if (current->IsDisabledStyle()) {
       return false;
     }
-    if (current->parent == desktop_) {
+    if (current->Parent() == desktop_) {
       break;
     }
   }
@@ -124,10 +117,10 @@ bool WindowTree::IsEnabledForInput(const Window& window) const {
 
 Point WindowTree::ClientOffset(const Window& window) const {
   Point origin;
-  for (const Window* current = &window; current != nullptr; current = Find(current->parent)) {
-    origin.x += current->client.left;
-    origin.y += current->client.top;
-    if (current->handle == desktop_) {
+  for (const Window* current = &window; current != nullptr; current = Find(current->Parent())) {
+    origin.x += current->Client().left;
+    origin.y += current->Client().top;
+    if (current->Handle() == desktop_) {
       break;
     }
   }
@@ -142,7 +135,7 @@ POINT WindowTree::ClientOrigin(const Window& window) const {
 // The parent's origin is added in 32 bits and the sum clamped once: a child may lie back within
 // reach though its parent's client area begins beyond it.
 RECT WindowTree::ToScreen(const Window& window, const RECT& inParent) const {
-  Window* parent = Find(window.parent);
+  Window* parent = Find(window.Parent());
   if (parent == nullptr) {
     return inParent;
   }
@@ -151,15 +144,15 @@ RECT WindowTree::ToScreen(const Window& window, const RECT& inParent) const {
 }
 
 RECT WindowTree::ScreenRect(const Window& window) const {
-  return ToScreen(window, window.rect);
+  return ToScreen(window, window.Rect());
 }
 
 RECT WindowTree::ScreenClient(const Window& window) const {
-  return ToScreen(window, window.client);
+  return ToScreen(window, window.Client());
 }
 
 HWND WindowTree::ChildAt(const Window& parent, POINT screen) const {
-  for (HWND childHandle : parent.children) {
+  for (HWND childHandle : parent.Children()) {
     const Window* child = Find(childHandle);
     if (child == nullptr || !child->IsVisibleStyle() || !Contains(ScreenRect(*child), screen)) {
       continue;
@@ -189,7 +182,7 @@ void WindowTree::VisitPaintOrder(HWND root, const std::function<void(Window&)>& 
     return;
   }
   visit(*window);
-  std::vector<HWND> children = window->children;
+  std::vector<HWND> children = window->Children();
   for (auto child = children.rbegin(); child != children.rend(); ++child) {
     VisitPaintOrder(*child, visit);
   }

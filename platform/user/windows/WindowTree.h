@@ -37,7 +37,7 @@ class WindowTree {
   // Top-level window that holds window (itself when top-level); null for the desktop.
   Window* TopLevelOf(HWND window) const;
   bool IsAncestor(HWND ancestor, HWND window) const;
-  bool IsTopLevel(const Window& window) const { return window.parent == desktop_; }
+  bool IsTopLevel(const Window& window) const { return window.Parent() == desktop_; }
 
   // A window is shown when it and all its ancestors have WS_VISIBLE.
   bool IsShown(const Window& window) const;
@@ -55,7 +55,7 @@ class WindowTree {
   // children back to front (the order in which they are painted).
   void VisitPaintOrder(HWND root, const std::function<void(Window&)>& visit) const;
 
-  std::vector<HWND> TopLevelWindows() const { return DesktopWindow().children; }
+  std::vector<HWND> TopLevelWindows() const { return DesktopWindow().Children(); }
   size_t Count() const { return windows_.Count(); }
 
  private:

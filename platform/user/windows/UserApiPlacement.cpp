@@ -29,12 +29,12 @@ BOOL IsWindowVisible(HWND window) {
 
 BOOL IsIconic(HWND window) {
   Window* found = Find(window);
-  return found != nullptr && found->placement == Placement::Minimized ? TRUE : FALSE;
+  return found != nullptr && found->Placement() == Placement::Minimized ? TRUE : FALSE;
 }
 
 BOOL IsZoomed(HWND window) {
   Window* found = Find(window);
-  return found != nullptr && found->placement == Placement::Maximized ? TRUE : FALSE;
+  return found != nullptr && found->Placement() == Placement::Maximized ? TRUE : FALSE;
 }
 
 BOOL EnableWindow(HWND window, BOOL enable) {
@@ -48,9 +48,9 @@ BOOL EnableWindow(HWND window, BOOL enable) {
   }
   desk16::WindowReference self(*found);
   if (enable != FALSE) {
-    found->style &= ~WS_DISABLED;
+    found->SetStyle(found->Style() & ~WS_DISABLED);
   } else {
-    found->style |= WS_DISABLED;
+    found->SetStyle(found->Style() | WS_DISABLED);
     desk16::FocusManager& focus = WindowSystem::Current().focus;
     if (focus.Focus() == window ||
         WindowSystem::Current().tree->IsAncestor(window, focus.Focus())) {
@@ -91,7 +91,7 @@ void GetWindowRect(HWND window, RECT* rect) {
 void GetClientRect(HWND window, RECT* rect) {
   Window* found = Find(window);
   if (found != nullptr && rect != nullptr) {
-    *rect = desk16::MakeRect(0, 0, desk16::Width(found->client), desk16::Height(found->client));
+    *rect = desk16::MakeRect(0, 0, desk16::Width(found->Client()), desk16::Height(found->Client()));
   }
 }
 

@@ -1,4 +1,5 @@
-// The menu functions of the platform API, on top of Menu.
+// The menu functions of the platform API: menus on top of Menu, a window's menu bar and its
+// system menu.
 #include <algorithm>
 #include <optional>
 
@@ -6,9 +7,19 @@
 #include "platform/kernel/OutputBuffer.h"
 #include "platform/user/menus/Menu.h"
 #include "platform/user/menus/SystemMenu.h"
+#include "platform/user/windows/SystemMetrics.h"
+#include "platform/user/windows/Window.h"
+#include "platform/user/windows/WindowReference.h"
+#include "platform/user/windows/WindowSystem.h"
 
 namespace desk16 {
 namespace {
+
+// A window of the program (never the desktop), whose menu slot holds its bar.
+Window* MenuBarOwner(HWND window) {
+  return window == WindowSystem::Current().tree->Desktop() ? nullptr
+                                                           : WindowReference::Find(window);
+}
 
 constexpr UINT kNotFound = 0xFFFF;
 
@@ -82,6 +93,8 @@ BOOL RemoveItem(HMENU menu, UINT position, UINT flags, DropDownFate fate) {
 using desk16::Menu;
 using desk16::MenuItem;
 using desk16::MenuKind;
+using desk16::Window;
+using desk16::WindowSystem;
 
 HMENU CreateMenu() {
   return Menu::Create(MenuKind::Bar);
@@ -204,4 +217,34 @@ HMENU GetSystemMenu(HWND window, BOOL revert) {
   using desk16::SystemMenu;
   return SystemMenu::Get(window,
                          revert != FALSE ? SystemMenu::Revert::Yes : SystemMenu::Revert::No);
+}
+
+HMENU GetMenu(HWND window) {
+  Window* found = desk16::MenuBarOwner(window);
+  return found != nullptr && !found->IsChild() ? found->Menu() : HMENU();
+}
+
+BOOL SetMenu(HWND window, HMENU menu) {
+  Window* found = desk16::MenuBarOwner(window);
+  if (found == nullptr || found->IsChild()) {
+    return FALSE;
+  }
+  found->SetMenu(menu);
+  // The bar's appearing or going changes the client area.
+  SetWindowPos(window, HWND(), 0, 0, 0, 0,
+               SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+  return TRUE;
+}
+
+void DrawMenuBar(HWND window) {
+  Window* found = desk16::MenuBarOwner(window);
+  if (found == nullptr || !found->HasMenuBar()) {
+    return;
+  }
+  WindowSystem::Current().painting->InvalidateFrame(*found);
+}
+
+DWORD GetMenuCheckMarkDimensions() {
+  return MAKELONG(desk16::SystemMetrics::kMenuCheckMark,
+                  static_cast<WORD>(desk16::SystemMetrics::MenuCheckMarkHeight()));
 }

@@ -1,9 +1,8 @@
 // The platform's window functions: classes, creation and destruction, the tree, text, window
-// longs and words, properties, the menu bar slot and the system menu.
+// longs and words, properties, system metrics.
 #include <cstring>
 #include <string>
 
-#include "platform/api/menu.h"
 #include "platform/api/user.h"
 #include "platform/kernel/Diagnostic.h"
 #include "platform/kernel/OutputBuffer.h"
@@ -79,10 +78,10 @@ BOOL GetClassInfo(HINSTANCE, LPCSTR className, WNDCLASS* windowClass) {
 
 INT GetClassName(HWND window, LPSTR buffer, INT maxCount) {
   Window* found = ProgramWindow(window);
-  if (found == nullptr || found->windowClass == nullptr) {
+  if (found == nullptr || found->Class() == nullptr) {
     return 0;
   }
-  return CopyOut(found->windowClass->name, buffer, maxCount);
+  return CopyOut(found->Class()->name, buffer, maxCount);
 }
 
 // The built-in cursors and icons are known by their ids; programs have none of their own.
@@ -136,15 +135,15 @@ HWND GetParent(HWND window) {
   if (found == nullptr) {
     return HWND();
   }
-  return found->IsChild() ? found->parent : found->owner;
+  return found->IsChild() ? found->Parent() : found->Owner();
 }
 
 // Only a chain of child windows counts: a top-level window is nobody's child, the desktop's
 // neither.
 BOOL IsChild(HWND parent, HWND window) {
   for (Window* at = ProgramWindow(window); at != nullptr && at->IsChild();
-       at = ProgramWindow(at->parent)) {
-    if (at->parent == parent) {
+       at = ProgramWindow(at->Parent())) {
+    if (at->Parent() == parent) {
       return TRUE;
     }
   }
@@ -171,20 +170,20 @@ namespace {
 
 template <typename Value>
 bool ExtraBytesHold(const Window& window, INT index) {
-  return index >= 0 && static_cast<size_t>(index) + sizeof(Value) <= window.extraBytes.size();
+  return index >= 0 && static_cast<size_t>(index) + sizeof(Value) <= window.ExtraBytes().size();
 }
 
 template <typename Value>
 Value ReadExtra(const Window& window, INT index) {
   Value value{};
-  std::memcpy(&value, window.extraBytes.data() + index, sizeof(Value));
+  std::memcpy(&value, window.ExtraBytes().data() + index, sizeof(Value));
   return value;
 }
 
 template <typename Value>
 Value WriteExtra(Window& window, INT index, Value value) {
   Value previous = ReadExtra<Value>(window, index);
-  std::memcpy(window.extraBytes.data() + index, &value, sizeof(Value));
+  window.WriteExtraBytes(static_cast<size_t>(index), &value, sizeof(Value));
   return previous;
 }
 
@@ -202,9 +201,9 @@ LONG GetWindowLong(HWND window, INT index) {
   }
   switch (index) {
     case GWL_STYLE:
-      return static_cast<LONG>(found->style);
+      return static_cast<LONG>(found->Style());
     case GWL_EXSTYLE:
-      return static_cast<LONG>(found->exStyle);
+      return static_cast<LONG>(found->ExStyle());
     default:
       if (ExtraBytesHold<LONG>(*found, index)) {
         return ReadExtra<LONG>(*found, index);
@@ -222,12 +221,12 @@ LONG SetWindowLong(HWND window, INT index, LONG value) {
   LONG previous = 0;
   switch (index) {
     case GWL_STYLE:
-      previous = static_cast<LONG>(found->style);
-      found->style = static_cast<DWORD>(value);
+      previous = static_cast<LONG>(found->Style());
+      found->SetStyle(static_cast<DWORD>(value));
       return previous;
     case GWL_EXSTYLE:
-      previous = static_cast<LONG>(found->exStyle);
-      found->exStyle = static_cast<DWORD>(value);
+      previous = static_cast<LONG>(found->ExStyle());
+      found->SetExStyle(static_cast<DWORD>(value));
       return previous;
     default:
       if (ExtraBytesHold<LONG>(*found, index)) {
@@ -243,7 +242,7 @@ LRESULT GetWindowLongPtr(HWND window, INT index) {
   if (found == nullptr || index != GWL_WNDPROC) {
     return index == GWL_WNDPROC ? 0 : GetWindowLong(window, index);
   }
-  return reinterpret_cast<LRESULT>(found->procedure);
+  return reinterpret_cast<LRESULT>(found->Procedure());
 }
 
 LRESULT SetWindowLongPtr(HWND window, INT index, LRESULT value) {
@@ -251,8 +250,8 @@ LRESULT SetWindowLongPtr(HWND window, INT index, LRESULT value) {
   if (found == nullptr || index != GWL_WNDPROC) {
     return index == GWL_WNDPROC ? 0 : SetWindowLong(window, index, static_cast<LONG>(value));
   }
-  LRESULT previous = reinterpret_cast<LRESULT>(found->procedure);
-  found->procedure = reinterpret_cast<WNDPROC>(value);
+  LRESULT previous = reinterpret_cast<LRESULT>(found->Procedure());
+  found->SetProcedure(reinterpret_cast<WNDPROC>(value));
   return previous;
 }
 
@@ -263,9 +262,9 @@ WORD GetWindowWord(HWND window, INT index) {
   }
   switch (index) {
     case GWW_ID:
-      return static_cast<WORD>(found->childId);
+      return static_cast<WORD>(found->ChildId());
     case GWW_HINSTANCE:
-      return found->instance.Value();
+      return found->Instance().Value();
     case GWW_HWNDPARENT:
       return GetParent(window).Value();
     default:
@@ -283,8 +282,8 @@ WORD SetWindowWord(HWND window, INT index, WORD value) {
     return 0;
   }
   if (index == GWW_ID) {
-    WORD previous = static_cast<WORD>(found->childId);
-    found->childId = value;
+    WORD previous = static_cast<WORD>(found->ChildId());
+    found->SetChildId(value);
     return previous;
   }
   if (ExtraBytesHold<WORD>(*found, index)) {
@@ -296,7 +295,7 @@ WORD SetWindowWord(HWND window, INT index, WORD value) {
 
 INT GetDlgCtrlID(HWND window) {
   Window* found = ProgramWindow(window);
-  return found != nullptr && found->IsChild() ? static_cast<INT>(found->childId) : 0;
+  return found != nullptr && found->IsChild() ? static_cast<INT>(found->ChildId()) : 0;
 }
 
 HWND GetDlgItem(HWND parent, INT childId) {
@@ -304,9 +303,9 @@ HWND GetDlgItem(HWND parent, INT childId) {
   if (found == nullptr) {
     return HWND();
   }
-  for (HWND child : found->children) {
+  for (HWND child : found->Children()) {
     Window* candidate = ProgramWindow(child);
-    if (candidate != nullptr && candidate->childId == static_cast<UINT>(childId)) {
+    if (candidate != nullptr && candidate->ChildId() == static_cast<UINT>(childId)) {
       return child;
     }
   }
@@ -318,7 +317,7 @@ BOOL SetProp(HWND window, LPCSTR name, HANDLE data) {
   if (found == nullptr || name == nullptr) {
     return FALSE;
   }
-  found->properties[PropertyKey(name)] = data;
+  found->SetProperty(PropertyKey(name), data);
   return TRUE;
 }
 
@@ -327,8 +326,7 @@ HANDLE GetProp(HWND window, LPCSTR name) {
   if (found == nullptr || name == nullptr) {
     return HANDLE();
   }
-  auto property = found->properties.find(PropertyKey(name));
-  return property != found->properties.end() ? property->second : HANDLE();
+  return found->Property(PropertyKey(name));
 }
 
 HANDLE RemoveProp(HWND window, LPCSTR name) {
@@ -336,43 +334,7 @@ HANDLE RemoveProp(HWND window, LPCSTR name) {
   if (found == nullptr || name == nullptr) {
     return HANDLE();
   }
-  auto property = found->properties.find(PropertyKey(name));
-  if (property == found->properties.end()) {
-    return HANDLE();
-  }
-  HANDLE data = property->second;
-  found->properties.erase(property);
-  return data;
-}
-
-HMENU GetMenu(HWND window) {
-  Window* found = ProgramWindow(window);
-  return found != nullptr && !found->IsChild() ? found->menu : HMENU();
-}
-
-BOOL SetMenu(HWND window, HMENU menu) {
-  Window* found = ProgramWindow(window);
-  if (found == nullptr || found->IsChild()) {
-    return FALSE;
-  }
-  found->menu = menu;
-  // The bar's appearing or going changes the client area.
-  SetWindowPos(window, HWND(), 0, 0, 0, 0,
-               SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
-  return TRUE;
-}
-
-void DrawMenuBar(HWND window) {
-  Window* found = ProgramWindow(window);
-  if (found == nullptr || !found->HasMenuBar()) {
-    return;
-  }
-  WindowSystem::Current().painting->InvalidateFrame(*found);
-}
-
-DWORD GetMenuCheckMarkDimensions() {
-  return MAKELONG(desk16::SystemMetrics::kMenuCheckMark,
-                  static_cast<WORD>(desk16::SystemMetrics::MenuCheckMarkHeight()));
+  return found->RemoveProperty(PropertyKey(name));
 }
 
 INT GetSystemMetrics(INT index) {

@@ -49,7 +49,7 @@ BOOL GetUpdateRect(HWND window, RECT* rect, BOOL erase) {
   if (rect != nullptr) {
     *rect = bounds;
   }
-  if (erase != FALSE && !desk16::IsEmpty(bounds) && found->eraseBackground) {
+  if (erase != FALSE && !desk16::IsEmpty(bounds) && found->ErasePending()) {
     WindowSystem::Current().painting->EraseUpdate(*found);
   }
   return desk16::IsEmpty(bounds) ? FALSE : TRUE;
@@ -57,7 +57,7 @@ BOOL GetUpdateRect(HWND window, RECT* rect, BOOL erase) {
 
 void UpdateWindow(HWND window) {
   Window* found = Find(window);
-  if (found != nullptr && !found->update.IsEmpty() &&
+  if (found != nullptr && !found->UpdateRegion().IsEmpty() &&
       WindowSystem::Current().tree->IsShown(*found)) {
     SendMessage(window, WM_PAINT, 0, 0);
   }

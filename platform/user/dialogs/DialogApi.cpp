@@ -1,9 +1,10 @@
 // The platform's dialog functions: making modeless and modal dialogs from templates in memory,
-// ending them, their default procedure and keyboard interface, and dialog units.
+// ending them, their default procedure and keyboard interface, dialog units, message boxes.
 #include "platform/api/dialog.h"
 #include "platform/user/dialogs/DialogKeyboard.h"
 #include "platform/user/dialogs/DialogUnits.h"
 #include "platform/user/dialogs/DialogWindow.h"
+#include "platform/user/dialogs/MessageBoxDialog.h"
 #include "platform/user/dialogs/ModalLoop.h"
 
 using desk16::DialogRequest;
@@ -64,4 +65,8 @@ void MapDialogRect(HWND, RECT* rect) {
 LONG GetDialogBaseUnits() {
   POINT base = desk16::DialogUnits::OfSystemFont().Base();
   return static_cast<LONG>(MAKELONG(static_cast<WORD>(base.x), static_cast<WORD>(base.y)));
+}
+
+INT MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT flags) {
+  return desk16::MessageBoxDialog::Run(owner, text, caption, flags);
 }

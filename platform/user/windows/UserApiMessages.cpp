@@ -40,11 +40,11 @@ char ControlCharacter(WPARAM virtualKey) {
 
 LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   Window* target = WindowSystem::Current().tree->Find(window);
-  if (target == nullptr || target->procedure == nullptr) {
+  if (target == nullptr || target->Procedure() == nullptr) {
     return 0;
   }
   // Only the procedure's address is taken from the window: the procedure may destroy it.
-  WNDPROC procedure = target->procedure;
+  WNDPROC procedure = target->Procedure();
   return procedure(window, message, wParam, lParam);
 }
 
