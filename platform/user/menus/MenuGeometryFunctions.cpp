@@ -12,7 +12,7 @@ using desk16::Window;
 namespace {
 
 std::optional<RECT> BarTitleRect(HWND window, const Window& found, UINT position) {
-  if (!found.HasMenuBar() || found.placement == desk16::Placement::Minimized) {
+  if (!found.HasMenuBar() || found.Placement() == desk16::Placement::Minimized) {
     return std::nullopt;
   }
   RECT screen = desk16::WindowSystem::Current().tree->ScreenRect(found);
@@ -34,7 +34,7 @@ BOOL GetMenuItemRect(HWND window, HMENU menu, UINT position, RECT* rect) {
   if (found == nullptr || rect == nullptr || !menu) {
     return FALSE;
   }
-  std::optional<RECT> where = menu == found->menu
+  std::optional<RECT> where = menu == found->Menu()
                                   ? BarTitleRect(window, *found, position)
                                   : desk16::MenuTracker::OpenItemRect(window, menu, position);
   if (!where) {

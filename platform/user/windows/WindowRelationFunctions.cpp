@@ -17,12 +17,12 @@ Window* Parent(HWND window) {
 }
 
 HWND Sibling(const Window& window, UINT relation) {
-  const Window* parent = desk16::WindowReference::Find(window.parent);
-  if (parent == nullptr || parent->children.empty()) {
+  const Window* parent = desk16::WindowReference::Find(window.Parent());
+  if (parent == nullptr || parent->Children().empty()) {
     return HWND();
   }
-  const std::vector<HWND>& siblings = parent->children;
-  auto at = std::find(siblings.begin(), siblings.end(), window.handle);
+  const std::vector<HWND>& siblings = parent->Children();
+  auto at = std::find(siblings.begin(), siblings.end(), window.Handle());
   switch (relation) {
     case GW_HWNDFIRST:
       return siblings.front();
@@ -41,7 +41,7 @@ HWND Sibling(const Window& window, UINT relation) {
 
 HWND GetTopWindow(HWND parent) {
   Window* found = Parent(parent);
-  return found == nullptr || found->children.empty() ? HWND() : found->children.front();
+  return found == nullptr || found->Children().empty() ? HWND() : found->Children().front();
 }
 
 HWND GetWindow(HWND window, UINT relation) {
@@ -54,7 +54,7 @@ HWND GetWindow(HWND window, UINT relation) {
     return GetTopWindow(window);
   }
   if (relation == GW_OWNER) {
-    return found->owner;
+    return found->Owner();
   }
   return Sibling(*found, relation);
 }
