@@ -23,14 +23,15 @@ TEST(OptionsParserTest, DefaultsWithoutArguments) {
 }
 
 TEST(OptionsParserTest, ReadsEveryOption) {
-  PlatformOptions options = Parse(
-      {"--display=sdl", "--script=-", "--screen=800x600", "--scale=2", "--system-dir=/tmp/d"});
+  PlatformOptions options = Parse({"--display=sdl", "--script=-", "--screen=800x600", "--scale=2",
+                                   "--system-dir=/tmp/d", "--record=run.script"});
   EXPECT_EQ(options.display, DisplayChoice::Sdl);
   EXPECT_EQ(options.scriptFile, "-");
   EXPECT_EQ(options.screen.width, 800);
   EXPECT_EQ(options.screen.height, 600);
   EXPECT_EQ(options.scale, 2);
   EXPECT_EQ(options.systemDirectory, "/tmp/d");
+  EXPECT_EQ(options.recordFile, "run.script");
   EXPECT_EQ(Parse({"--display=headless"}).display, DisplayChoice::Headless);
   EXPECT_EQ(Parse({"--display=sdl", "--display=auto"}).display, DisplayChoice::Auto);
   EXPECT_EQ(Parse({"--help"}).request, LaunchRequest::ShowHelp);
@@ -54,11 +55,20 @@ TEST(OptionsParserTest, ABadOptionSaysWhatIsWrong) {
       {"--scale=two", "--scale wants a whole number"},
       {"--script=", "--script needs a value"},
       {"--system-dir=", "--system-dir needs a value"},
+      {"--record=", "--record needs a value"},
       {"--colour=red", "unknown option \"--colour=red\""},
       {"--verbose", "unknown option \"--verbose\""},
       {"file.txt", "unexpected argument \"file.txt\" (the program takes no arguments"},
       {"-h", "unexpected argument \"-h\""},
   };
+  try {
+    Parse({"--record=run.script", "--display=headless"});
+    ADD_FAILURE() << "accepted a recording without a window";
+  } catch (const OptionsError& error) {
+    EXPECT_NE(std::string(error.what()).find("--record records the input of a real window"),
+              std::string::npos)
+        << error.what();
+  }
   for (const Case& test : cases) {
     try {
       Parse({test.argument});
@@ -74,7 +84,7 @@ TEST(OptionsParserTest, UsageNamesEveryOption) {
   std::string usage = OptionsParser::Usage("rfltest");
   EXPECT_EQ(usage.rfind("usage: rfltest [OPTION]...", 0), 0u);
   for (const char* option : {"--display=", "--script=", "--screen=", "--scale=", "--system-dir=",
-                             "--help", "--version"}) {
+                             "--record=", "--help", "--version"}) {
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   }
 }

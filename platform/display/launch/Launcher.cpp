@@ -15,6 +15,7 @@
 #include "platform/display/ScriptParser.h"
 #include "platform/display/ScriptSource.h"
 #include "platform/display/headless/HeadlessDisplay.h"
+#include "platform/display/record/NamedClick.h"
 #include "platform/display/sdl/SdlDisplay.h"
 #include "platform/kernel/ProcessOutput.h"
 #include "platform/kernel/ProfileFile.h"
@@ -131,7 +132,7 @@ std::optional<int> StartRecording(const PlatformOptions& options, DisplayBackend
   try {
     sdl->Record(std::make_unique<InputRecorder>(
         *options.recordFile, options.screen.width, options.screen.height,
-        [] { return static_cast<uint32_t>(GetTickCount()); }));
+        [] { return static_cast<uint32_t>(GetTickCount()); }, &NamedClick::LineAt));
   } catch (const std::runtime_error& error) {
     PlatformOutput::Complain(error.what());
     return Launcher::kBadOptionExitCode;

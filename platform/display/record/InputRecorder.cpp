@@ -4,8 +4,6 @@
 #include <cstdlib>
 
 #include "platform/api/keys.h"
-#include "platform/display/ScriptWords.h"
-#include "platform/display/named/TargetNamer.h"
 #include "platform/user/windows/SystemMetrics.h"
 
 namespace desk16 {
@@ -36,24 +34,6 @@ std::string PointWords(POINT point, MouseButton button) {
   return words;
 }
 
-std::string Written(const ShownName& name) {
-  return name.id ? "#" + std::to_string(*name.id) : ScriptWords::Quote(name.text);
-}
-
-// The line a named click is written as, without its comment.
-std::string NamedLine(const PointName& name) {
-  if (const MenuPath* path = std::get_if<MenuPath>(&name)) {
-    std::string line = "choose";
-    for (const std::string& label : path->labels) {
-      line += " " + ScriptWords::Quote(label);
-    }
-    return line;
-  }
-  const TargetName& target = std::get<TargetName>(name);
-  return "click " + Written(target.item) +
-         (target.container ? " in " + Written(*target.container) : "");
-}
-
 bool Near(POINT first, POINT second) {
   return std::abs(first.x - second.x) <= SystemMetrics::kDoubleClickDistance &&
          std::abs(first.y - second.y) <= SystemMetrics::kDoubleClickDistance;
@@ -62,8 +42,8 @@ bool Near(POINT first, POINT second) {
 }  // namespace
 
 InputRecorder::InputRecorder(const std::string& file, int screenWidth, int screenHeight,
-                             Clock clock)
-    : file_(file), clock_(std::move(clock)) {
+                             Clock clock, Namer namer)
+    : file_(file), clock_(std::move(clock)), namer_(std::move(namer)) {
   file_.Append("# Recorded by desk16 on a " + std::to_string(screenWidth) + "x" +
                std::to_string(screenHeight) + " screen; play it with the same --screen.\n");
 }
@@ -179,9 +159,8 @@ std::string InputRecorder::ClickLine(MouseButton button, POINT point) const {
   if (button != MouseButton::Left) {
     return atPoint;
   }
-  WindowCatalog catalog = WindowCatalog::Take();
-  std::optional<PointName> name = TargetNamer(catalog).NameAt(point);
-  return name ? NamedLine(*name) + " # at " + PointWords(point, button) : atPoint;
+  std::optional<std::string> named = namer_(point);
+  return named ? *named + " # at " + PointWords(point, button) : atPoint;
 }
 
 void InputRecorder::Released(MouseButton button, POINT point) {

@@ -21,9 +21,12 @@ namespace desk16 {
 class InputRecorder : public InputSink {
  public:
   using Clock = std::function<uint32_t()>;
+  // The named line for a left click at a point (NamedClick::LineAt), or nothing.
+  using Namer = std::function<std::optional<std::string>(POINT)>;
 
   // Throws std::runtime_error when the file cannot be written.
-  InputRecorder(const std::string& file, int screenWidth, int screenHeight, Clock clock);
+  InputRecorder(const std::string& file, int screenWidth, int screenHeight, Clock clock,
+                Namer namer);
 
   // Records the input given to it and passes it on to sink.
   InputSink& Around(InputSink& sink) {
@@ -63,6 +66,7 @@ class InputRecorder : public InputSink {
 
   RecordFile file_;
   Clock clock_;
+  Namer namer_;
   InputSink* sink_ = nullptr;
   std::string typed_;                       // the type line written last, while typing goes on
   std::vector<const KeyInfo*> modifiers_;   // held, in the order they went down
