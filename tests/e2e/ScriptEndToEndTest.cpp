@@ -110,6 +110,7 @@ TEST_F(ScriptEndToEndTest, EveryCommandReachesTheProgram) {
                                  "after 100\n",
                                  "WM_TIMER 1 to main",
                                  "after 300\n",
+                                 "WM_COMMAND 101 to main",
                                  "WM_CHAR 0xC3 to main",
                                  "WM_CHAR 0xA9 to main",
                                  "end\n",
