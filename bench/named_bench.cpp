@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "BenchWindows.h"
+#include "SilentDisplay.h"
 #include "platform/api/desk16.h"
 #include "platform/display/PlatformScriptHost.h"
 #include "platform/user/Platform.h"
@@ -14,54 +16,35 @@
 namespace desk16 {
 namespace {
 
-class QuietDisplay : public DisplayBackend {
- public:
-  uint32_t Milliseconds() override { return 0; }
-  void WaitForInput(InputSink&, std::optional<uint32_t>) override {}
-  void Present(const ScreenPixels&, std::span<const RECT>) override {}
-  void SetTitle(const std::string&) override {}
-  void SetCursor(CursorShape) override {}
-  void Beep() override {}
-};
-
-void DispatchWaiting() {
-  MSG message;
-  while (PeekMessage(&message, HWND(), 0, 0, PM_REMOVE)) {
-    TranslateMessage(&message);
-    DispatchMessage(&message);
-  }
-}
-
 // A window holding `count` buttons in rows of ten, "Button 0" to "Button count-1".
 void MakeButtons(int count) {
-  HWND window = CreateWindow("Desk16Window", "Bench", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 640,
-                             480, HWND(), HMENU(), HINSTANCE(), nullptr);
+  HWND window = CreateWindow("Bench", "Bench", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 640, 480,
+                             HWND(), HMENU(), HINSTANCE(), nullptr);
   for (int index = 0; index < count; ++index) {
     std::string text = "Button " + std::to_string(index);
     CreateWindow("BUTTON", text.c_str(), WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON,
                  4 + (index % 10) * 62, 4 + (index / 10) * 22, 60, 20, window,
                  ChildIdMenu(static_cast<UINT>(100 + index)), HINSTANCE(), nullptr);
   }
-  DispatchWaiting();
+  DispatchAll();
 }
 
-LRESULT Plain(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  return DefWindowProc(window, message, wParam, lParam);
-}
+// The platform with `count` buttons on the screen, for one benchmark.
+class ButtonsOnScreen {
+ public:
+  explicit ButtonsOnScreen(int count) : platform_(PlatformSettings{&display_, ScreenSize()}) {
+    RegisterBenchClass();
+    MakeButtons(count);
+  }
 
-void RegisterPlainClass() {
-  WNDCLASS plain;
-  plain.lpfnWndProc = Plain;
-  plain.lpszClassName = "Desk16Window";
-  RegisterClass(&plain);
-}
+ private:
+  SilentDisplay display_;
+  Platform platform_;
+};
 
 void BM_LocateNamedButton(benchmark::State& state) {
-  QuietDisplay display;
-  Platform platform(PlatformSettings{&display, ScreenSize()});
-  RegisterPlainClass();
   int count = static_cast<int>(state.range(0));
-  MakeButtons(count);
+  ButtonsOnScreen screen(count);
   PlatformScriptHost host;
   TargetName last{ShownName{"Button " + std::to_string(count - 1), std::nullopt}};
   for (auto _ : state) {
@@ -73,18 +56,15 @@ BENCHMARK(BM_LocateNamedButton)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond
 
 // The click itself: the press and release at a point through the window manager to the button.
 void BM_ClickAtPoint(benchmark::State& state) {
-  QuietDisplay display;
-  Platform platform(PlatformSettings{&display, ScreenSize()});
-  RegisterPlainClass();
   int count = static_cast<int>(state.range(0));
-  MakeButtons(count);
+  ButtonsOnScreen screen(count);
   InputSink& input = WindowSystem::Current().input;
   POINT point{30, 30};
   for (auto _ : state) {
     input.MouseMoved(point);
     input.MouseButtonChanged(MouseButton::Left, KeyAction::Press, point);
     input.MouseButtonChanged(MouseButton::Left, KeyAction::Release, point);
-    DispatchWaiting();
+    DispatchAll();
   }
   state.SetLabel(std::to_string(count) + " buttons");
 }
