@@ -174,6 +174,28 @@ TEST_P(RflRecordingTest, ARecordedRunPlaysBackHeadlessToTheSameListAndScreen) {
   EXPECT_EQ(session_.Profile(), saved);
 }
 
+// A recording is of a real window, and never of the script a run plays.
+TEST(RflRecordingRefusalTest, NoWindowOrTheScriptItselfIsRefused) {
+  RflSession session;
+  std::ofstream(session.PathOf("run.script")) << "echo never\n";
+  Outcome headless = session.RunWith({"--record=" + session.PathOf("out.script")});
+  EXPECT_EQ(headless.exitCode, 1);
+  EXPECT_NE(headless.errors.find("--record records the input of a real window, and there is no "
+                                 "display to show one"),
+            std::string::npos)
+      << headless.errors;
+  XvfbServer server;
+  ASSERT_FALSE(server.Display().empty()) << server.Problem();
+  ChildProcess::Options options = server.OnServer({RFL_TEST_PROGRAM, "--display=sdl",
+                                                   "--script=" + session.PathOf("run.script"),
+                                                   "--record=" + session.PathOf("run.script")});
+  std::string output, errors;
+  EXPECT_EQ(ChildProcess::Run(options, kPatience, &output, &errors), 2) << errors;
+  EXPECT_NE(errors.find("--record would write over the script the run plays"), std::string::npos)
+      << errors;
+  EXPECT_EQ(ReadFile(session.PathOf("run.script")), "echo never\n");
+}
+
 INSTANTIATE_TEST_SUITE_P(Scales, RflRecordingTest, ::testing::Values(1, 2),
                          [](const ::testing::TestParamInfo<int>& info) {
                            return "Scale" + std::to_string(info.param);

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -121,6 +122,13 @@ std::unique_ptr<DisplayBackend> OpenDisplay(const PlatformOptions& options,
 std::optional<int> StartRecording(const PlatformOptions& options, DisplayBackend& display) {
   if (!options.recordFile) {
     return std::nullopt;
+  }
+  std::error_code unknown;
+  if (options.scriptFile &&
+      std::filesystem::equivalent(*options.scriptFile, *options.recordFile, unknown)) {
+    PlatformOutput::Complain("--record would write over the script the run plays, " +
+                             *options.scriptFile);
+    return Launcher::kBadOptionExitCode;
   }
   auto* sdl = dynamic_cast<SdlDisplay*>(&display);
   if (sdl == nullptr) {
