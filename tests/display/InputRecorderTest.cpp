@@ -101,6 +101,16 @@ TEST_F(InputRecorderTest, ADragIsAPressItsMovesAndARelease) {
   EXPECT_EQ(Recorded(), "press 10 20\nmove 50 60\nmove 70 80\nrelease 70 80\n");
 }
 
+TEST_F(InputRecorderTest, APointerMovedBeforeAKeyIsMovedThereFirst) {
+  Click({300, 200}, 1000);
+  Tap("a", "a");
+  recorder_->Around(sink_).MouseMoved({40, 74});  // over a drop-down's item, say
+  recorder_->MouseMoved({41, 75});
+  Tap("enter");
+  Tap("b", "b");
+  EXPECT_EQ(Recorded(), "click 300 200\ntype a\nmove 41 75\nkey enter\ntype b\n");
+}
+
 TEST_F(InputRecorderTest, AFileThatCannotBeWrittenIsRefusedAtOnce) {
   std::string missing = (directory_ / "no such directory" / "run.script").string();
   EXPECT_THROW(

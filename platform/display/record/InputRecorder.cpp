@@ -54,7 +54,16 @@ void InputRecorder::Append(const std::string& line) {
   file_.Append(line + "\n");
 }
 
+void InputRecorder::CatchUpPointer() {
+  if (pointer_ && (!recordedPointer_ || recordedPointer_->x != pointer_->x ||
+                   recordedPointer_->y != pointer_->y)) {
+    Append("move " + PointWords(*pointer_, MouseButton::Left));
+    recordedPointer_ = pointer_;
+  }
+}
+
 void InputRecorder::Type(const std::string& text) {
+  CatchUpPointer();
   bool continuing = !typed_.empty();
   std::string typed = typed_ + text;
   if (continuing) {
@@ -85,6 +94,7 @@ void InputRecorder::KeyPressed(const KeyEvent& key) {
     return;
   }
   aloneModifier_ = nullptr;
+  CatchUpPointer();
   bool commanding = std::any_of(modifiers_.begin(), modifiers_.end(),
                                 [](const KeyInfo* held) { return held->virtualKey != VK_SHIFT; });
   if (!commanding && !key.text.empty() && static_cast<unsigned char>(key.text[0]) >= 0x20 &&
@@ -112,6 +122,7 @@ void InputRecorder::KeyReleased(const KeyEvent& key) {
   std::erase(modifiers_, info);
   if (aloneModifier_ == info) {
     aloneModifier_ = nullptr;
+    CatchUpPointer();
     Append("key " + std::string(info->name));
   }
 }
@@ -123,6 +134,7 @@ void InputRecorder::CharactersTyped(const std::string& utf8) {
 }
 
 void InputRecorder::MouseMoved(POINT screen) {
+  pointer_ = screen;
   if (press_ && (press_->dragged || !Near(screen, press_->point))) {
     if (!press_->dragged) {
       press_->dragged = true;
@@ -131,6 +143,7 @@ void InputRecorder::MouseMoved(POINT screen) {
     if (!lastMove_ || lastMove_->x != screen.x || lastMove_->y != screen.y) {
       Append("move " + PointWords(screen, MouseButton::Left));
       lastMove_ = screen;
+      recordedPointer_ = screen;
     }
   }
   sink_->MouseMoved(screen);
@@ -138,6 +151,9 @@ void InputRecorder::MouseMoved(POINT screen) {
 
 void InputRecorder::MouseButtonChanged(MouseButton button, KeyAction action, POINT screen) {
   aloneModifier_ = nullptr;
+  pointer_ = screen;
+  // Every line a button makes takes the pointer there (a named click to the same thing).
+  recordedPointer_ = screen;
   if (action == KeyAction::Press) {
     Pressed(button, screen);
   } else {

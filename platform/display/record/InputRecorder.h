@@ -2,8 +2,8 @@
 // window system. Keys become chords (key alt+f), typed characters a type line, a click a click
 // at its point in screen pixels, or the named form where it lands on a button, a list row or a
 // menu item (the point kept as a comment), a second click in the double-click time a dblclick,
-// and a drag a press, its moves and a release. Played back headless, the recording makes the
-// same run.
+// a drag a press, its moves and a release, and the pointer moved before a key a move. Played
+// back headless, the recording makes the same run.
 #pragma once
 
 #include <cstdint>
@@ -57,6 +57,9 @@ class InputRecorder : public InputSink {
   };
 
   void Append(const std::string& line);
+  // The pointer's place matters to a key (the menus follow the pointer): a move to it first,
+  // when it has moved since the last line that put it somewhere.
+  void CatchUpPointer();
   void Type(const std::string& text);
   void Pressed(MouseButton button, POINT point);
   void Released(MouseButton button, POINT point);
@@ -73,7 +76,9 @@ class InputRecorder : public InputSink {
   const KeyInfo* aloneModifier_ = nullptr;  // down with nothing pressed since
   std::optional<Press> press_;
   std::optional<POINT> lastMove_;
-  std::optional<Click> lastClick_;  // the entry written last, when it is a click
+  std::optional<POINT> pointer_;          // where the pointer is
+  std::optional<POINT> recordedPointer_;  // where the lines so far leave it
+  std::optional<Click> lastClick_;        // the entry written last, when it is a click
 };
 
 }  // namespace desk16
