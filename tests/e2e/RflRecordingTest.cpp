@@ -36,6 +36,17 @@ std::string ReadFile(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(file), {});
 }
 
+// How many pixels of shot the window, which shows each as scale x scale, shows otherwise.
+int DifferingPixels(const PngImage& window, const PngImage& shot, int scale) {
+  int differing = 0;
+  for (int y = 0; y < shot.Height(); ++y) {
+    for (int x = 0; x < shot.Width(); ++x) {
+      differing += window.Pixel(x * scale, y * scale) != shot.Pixel(x, y) ? 1 : 0;
+    }
+  }
+  return differing;
+}
+
 class RflRecordingTest : public ::testing::TestWithParam<int> {
  protected:
   void SetUp() override {
@@ -159,13 +170,8 @@ TEST_P(RflRecordingTest, ARecordedRunPlaysBackHeadlessToTheSameListAndScreen) {
   ASSERT_TRUE(seen && played);
   ASSERT_EQ(seen->Width(), played->Width() * scale);
   ASSERT_EQ(seen->Height(), played->Height() * scale);
-  int differing = 0;
-  for (int y = 0; y < played->Height(); ++y) {
-    for (int x = 0; x < played->Width(); ++x) {
-      differing += seen->Pixel(x * scale, y * scale) != played->Pixel(x, y) ? 1 : 0;
-    }
-  }
-  EXPECT_EQ(differing, 0) << "pixels that differ between the window and the playback";
+  EXPECT_EQ(DifferingPixels(*seen, *played, scale), 0)
+      << "pixels that differ between the window and the playback";
 
   // The whole recording, on a fresh system directory again: the same list.
   std::filesystem::remove(session_.PathOf("system/test.ini"));
