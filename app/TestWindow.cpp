@@ -54,9 +54,11 @@ const desk16::HandlerTable& TestWindow::Handlers() const {
        desk16::OnCommand(CM_RECENTFILE + 3, &TestWindow::ChooseRecentFile),
        desk16::OnCommand(CM_RECENTFILE + 4, &TestWindow::ChooseRecentFile),
        desk16::OnMessage(WM_CLOSEPOPUP, &TestWindow::ClosePopup),
-       desk16::OnMessage(WM_SYSKEYDOWN, &TestWindow::SystemKey),
-       desk16::OnMessage(WM_SYSCHAR, &TestWindow::SystemKey),
-       desk16::OnMessage(WM_SYSKEYUP, &TestWindow::SystemKey)});
+       desk16::OnMessage(WM_KEYDOWN, &TestWindow::Key),
+       desk16::OnMessage(WM_KEYUP, &TestWindow::Key), desk16::OnMessage(WM_CHAR, &TestWindow::Key),
+       desk16::OnMessage(WM_SYSKEYDOWN, &TestWindow::Key),
+       desk16::OnMessage(WM_SYSKEYUP, &TestWindow::Key),
+       desk16::OnMessage(WM_SYSCHAR, &TestWindow::Key)});
   return table;
 }
 
@@ -84,19 +86,15 @@ void TestWindow::ClosePopup(desk16::MessageRecord&) {
   NotePopup* shown = Popup;
   Popup = nullptr;
   if (shown != nullptr) {
-    altChordPending_ = GetKeyState(VK_MENU) < 0;
+    chordAfterNote_.NoteClosed();
     DeleteChild(shown);
   }
 }
 
-// The keys of a chord whose Alt closed the note come here once the note is gone. They belonged
-// to that press: passed on, they would open a menu or close the window. Alt's release ends it.
-void TestWindow::SystemKey(desk16::MessageRecord& message) {
-  if (!altChordPending_) {
+// The keys of the chord that closed the note come here once the note is gone. They belonged to
+// that press: passed on, they would open a menu or close the window.
+void TestWindow::Key(desk16::MessageRecord& message) {
+  if (!chordAfterNote_.Swallows(message.message)) {
     DefaultProcessing(message);
-    return;
-  }
-  if (message.message == WM_SYSKEYUP && message.wParam == VK_MENU) {
-    altChordPending_ = false;
   }
 }

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "app/ChordSwallow.h"
 #include "platform/framework/WindowObject.h"
 #include "popup/NotePopup.h"
 #include "recent/RecentFileList.h"
@@ -28,7 +29,7 @@ class TestWindow : public desk16::WindowObject {
   void Open(desk16::MessageRecord& message);
   void ChooseRecentFile(desk16::MessageRecord& message);
   void ClosePopup(desk16::MessageRecord& message);
-  void SystemKey(desk16::MessageRecord& message);
+  void Key(desk16::MessageRecord& message);
 
  private:
   std::unique_ptr<RecentFileList> Recent;
@@ -36,6 +37,5 @@ class TestWindow : public desk16::WindowObject {
   char FileSpec[80] = {};
   char ProfileName[80] = {};
   char ProfileSection[32] = {};
-  // The note closed on a press made with Alt held: the rest of that chord is still to come.
-  bool altChordPending_ = false;
+  ChordSwallow chordAfterNote_;
 };

@@ -26,6 +26,7 @@ class CountingSink : public InputSink {
   void KeyChanged(const KeyEvent&) override { ++events; }
   void CharactersTyped(const std::string&) override { ++events; }
   void EndSession(SessionEndKind) override { ended = true; }
+  void HostWindowClosed() override { ended = true; }
   int64_t events = 0;
   bool ended = false;
 };
@@ -198,6 +199,7 @@ class ForwardingSink : public InputSink {
   void KeyChanged(const KeyEvent& key) override { target_.KeyChanged(key); }
   void CharactersTyped(const std::string& utf8) override { target_.CharactersTyped(utf8); }
   void EndSession(SessionEndKind) override {}
+  void HostWindowClosed() override {}
 
  private:
   InputSink& target_;

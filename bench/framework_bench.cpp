@@ -1,20 +1,25 @@
 // The framework's costs: one message through a handler table three classes deep against a direct
 // virtual call, and the File Open dialog opened on a directory of 10,000 matching files to its
-// first frame against reading and sorting that directory alone.
+// first frame against reading and sorting that directory alone, and both against the floor of
+// the same system calls with a plain sort.
 #include <benchmark/benchmark.h>
+#include <dirent.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "SilentDisplay.h"
 #include "platform/api/desk16.h"
 #include "platform/framework/DirectoryListing.h"
 #include "platform/framework/FileOpenDialog.h"
 #include "platform/user/Platform.h"
+#include "platform/user/controls/WildcardPattern.h"
 #include "platform/user/windows/InputSink.h"
 #include "platform/user/windows/WindowSystem.h"
 
@@ -122,6 +127,25 @@ void BM_ReadAndSortDirectory(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ReadAndSortDirectory)->Unit(benchmark::kMillisecond);
+
+// The floor under both: the same system calls and filter, the names sorted by their bytes alone.
+void BM_ReadDirectoryFloor(benchmark::State& state) {
+  const std::string& directory = TenThousandFiles();
+  WildcardPattern matcher("*.pas");
+  for (auto _ : state) {
+    std::vector<std::string> names;
+    DIR* stream = opendir(directory.c_str());
+    while (const dirent* entry = readdir(stream)) {
+      if (entry->d_type == DT_REG && matcher.Matches(entry->d_name)) {
+        names.emplace_back(entry->d_name);
+      }
+    }
+    closedir(stream);
+    std::sort(names.begin(), names.end());
+    benchmark::DoNotOptimize(names.data());
+  }
+}
+BENCHMARK(BM_ReadDirectoryFloor)->Unit(benchmark::kMillisecond);
 
 void BM_FileOpenDialogToFirstFrame(benchmark::State& state) {
   const std::string& directory = TenThousandFiles();

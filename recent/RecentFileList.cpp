@@ -80,9 +80,12 @@ void RecentFileList::AddFile(HWND window, const char* name) {
   }
   // The copy comes first: name may be the very string of the entry it matches, which goes.
   auto entry = std::make_unique<RecentFileItem>(name);
-  bool found = ExtractMatch(name);
-  if (found) {
-    --FileCount;
+  INT taken = ExtractMatch(name) ? 1 : 0;
+  if (taken > 0) {
+    // The first match may be a longer name holding this one (a.pas.bak for a.pas); the very
+    // name, listed behind it, goes too, so that no name is ever listed twice.
+    taken = static_cast<INT>(taken + ExtractEqual(entry->GetName()));
+    FileCount = static_cast<INT>(FileCount - taken);
   } else if (Count() >= MaxFiles) {
     AtFree(static_cast<INT>(Count() - 1));
     --FileCount;
@@ -199,6 +202,20 @@ bool RecentFileList::ExtractMatch(const char* name) {
     }
   }
   return false;
+}
+
+// Takes every entry whose name is exactly name out of the list; answers how many went.
+INT RecentFileList::ExtractEqual(const char* name) {
+  INT taken = 0;
+  for (INT index = 0; index < Count();) {
+    if (std::strcmp(EntryName(index), name) == 0) {
+      AtFree(index);
+      ++taken;
+    } else {
+      ++index;
+    }
+  }
+  return taken;
 }
 
 const char* RecentFileList::EntryName(INT index) {

@@ -33,8 +33,9 @@ class RecentFileList : public desk16::OrderedCollection {
   RecentFileList(HWND mdiClient, INT maxFiles);
   ~RecentFileList() override;
 
-  // Puts name at the front (dropping the first entry that contains it, or the oldest entry when
-  // the list is full), then updates the menu of window. An empty name changes nothing.
+  // Puts name at the front, then updates the menu of window. It drops the first entry that
+  // contains name and any entry equal to it, or, when none contains it and the list is full, the
+  // oldest entry. An empty name changes nothing.
   virtual void AddFile(HWND window, const char* name);
   // Drops the first entry containing name; updates the menu only when one was dropped.
   virtual void RemoveFile(HWND window, const char* name);
@@ -58,6 +59,7 @@ class RecentFileList : public desk16::OrderedCollection {
 
  private:
   bool ExtractMatch(const char* name);
+  INT ExtractEqual(const char* name);
   const char* EntryName(INT index);
   HMENU BlockMenu(HWND window);
   std::string EntryLabel(INT index);

@@ -7,7 +7,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libfreetype-dev libfontconfig-dev libpng-dev fonts-dejavu-core
-  xvfb xauth xdotool x11-apps clang-format
+  xvfb xauth xdotool x11-apps libx11-dev clang-format
 )
 
 missing=()

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 #include "platform/framework/FilePath.h"
 #include "platform/user/controls/WildcardPattern.h"
@@ -47,10 +48,30 @@ EntryKind KindOf(const std::string& directory, const dirent& entry) {
   return S_ISREG(status.st_mode) ? EntryKind::File : EntryKind::Other;
 }
 
+// Each name is folded once, not again in every comparison the sort makes, and the sort moves
+// small records rather than the strings themselves.
 void SortNames(std::vector<std::string>& names) {
-  std::sort(names.begin(), names.end(), [](const std::string& left, const std::string& right) {
-    return FilePath::SortsBefore(left, right);
+  struct Keyed {
+    std::string_view key;
+    std::string_view name;
+  };
+  std::vector<std::string> keys;
+  keys.reserve(names.size());
+  std::vector<Keyed> order;
+  order.reserve(names.size());
+  for (const std::string& name : names) {
+    order.push_back(Keyed{keys.emplace_back(FilePath::SortKey(name)), name});
+  }
+  std::sort(order.begin(), order.end(), [](const Keyed& left, const Keyed& right) {
+    int byKey = left.key.compare(right.key);
+    return byKey != 0 ? byKey < 0 : left.name < right.name;
   });
+  std::vector<std::string> sorted;
+  sorted.reserve(names.size());
+  for (const Keyed& entry : order) {
+    sorted.emplace_back(entry.name);
+  }
+  names = std::move(sorted);
 }
 
 }  // namespace

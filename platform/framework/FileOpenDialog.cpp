@@ -5,6 +5,10 @@
 #include <system_error>
 
 #include "platform/api/controls.h"
+#include "platform/api/gdi.h"
+#include "platform/framework/PathShortener.h"
+#include "platform/user/controls/ListBoxControl.h"
+#include "platform/user/controls/ListBoxItems.h"
 
 namespace desk16 {
 namespace {
@@ -15,12 +19,17 @@ std::string CurrentDirectory() {
   return error ? std::string("/") : current.string();
 }
 
-void FillList(HWND list, const std::vector<std::string>& names) {
+// The items go in with their kind, so that the list knows a directory's "[name]" by its name
+// (a letter typed there finds it) and takes them in one message.
+void FillList(HWND list, const std::vector<std::string>& names, EntryKind kind) {
+  std::vector<ListBoxItem> items;
+  items.reserve(names.size());
+  for (const std::string& name : names) {
+    items.push_back(ListBoxItem{name, kind});
+  }
   SendMessage(list, WM_SETREDRAW, FALSE, 0);
   SendMessage(list, LB_RESETCONTENT, 0, 0);
-  for (const std::string& name : names) {
-    SendMessage(list, LB_ADDSTRING, 0, PointerParameter(const_cast<char*>(name.c_str())));
-  }
+  SendMessage(list, ListBoxControl::kAddItems, 0, PointerParameter(&items));
   SendMessage(list, WM_SETREDRAW, TRUE, 0);
   InvalidateRect(list, nullptr, TRUE);
 }
@@ -100,10 +109,25 @@ void FileOpenDialog::OpenSelectedDirectory() {
 }
 
 void FileOpenDialog::ShowListing() {
-  SetDlgItemText(Handle(), kDirectoryStaticId, state_->Directory().c_str());
-  FillList(Control(kFileListId), state_->Listing().Files());
-  FillList(Control(kDirectoryListId), state_->DirectoryEntries());
+  ShowDirectory();
+  FillList(Control(kFileListId), state_->Listing().Files(), EntryKind::File);
+  FillList(Control(kDirectoryListId), state_->DirectoryEntries(), EntryKind::Directory);
   ShowName(state_->Pattern(), NameFocus::SelectAndFocus);
+}
+
+// A path too long for its line gives way at its start, so that the directory's own name stays
+// in view. It is measured in the line's own device context, as the line draws it.
+void FileOpenDialog::ShowDirectory() {
+  HWND line = Control(kDirectoryStaticId);
+  RECT area;
+  GetClientRect(line, &area);
+  HDC dc = GetDC(line);
+  PathShortener shortener([dc](std::string_view text) {
+    return static_cast<int>(LOWORD(GetTextExtent(dc, text.data(), static_cast<INT>(text.size()))));
+  });
+  std::string shown = shortener.Fit(state_->Directory(), area.right - area.left);
+  ReleaseDC(line, dc);
+  SetWindowText(line, shown.c_str());
 }
 
 void FileOpenDialog::ShowName(const std::string& name, NameFocus focus) {

@@ -49,6 +49,7 @@ class FileOpenDialog : public DialogObject {
  private:
   // Shows the state's directory, its lists, and its pattern in the edit, selected.
   void ShowListing();
+  void ShowDirectory();
   // Whether the name shown in the edit is selected there, with the focus, for typing over.
   enum class NameFocus { Keep, SelectAndFocus };
   void ShowName(const std::string& name, NameFocus focus);

@@ -1,9 +1,9 @@
 #include "platform/framework/FilePath.h"
 
-#include <strings.h>
-
 #include <algorithm>
 #include <vector>
+
+#include "platform/user/controls/AsciiCase.h"
 
 namespace desk16 {
 std::string FilePath::Resolve(std::string_view directory, std::string_view text) {
@@ -53,16 +53,11 @@ std::string_view FilePath::Extension(std::string_view path) {
   return last.substr(dot);
 }
 
-bool FilePath::SortsBefore(std::string_view left, std::string_view right) {
-  size_t common = std::min(left.size(), right.size());
-  int folded = strncasecmp(left.data(), right.data(), common);
-  if (folded != 0) {
-    return folded < 0;
-  }
-  if (left.size() != right.size()) {
-    return left.size() < right.size();
-  }
-  return left < right;
+std::string FilePath::SortKey(std::string_view name) {
+  std::string key(name.size(), '\0');
+  std::transform(name.begin(), name.end(), key.begin(),
+                 [](char byte) { return static_cast<char>(AsciiCase::Folded(byte)); });
+  return key;
 }
 
 }  // namespace desk16

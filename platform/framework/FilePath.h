@@ -20,8 +20,9 @@ class FilePath {
   // What follows the last '.' of the last part, the '.' included (".pas"); a leading '.' does
   // not count (".profile" has none), nor does a name ending in '.'.
   static std::string_view Extension(std::string_view path);
-  // An order of names without regard to ASCII case, ties broken by the bytes themselves.
-  static bool SortsBefore(std::string_view left, std::string_view right);
+  // name with its ASCII letters folded to lower case: names sort by their keys, ties broken by
+  // the bytes themselves, so that the order does not depend on case.
+  static std::string SortKey(std::string_view name);
 };
 
 }  // namespace desk16

@@ -19,6 +19,7 @@ class RecordingSink : public InputSink {
   void KeyChanged(const KeyEvent& key) override;
   void CharactersTyped(const std::string& utf8) override;
   void EndSession(SessionEndKind kind) override;
+  void HostWindowClosed() override { log.push_back("host closed"); }
 
   std::vector<std::string> log;
 };

@@ -159,7 +159,7 @@ TEST_F(SdlDisplayTest, TurnsHostEventsIntoPlatformInput) {
       "key down 0x68 scan 0x48 text=8",
       "chars 0xc30xa9",
       "key down 0xe2 scan 0x56 text=<",
-      "end cancellable",
+      "host closed",
   };
   EXPECT_EQ(sink.log, expected);
 }

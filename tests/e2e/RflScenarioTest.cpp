@@ -187,6 +187,12 @@ std::vector<Scenario> Scenarios() {
       Dismissal("AltSpaceClosesTheNoteOnly", "key alt+space"),
       Dismissal("AltF4ClosesTheNoteOnly", "key alt+f4"),
       Dismissal("CtrlXClosesTheNote", "key ctrl+x"),
+      // Every key of the chord that closed the note is swallowed, whatever comes first.
+      Dismissal("ShiftAltF4ClosesTheNoteOnly", "key shift+alt+f4"),
+      Dismissal("AltShiftF4ClosesTheNoteOnly", "key alt+shift+f4"),
+      Dismissal("ShiftAltFClosesTheNoteOnly", "key shift+alt+f"),
+      Dismissal("ShiftAltSpaceClosesTheNoteOnly", "key shift+alt+space"),
+      Dismissal("CtrlShiftAltF4ClosesTheNoteOnly", "key ctrl+shift+alt+f4"),
       ExitBy("ExitSavesTheList", kExit),
       ExitBy("CloseOnTheSystemMenuSavesTheList", "key alt+space c"),
       ExitBy("AltF4SavesTheList", "key alt+f4"),

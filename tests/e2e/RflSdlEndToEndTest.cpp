@@ -1,9 +1,8 @@
 // RFL Test in a real SDL window on a private X server, driven by xdotool as a user drives it:
 // real keys open two files, a real click chooses one from the File menu, a real key closes its
-// note and Exit saves the list.
+// note and Exit saves the list; closing the window saves it too.
 
 #include <gtest/gtest.h>
-#include <signal.h>
 
 #include <thread>
 
@@ -54,6 +53,21 @@ class RflSdlEndToEndTest : public ::testing::Test {
     return false;
   }
 
+  ChildProcess::Options StartProgram() const {
+    return OnServer(
+        {RFL_TEST_PROGRAM, "--display=sdl", "--system-dir=" + session_.PathOf("system")});
+  }
+
+  // The program's SDL window, focused; empty when it did not show.
+  std::string HostWindow(const ChildProcess& program) const {
+    std::string window = Xdotool({"search", "--sync", "--pid", std::to_string(program.Id())});
+    window = window.substr(0, window.find('\n'));
+    if (!window.empty()) {
+      Xdotool({"windowfocus", "--sync", window});
+    }
+    return window;
+  }
+
   void ClickAt(const std::string& window, const char* const (&point)[2]) const {
     Xdotool({"mousemove", "--window", window, "--sync", point[0], point[1]});
     Xdotool({"click", "1"});
@@ -64,12 +78,9 @@ class RflSdlEndToEndTest : public ::testing::Test {
 };
 
 TEST_F(RflSdlEndToEndTest, RealKeysAndClicksOpenChooseCloseAndExit) {
-  ChildProcess program(
-      OnServer({RFL_TEST_PROGRAM, "--display=sdl", "--system-dir=" + session_.PathOf("system")}));
-  std::string window = Xdotool({"search", "--sync", "--pid", std::to_string(program.Id())});
-  window = window.substr(0, window.find('\n'));
+  ChildProcess program(StartProgram());
+  std::string window = HostWindow(program);
   ASSERT_FALSE(window.empty());
-  Xdotool({"windowfocus", "--sync", window});
   EXPECT_EQ(Xdotool({"getwindowname", window}), "RFL Test\n");
 
   for (const char* name : {"first.pas", "second.pas"}) {
@@ -86,24 +97,38 @@ TEST_F(RflSdlEndToEndTest, RealKeysAndClicksOpenChooseCloseAndExit) {
   EXPECT_EQ(session_.Profile(), session_.Expand(ProfileText({"{dir}/first.pas"}, "\n")));
 }
 
-// Closing the SDL window ends the window system's session: no object is destroyed, so the list
-// opened since is not written and the profile stays as the last Exit left it.
-TEST_F(RflSdlEndToEndTest, ClosingTheWindowWritesNothing) {
+// Closing the SDL window closes RFL Test as its system menu's Close does: the list opened since
+// is saved.
+TEST_F(RflSdlEndToEndTest, ClosingTheWindowSavesTheList) {
   session_.WriteProfile(ProfileText({"/data/a.pas"}));
-  std::optional<std::string> before = session_.Profile();
-  ChildProcess program(
-      OnServer({RFL_TEST_PROGRAM, "--display=sdl", "--system-dir=" + session_.PathOf("system")}));
-  std::string window = Xdotool({"search", "--sync", "--pid", std::to_string(program.Id())});
-  window = window.substr(0, window.find('\n'));
+  ChildProcess program(StartProgram());
+  std::string window = HostWindow(program);
   ASSERT_FALSE(window.empty());
-  Xdotool({"windowfocus", "--sync", window});
   Xdotool({"key", "alt+f", "o"});
   ASSERT_TRUE(WaitForTitle(window, "Open"));
   Xdotool({"type", "new.pas"});
   Xdotool({"key", "Return"});
   ASSERT_TRUE(WaitForTitle(window, "RFL Test"));
-  // SDL turns the signal into a quit, as it does the window's close button.
-  program.Signal(SIGTERM);
+  ASSERT_TRUE(server_->AskToClose(window));
+  EXPECT_EQ(program.Wait(kPatience), 0) << program.Errors();
+  EXPECT_EQ(session_.Profile(), session_.Expand(ProfileText({"{dir}/new.pas", "/data/a.pas"})));
+}
+
+// With the File Open dialog up, a close takes the dialog away (its Close is Cancel) and the main
+// window, disabled under it, stays; a second close soon after ends the session, writing nothing.
+TEST_F(RflSdlEndToEndTest, ASecondCloseEndsTheSessionWhenAWindowStayed) {
+  session_.WriteProfile(ProfileText({"/data/a.pas"}));
+  std::optional<std::string> before = session_.Profile();
+  ChildProcess program(StartProgram());
+  std::string window = HostWindow(program);
+  ASSERT_FALSE(window.empty());
+  Xdotool({"key", "alt+f", "o"});
+  ASSERT_TRUE(WaitForTitle(window, "Open"));
+  ASSERT_TRUE(server_->AskToClose(window));
+  ASSERT_TRUE(WaitForTitle(window, "RFL Test"));
+  std::this_thread::sleep_for(milliseconds(200));
+  EXPECT_EQ(Xdotool({"getwindowname", window}), "RFL Test\n") << "the main window stayed";
+  ASSERT_TRUE(server_->AskToClose(window));
   EXPECT_EQ(program.Wait(kPatience), 0) << program.Errors();
   EXPECT_EQ(session_.Profile(), before);
 }

@@ -2,7 +2,9 @@
 // the real pointer, and the program says what it received.
 
 #include <gtest/gtest.h>
+
 #include <signal.h>
+#include <thread>
 
 #include "ChildProcess.h"
 #include "XvfbServer.h"
@@ -85,12 +87,11 @@ TEST_F(SdlEndToEndTest, ARealKeyPressAndClickReachTheProgram) {
   ASSERT_TRUE(program.WaitForOutput("WM_CHAR 'n'", kPatience));
   EXPECT_EQ(Xdotool({"getwindowname", window}), "Renamed Echo\n");
 
-  // Closing the display ends the session: SDL turns the signal into a quit, as it does the
-  // window's close button.
+  // Closing the display closes the window as its system menu's Close does: SDL turns the signal
+  // into a quit, as it does the window's close button.
   program.Signal(SIGTERM);
   EXPECT_EQ(program.Wait(kPatience), 0) << program.Errors();
-  EXPECT_NE(program.Output().find("WM_QUERYENDSESSION to main"), std::string::npos);
-  EXPECT_NE(program.Output().find("WM_ENDSESSION 1 to main"), std::string::npos);
+  EXPECT_NE(program.Output().find("WM_CLOSE to main"), std::string::npos) << program.Output();
 }
 
 TEST_F(SdlEndToEndTest, AWindowRefusingTheCloseKeepsItOpen) {
@@ -100,11 +101,62 @@ TEST_F(SdlEndToEndTest, AWindowRefusingTheCloseKeepsItOpen) {
   Xdotool({"key", "r"});
   ASSERT_TRUE(program.WaitForOutput("WM_CHAR 'r'", kPatience));
 
+  // The window refuses the close; the second, soon after, ends the session, which it refuses too.
+  program.Signal(SIGTERM);
+  EXPECT_TRUE(program.WaitForOutput("WM_CLOSE refused", kPatience));
   program.Signal(SIGTERM);
   EXPECT_TRUE(program.WaitForOutput("WM_QUERYENDSESSION refused", kPatience));
   Xdotool({"key", "q"});
   EXPECT_EQ(program.Wait(kPatience), 0) << program.Output() << program.Errors();
   EXPECT_NE(program.Output().find("WM_CHAR 'q'"), std::string::npos);
+}
+
+// Moving and sizing by the system menu with real keys and a real pointer: the pointer is put on
+// the caption or the picked border, and the window follows its way from there, never jumping to
+// where the pointer is.
+TEST_F(SdlEndToEndTest, TheSystemMenuMovesAndSizesByKeysAndMouseWithoutAJump) {
+  ChildProcess program(OnServer({INPUT_ECHO_PROGRAM, "--display=sdl"}));
+  ASSERT_TRUE(program.WaitForOutput("ready", kPatience)) << program.Errors();
+  std::string window = FocusProgramWindow(program);
+  auto placedAt = [&](const std::string& rect) {
+    return program.WaitForOutput("placed " + rect, kPatience);
+  };
+  // Each operation starts once the pointer has been put where it holds the window.
+  auto startFromMenu = [&](const std::vector<std::string>& keys) {
+    std::string before = Xdotool({"getmouselocation"});
+    std::vector<std::string> command = {"key"};
+    command.insert(command.end(), keys.begin(), keys.end());
+    Xdotool(command);
+    for (int attempt = 0; attempt < 100 && Xdotool({"getmouselocation"}) == before; ++attempt) {
+      std::this_thread::sleep_for(milliseconds(50));
+    }
+    EXPECT_NE(Xdotool({"getmouselocation"}), before) << "the pointer was not put on the window";
+  };
+
+  startFromMenu({"alt+space", "m"});
+  Xdotool({"key", "Right", "Right", "Return"});
+  EXPECT_TRUE(placedAt("56,30,456,330")) << program.Output();
+
+  startFromMenu({"alt+space", "m"});
+  Xdotool({"mousemove_relative", "--sync", "5", "3"});
+  Xdotool({"mousemove_relative", "--sync", "5", "3"});
+  Xdotool({"click", "1"});
+  EXPECT_TRUE(placedAt("66,36,466,336")) << program.Output();
+
+  startFromMenu({"alt+space", "s", "Right"});
+  Xdotool({"mousemove_relative", "--sync", "7", "0"});
+  Xdotool({"click", "1"});
+  EXPECT_TRUE(placedAt("66,36,473,336")) << program.Output();
+
+  // A drag of the caption grabs where it was pressed.
+  Xdotool({"mousemove", "--window", window, "--sync", "200", "50"});
+  Xdotool({"mousedown", "1"});
+  Xdotool({"mousemove_relative", "--sync", "10", "10"});
+  Xdotool({"mouseup", "1"});
+  EXPECT_TRUE(placedAt("76,46,483,346")) << program.Output();
+
+  Xdotool({"key", "q"});
+  EXPECT_EQ(program.Wait(kPatience), 0) << program.Errors();
 }
 
 TEST_F(SdlEndToEndTest, AScriptCanDriveTheWindowToo) {

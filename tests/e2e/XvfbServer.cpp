@@ -1,5 +1,6 @@
 #include "XvfbServer.h"
 
+#include <X11/Xlib.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -43,6 +44,23 @@ XvfbServer::XvfbServer(const std::string& geometry) {
   }
   std::string number = server_->Output().substr(0, server_->Output().find('\n'));
   display_ = ":" + number;
+}
+
+bool XvfbServer::AskToClose(const std::string& windowId) const {
+  ::Display* connection = XOpenDisplay(display_.c_str());
+  if (connection == nullptr) {
+    return false;
+  }
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = std::stoul(windowId);
+  event.xclient.message_type = XInternAtom(connection, "WM_PROTOCOLS", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = static_cast<long>(XInternAtom(connection, "WM_DELETE_WINDOW", False));
+  event.xclient.data.l[1] = CurrentTime;
+  XSendEvent(connection, event.xclient.window, False, NoEventMask, &event);
+  XCloseDisplay(connection);
+  return true;
 }
 
 }  // namespace desk16::testing

@@ -22,6 +22,9 @@ class XvfbServer {
   // How to run a program on this server: DISPLAY names it, and no other display is reachable.
   ChildProcess::Options OnServer(std::vector<std::string> arguments) const;
   const std::string& Problem() const { return problem_; }
+  // Asks a window to close as a window manager's close button does (WM_DELETE_WINDOW); false
+  // when the server cannot be reached.
+  bool AskToClose(const std::string& windowId) const;
 
  private:
   std::unique_ptr<ChildProcess> server_;

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/api/controls.h"
+#include "platform/api/gdi.h"
 #include "platform/framework/FileOpenDialog.h"
 #include "tests/framework/FrameworkTestSupport.h"
 #include "tests/framework/ScratchTree.h"
@@ -24,6 +25,18 @@ class FileOpenDialogTest : public FrameworkTest {
     char text[FileOpenDialog::kNameBufferSize] = {};
     GetDlgItemText(dialog, id, text, sizeof text);
     return text;
+  }
+
+  // The text of item index of list id, or of its selection when index is kSelected.
+  static constexpr LRESULT kSelected = -1;
+  static std::string ListItem(HWND dialog, INT id, LRESULT index) {
+    HWND list = GetDlgItem(dialog, id);
+    if (index == kSelected) {
+      index = SendMessage(list, LB_GETCURSEL, 0, 0);
+    }
+    char name[FileOpenDialog::kNameBufferSize] = {};
+    SendMessage(list, LB_GETTEXT, static_cast<WPARAM>(index), PointerParameter(name));
+    return name;
   }
 
   ScratchTree tree;
@@ -105,15 +118,62 @@ TEST_F(FileOpenDialogTest, EnterInTheDirectoriesListOpensTheSelectedDirectory) {
   FeedKey(VK_RETURN);
   AtNextInput([&](HWND active) {
     directory = ItemText(active, FileOpenDialog::kDirectoryStaticId);
-    char name[FileOpenDialog::kNameBufferSize] = {};
-    SendDlgItemMessage(active, FileOpenDialog::kFileListId, LB_GETTEXT, 0, PointerParameter(name));
-    firstFile = name;
+    firstFile = ListItem(active, FileOpenDialog::kFileListId, 0);
   });
   FeedKey(VK_ESCAPE);
   FileOpenDialog dialog(nullptr, buffer);
   EXPECT_EQ(dialog.Execute(), 0);
   EXPECT_EQ(directory, tree.Path("Sub"));
   EXPECT_EQ(firstFile, "inner.pas");
+}
+
+// A letter typed in the Directories list finds a directory by its name, not by the bracket it
+// is shown in.
+TEST_F(FileOpenDialogTest, ALetterInTheDirectoriesListFindsADirectoryByItsName) {
+  for (const char* directory : {"alpha", "sub"}) {
+    tree.AddDirectory(directory);
+  }
+  char buffer[FileOpenDialog::kNameBufferSize];
+  std::strcpy(buffer, tree.Path("*.pas").c_str());
+  std::string selected;
+  AtNextInput([](HWND active) { SetFocus(GetDlgItem(active, FileOpenDialog::kDirectoryListId)); });
+  FeedKey('S', "s");
+  AtNextInput([&](HWND active) {
+    selected = ListItem(active, FileOpenDialog::kDirectoryListId, kSelected);
+  });
+  FeedKey(VK_ESCAPE);
+  FileOpenDialog dialog(nullptr, buffer);
+  EXPECT_EQ(dialog.Execute(), 0);
+  EXPECT_EQ(selected, "[sub]");
+}
+
+// A directory whose path is wider than its line keeps its own name in view: the start of the
+// path gives way, and what is shown fits the line.
+TEST_F(FileOpenDialogTest, ALongDirectoryPathKeepsItsLastPartInView) {
+  tree.AddDirectory("first-long-directory/second-long-one/current");
+  std::string start = tree.Path("first-long-directory/second-long-one/current/*.pas");
+  ASSERT_LT(start.size(), FileOpenDialog::kNameBufferSize);
+  char buffer[FileOpenDialog::kNameBufferSize];
+  std::strcpy(buffer, start.c_str());
+  std::string shown;
+  LONG lineWidth = 0;
+  LONG shownWidth = 0;
+  AtNextInput([&](HWND active) {
+    HWND line = GetDlgItem(active, FileOpenDialog::kDirectoryStaticId);
+    shown = ItemText(active, FileOpenDialog::kDirectoryStaticId);
+    RECT area;
+    GetClientRect(line, &area);
+    lineWidth = area.right;
+    HDC dc = GetDC(line);
+    shownWidth = LOWORD(GetTextExtent(dc, shown.c_str(), static_cast<INT>(shown.size())));
+    ReleaseDC(line, dc);
+  });
+  FeedKey(VK_ESCAPE);
+  FileOpenDialog dialog(nullptr, buffer);
+  EXPECT_EQ(dialog.Execute(), 0);
+  EXPECT_TRUE(shown.starts_with("/...")) << shown;
+  EXPECT_TRUE(shown.ends_with("/current")) << shown;
+  EXPECT_LE(shownWidth, lineWidth);
 }
 
 TEST_F(FileOpenDialogTest, TheEditShowsTheStartsLastPartAndTheStaticItsDirectory) {

@@ -41,6 +41,19 @@ TEST_F(FileOpenStateTest, APatternListsMatchingFilesWithoutRegardToCaseSortedSo)
   EXPECT_EQ(state.DirectoryEntries(), (Names{"[..]", "[Other]", "[sub]"}));
 }
 
+// Letters fold to lower case for the order ('_' before 'a'), a shorter name goes before a longer
+// one it begins, and names equal but for case keep the order of their bytes.
+TEST(DirectoryListingOrder, SortsWithoutRegardToCaseTiesByBytes) {
+  ScratchTree tree;
+  for (const char* file : {"b.pas", "ab.pas", "B.pas", "_u.pas", "a.pas", "A.PAS"}) {
+    tree.AddFile(file);
+  }
+  std::string problem;
+  auto listing = DirectoryListing::Read(tree.Root(), "*.pas", problem);
+  ASSERT_TRUE(listing.has_value()) << problem;
+  EXPECT_EQ(listing->Files(), (Names{"_u.pas", "A.PAS", "a.pas", "ab.pas", "B.pas", "b.pas"}));
+}
+
 TEST_F(FileOpenStateTest, APathStartsInItsDirectoryFilteredByItsName) {
   FileOpenState state = Start(tree.Path("sub/inner.pas"));
   EXPECT_EQ(state.Directory(), tree.Path("sub"));

@@ -4,11 +4,12 @@
 //
 // Characters it reacts to: t starts a 250 ms one-shot timer, b beeps, n renames the window, p
 // writes a profile file named without a directory, r makes it refuse the end of the session
-// from then on, w makes it ask before it lets the session end (it then waits in a message loop
-// of its own for a typed y, or gives up when a timer comes), o opens a second top-level window,
-// "Echo Two", to switch to and from, q closes the window (the program then ends). The right button
-// held on the grey panel takes the mouse capture, so the pointer's moves and the release reach the
-// panel wherever they happen. The commands chosen from its menus are printed as they arrive.
+// and Close from then on, w makes it ask before it lets the session end (it then waits in a message
+// loop of its own for a typed y, or gives up when a timer comes), o opens a second top-level
+// window, "Echo Two", to switch to and from, q closes the window (the program then ends). The right
+// button held on the grey panel takes the mouse capture, so the pointer's moves and the release
+// reach the panel wherever they happen. The commands chosen from its menus are printed as they
+// arrive, and the main window's place on the screen each time it moves or changes size.
 
 #include <cstdio>
 #include <string>
@@ -28,7 +29,7 @@ HWND mainWindow;
 HWND panelWindow;
 HWND secondWindow;
 std::string lastLine = "waiting for input";
-bool refuseEndSession = false;
+bool refuseEndSession = false;  // and to be closed
 bool askAtEndSession = false;
 bool waitingForAnswer = false;
 bool announcedReady = false;
@@ -92,6 +93,17 @@ const char* MouseMessageName(UINT message) {
     default:
       return "WM_MBUTTONUP";
   }
+}
+
+// Where the main window now stands on the screen, once it is made.
+void ReportPlacement(HWND window) {
+  if (window != mainWindow) {
+    return;
+  }
+  RECT rect;
+  GetWindowRect(window, &rect);
+  std::printf("placed %d,%d,%d,%d\n", rect.left, rect.top, rect.right, rect.bottom);
+  std::fflush(stdout);
 }
 
 void ReportMouse(HWND window, UINT message, LPARAM lParam) {
@@ -247,6 +259,16 @@ LRESULT EchoProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_QUERYENDSESSION:
     case WM_ENDSESSION:
       return HandleSession(window, message, wParam);
+    case WM_MOVE:
+    case WM_SIZE:
+      ReportPlacement(window);
+      break;
+    case WM_CLOSE:
+      Report(window, refuseEndSession ? "WM_CLOSE refused" : "WM_CLOSE");
+      if (refuseEndSession) {
+        return 0;
+      }
+      break;
     case WM_DESTROY:
       if (window == mainWindow) {
         PostQuitMessage(0);

@@ -42,6 +42,24 @@ TEST_F(RecentListTest, MatchingIsByContainedTextAndTakesOnlyTheFirstMatch) {
   EXPECT_EQ(EntryNames(list), (Names{"c:\\a.pas", "a.pas", "c:\\z.pas", "c:\\b.pas"}));
 }
 
+TEST_F(RecentListTest, AddingANameTakesOutItsEqualEntryBehindALongerMatch) {
+  RecentFileList list(nullptr, 5);
+  for (const char* name : {"d/a.pas", "d/x.pas", "d/a.pas.bak"}) {
+    list.AddFile(window, name);
+  }
+  // d/a.pas.bak is the first match and goes by the rule; d/a.pas goes too, not listed twice.
+  list.AddFile(window, "d/a.pas");
+  EXPECT_EQ(EntryNames(list), (Names{"d/a.pas", "d/x.pas"}));
+  EXPECT_EQ(RecentFileList::FileCount, 2);
+  EXPECT_EQ(DropDown(), ExpectedDropDown({"d/a.pas", "d/x.pas"}));
+  // With a full list, an entry taken out leaves room: the oldest stays.
+  for (const char* name : {"d/b", "d/c", "d/a.pas.bak"}) {
+    list.AddFile(window, name);
+  }
+  list.AddFile(window, "d/a.pas");
+  EXPECT_EQ(EntryNames(list), (Names{"d/a.pas", "d/c", "d/b", "d/x.pas"}));
+}
+
 TEST_F(RecentListTest, AnEntrysOwnNameCanBeAddedAgainToMoveItToTheFront) {
   RecentFileList list(nullptr, 5);
   list.AddFile(window, "c:\\a.pas");
@@ -251,7 +269,9 @@ class ReferenceList {
     if (name.empty()) {
       return;
     }
-    if (!Extract(name) && names_.size() >= maxFiles_) {
+    if (Extract(name)) {
+      std::erase(names_, name);
+    } else if (names_.size() >= maxFiles_) {
       names_.pop_back();
     }
     names_.insert(names_.begin(), name);

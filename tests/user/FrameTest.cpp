@@ -260,5 +260,42 @@ TEST_F(FrameTest, ActivationRepaintsTheCaptionInItsColours) {
   EXPECT_EQ(captionPixel(340), pixelOf(COLOR_INACTIVECAPTION));
 }
 
+// The sizing border marks where the corners' sizing zones end with a line across it, on the
+// first pixel the hit test no longer gives to the corner.
+TEST_F(FrameTest, TheSizingBorderMarksTheEndsOfItsCornerZones) {
+  HWND window = MakeTopLevel("Marked", WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{0, 0, 200, 150});
+  Pump();
+  auto pixel = [](int x, int y) {
+    uint32_t value = Screen().Pixel(x, y);
+    return RGB(static_cast<BYTE>(value >> 16), static_cast<BYTE>(value >> 8),
+               static_cast<BYTE>(value));
+  };
+  int corner = SystemMetrics::kCaptionButton;
+  int band = SystemMetrics::kThickFrame / 2;  // inside the band, between its two lines
+  COLORREF line = GetSysColor(COLOR_WINDOWFRAME);
+  COLORREF border = GetSysColor(COLOR_ACTIVEBORDER);
+  struct Mark {
+    int x, y, besideX, besideY;
+  };
+  const Mark marks[] = {
+      {corner, band, corner + 1, band},
+      {199 - corner, band, 198 - corner, band},
+      {corner, 149 - band, corner + 1, 149 - band},
+      {band, corner, band, corner + 1},
+      {199 - band, 149 - corner, 199 - band, 148 - corner},
+  };
+  for (const Mark& mark : marks) {
+    SCOPED_TRACE(std::to_string(mark.x) + "," + std::to_string(mark.y));
+    EXPECT_EQ(pixel(mark.x, mark.y), line);
+    EXPECT_EQ(pixel(mark.besideX, mark.besideY), border);
+    auto hit = [window](int x, int y) {
+      return SendMessage(window, WM_NCHITTEST, 0, PointParameter(MakePoint(x, y)));
+    };
+    // The pixel on the corner's side of the mark is still the corner's.
+    EXPECT_NE(hit(2 * mark.x - mark.besideX, 2 * mark.y - mark.besideY), hit(mark.x, mark.y))
+        << "the mark is where the zone changes";
+  }
+}
+
 }  // namespace
 }  // namespace desk16

@@ -235,15 +235,20 @@ TEST_F(ListBoxControlTest, TheSelectedRowIsHighlightedAndOnlyRowsInViewPaint) {
 }
 
 // A keyboard user must see where the focus is: with nothing selected yet the focused list marks
-// its first row, and the mark follows the selection and goes with the focus.
+// its first row, and the mark follows the selection and goes with the focus. The mark is the
+// dotted focus rectangle of buttons: of two pixels one above the other on its left side, one
+// differs from the row's own colour and the other does not.
 TEST_F(ListBoxControlTest, TheFocusedListMarksTheRowTheKeysStartFrom) {
   HWND list = MakeList();
   AddNumbered(list, 3);
   Pump();
   auto marked = [&](int row) {
-    uint32_t value = PixelAt(list, POINT{0, static_cast<int16_t>(row * rowHeight + rowHeight / 2)});
-    return RGB(static_cast<BYTE>(value >> 16), static_cast<BYTE>(value >> 8),
-               static_cast<BYTE>(value)) == GetSysColor(COLOR_WINDOWTEXT);
+    auto y = static_cast<int16_t>(row * rowHeight + rowHeight / 2);
+    uint32_t rowColour = PixelAt(list, POINT{1, y});
+    bool upper = PixelAt(list, POINT{0, y}) != rowColour;
+    bool lower = PixelAt(list, POINT{0, static_cast<int16_t>(y + 1)}) != rowColour;
+    EXPECT_FALSE(upper && lower) << "row " << row << " is marked by a solid line";
+    return upper != lower;
   };
   EXPECT_TRUE(marked(0));
   EXPECT_FALSE(marked(1));

@@ -4,6 +4,7 @@
 
 #include "platform/api/menu.h"
 #include "platform/user/menus/MenuTracker.h"
+#include "platform/user/windows/SystemMetrics.h"
 
 namespace desk16 {
 namespace {
@@ -535,6 +536,34 @@ TEST_F(MenuTest, AWindowWithNoMenuAtAllBeepsAtAMenuLetter) {
   Run();
   EXPECT_EQ(looks, (std::vector<std::string>{"lit none\n"}));
   EXPECT_EQ(display.Beeps(), 2);
+}
+
+// A drop-down wider than the screen keeps its right border on the screen; its items are cut
+// inside it.
+TEST_F(MenuTest, ADropDownWiderThanTheScreenKeepsItsBorder) {
+  HMENU bar = CreateMenu();
+  HMENU wide = CreatePopupMenu();
+  AppendMenu(wide, MF_STRING, 101, std::string(200, 'W').c_str());
+  AppendMenu(bar, MF_POPUP, PopupMenuId(wide), "&Wide");
+  HWND window = MakeTopLevel("Wide", WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{20, 20, 420, 320}, bar);
+  Pump();
+  RECT placed{};
+  COLORREF edge = 0;
+  FeedKeys({{kAlt, 'W'}});
+  FeedAction([&] {
+    std::vector<HWND> open = MenuTracker::OpenDropDowns();
+    ASSERT_EQ(open.size(), 1u);
+    GetWindowRect(open[0], &placed);
+    HDC screen = GetDC(HWND());
+    edge = GetPixel(screen, static_cast<INT>(placed.right - 1), static_cast<INT>(placed.top + 5));
+    ReleaseDC(HWND(), screen);
+  });
+  FeedKeys({{VK_ESCAPE}, {VK_ESCAPE}});
+  Run();
+  EXPECT_EQ(placed.left, 0);
+  EXPECT_EQ(placed.right, SystemMetrics::ScreenWidth());
+  EXPECT_EQ(edge, GetSysColor(COLOR_WINDOWFRAME)) << "the right border is drawn";
+  DestroyWindow(window);
 }
 
 }  // namespace

@@ -114,5 +114,27 @@ TEST_F(ScrollBarControlTest, KeysReportTheirCodes) {
   }
 }
 
+// The arrows and the thumb are raised as the caption buttons are: white inside their top and left
+// edges, dark grey inside their bottom and right, so the thumb stands out from the shaft.
+TEST_F(ScrollBarControlTest, ArrowsAndThumbAreRaisedOverTheShaft) {
+  HWND bar = MakeBar();
+  Pump();
+  auto colour = [&](int x, int y) {
+    uint32_t value = PixelAt(bar, POINT{static_cast<int16_t>(x), static_cast<int16_t>(y)});
+    return RGB(static_cast<BYTE>(value >> 16), static_cast<BYTE>(value >> 8),
+               static_cast<BYTE>(value));
+  };
+  const int starts[] = {0, 17, 183};  // the left arrow, the thumb at 0, the right arrow
+  for (int start : starts) {
+    SCOPED_TRACE(start);
+    EXPECT_EQ(colour(start, 8), GetSysColor(COLOR_WINDOWFRAME));
+    EXPECT_EQ(colour(start + 1, 1), GetSysColor(COLOR_BTNHIGHLIGHT));
+    EXPECT_EQ(colour(start + 1, 8), GetSysColor(COLOR_BTNHIGHLIGHT));
+    EXPECT_EQ(colour(start + 15, 8), GetSysColor(COLOR_BTNSHADOW));
+    EXPECT_EQ(colour(start + 8, 15), GetSysColor(COLOR_BTNSHADOW));
+  }
+  EXPECT_EQ(colour(100, 8), GetSysColor(COLOR_SCROLLBAR));
+}
+
 }  // namespace
 }  // namespace desk16

@@ -4,6 +4,7 @@
 
 #include "UserTestSupport.h"
 
+#include "platform/user/windows/HostWindowClose.h"
 #include "platform/user/windows/SessionEnd.h"
 #include "platform/user/windows/SystemMetrics.h"
 #include "platform/user/windows/WindowDump.h"
@@ -46,6 +47,38 @@ TEST_F(SessionEndTest, ARefusalCancelsAnEndTheUserAskedForButNotTheEndOfAScript)
   WindowSystem::Current().input.EndSession(SessionEndKind::Forced);
   EXPECT_EQ(EndedWithCode(), SessionEnd::kRefusedExitCode);
   EXPECT_EQ(__fpending(stdout), 0u) << "the output is flushed before the process ends";
+}
+
+// Closing the host window asks each top-level window to close as its system menu's Close does;
+// one that stays keeps the session, until a second close within the grace ends it.
+TEST_F(SessionEndTest, ClosingTheHostWindowClosesTheWindowsThenASecondCloseEndsTheSession) {
+  UseDisplay();
+  HWND closing = MakeTopLevel("Closing");
+  HWND refuser = MakeTopLevel("Refuser");
+  HWND disabled = MakeTopLevel("Disabled", WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_DISABLED);
+  log.OnMessage(WM_CLOSE, [&](HWND window, WPARAM, LPARAM) -> LRESULT {
+    if (window != refuser) {
+      DestroyWindow(window);
+    }
+    return 0;
+  });
+  InputSink& input = WindowSystem::Current().input;
+  input.HostWindowClosed();
+  Pump();
+  EXPECT_FALSE(IsWindow(closing));
+  EXPECT_TRUE(IsWindow(refuser));
+  EXPECT_TRUE(log.Matching(disabled, WM_SYSCOMMAND).empty()) << "it has no Close to choose";
+  EXPECT_EQ(log.Matching(refuser, WM_SYSCOMMAND).at(0).wParam, SC_CLOSE);
+  EXPECT_EQ(EndedWithCode(), -1) << "a window stayed: the session goes on";
+  // Later than the grace, a close is a first close again.
+  display.Advance(HostWindowClose::kSecondCloseMilliseconds + 1);
+  input.HostWindowClosed();
+  Pump();
+  EXPECT_EQ(EndedWithCode(), -1);
+  EXPECT_EQ(log.Matching(refuser, WM_SYSCOMMAND).size(), 2u);
+  display.Advance(HostWindowClose::kSecondCloseMilliseconds);
+  input.HostWindowClosed();
+  EXPECT_EQ(EndedWithCode(), SessionEnd::kEndedExitCode);
 }
 
 TEST_F(WindowDumpTest, ListsWindowsFrontToBackWithChildrenIndented) {

@@ -2,6 +2,7 @@
 
 #include "platform/api/menu.h"
 #include "platform/user/menus/MenuDump.h"
+#include "platform/user/windows/MoveSizeLoop.h"
 
 namespace desk16 {
 namespace {
@@ -18,7 +19,7 @@ TEST_F(MenuTest, SystemMenuItemsAreGreyedByTheWindowsState) {
   const StateRow rows[] = {
       {"normal", WS_OVERLAPPEDWINDOW, SW_SHOWNORMAL, {SC_RESTORE}},
       {"maximized", WS_OVERLAPPEDWINDOW, SW_SHOWMAXIMIZED, {SC_MOVE, SC_SIZE, SC_MAXIMIZE}},
-      {"minimized", WS_OVERLAPPEDWINDOW, SW_SHOWMINIMIZED, {SC_MOVE, SC_SIZE, SC_MINIMIZE}},
+      {"minimized", WS_OVERLAPPEDWINDOW, SW_SHOWMINIMIZED, {SC_SIZE, SC_MINIMIZE}},
       {"without a sizing frame or boxes",
        kFixed,
        SW_SHOWNORMAL,
@@ -45,6 +46,30 @@ TEST_F(MenuTest, SystemMenuItemsAreGreyedByTheWindowsState) {
     EXPECT_EQ(grayed, row.grayed);
     DestroyWindow(window);
   }
+}
+
+// An icon has no bar to stay lit: one Esc leaves its system menu, and the next Alt+Space opens
+// it again. Its Move moves the icon, by the keys and then the mouse.
+TEST_F(MenuTest, AnIconsSystemMenuLeavesWithOneEscAndItsMoveMovesTheIcon) {
+  HWND window = MakeMenuWindow();
+  ShowWindow(window, SW_SHOWMINIMIZED);
+  Pump();
+  RECT icon;
+  GetWindowRect(window, &icon);
+  FeedKeys({{VK_MENU, VK_SPACE}, {VK_ESCAPE}, {VK_MENU, VK_SPACE}});
+  FeedLook(window);
+  FeedKeys({{'M'}, {VK_RIGHT}});
+  FeedMove([] { return POINT{100, 100}; });
+  FeedMove([] { return POINT{103, 102}; });
+  FeedKeys({{VK_RETURN}});
+  Run();
+  ASSERT_EQ(looks.size(), 1u);
+  EXPECT_TRUE(looks[0].starts_with("lit system\nopen system\n")) << looks[0];
+  RECT moved;
+  GetWindowRect(window, &moved);
+  EXPECT_EQ(moved.left, icon.left + MoveSizeLoop::kKeyStep + 3);
+  EXPECT_EQ(moved.top, icon.top + 2);
+  EXPECT_TRUE(IsIconic(window));
 }
 
 TEST_F(MenuTest, CloseOnTheSystemMenuEndsInWmClose) {

@@ -71,8 +71,20 @@ class MemoryDisplay : public DisplayBackend {
     lastDamage_.assign(damaged.begin(), damaged.end());
   }
   void SetTitle(const std::string& title) override { title_ = title; }
-  void SetCursor(CursorShape) override {}
+  void SetCursor(CursorShape shape) override { cursor_ = shape; }
   void Beep() override { ++beeps_; }
+  // Refused unless AllowPointerMoves; each accepted move is kept, and fed back as the motion a
+  // host would send.
+  bool MovePointer(POINT screen) override {
+    if (pointerMoves_ == nullptr) {
+      return false;
+    }
+    pointerMoves_->push_back(screen);
+    inputs_.push_front([screen](InputSink& sink) { sink.MouseMoved(screen); });
+    return true;
+  }
+  void AllowPointerMoves(std::vector<POINT>* moves) { pointerMoves_ = moves; }
+  CursorShape Cursor() const { return cursor_; }
 
   void Advance(uint32_t milliseconds) { clock_ += milliseconds; }
   size_t Presented() const { return presented_; }
@@ -91,6 +103,8 @@ class MemoryDisplay : public DisplayBackend {
   int beeps_ = 0;
   std::string title_;
   std::optional<uint32_t> lastDeadline_;
+  CursorShape cursor_ = CursorShape::Arrow;
+  std::vector<POINT>* pointerMoves_ = nullptr;
 };
 
 // Each test starts on a fresh window system with the recording class registered as "Recorder"

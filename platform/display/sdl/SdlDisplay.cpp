@@ -20,6 +20,14 @@ SDL_SystemCursor HostCursor(CursorShape shape) {
       return SDL_SYSTEM_CURSOR_WAIT;
     case CursorShape::SizeAll:
       return SDL_SYSTEM_CURSOR_SIZEALL;
+    case CursorShape::SizeWestEast:
+      return SDL_SYSTEM_CURSOR_SIZEWE;
+    case CursorShape::SizeNorthSouth:
+      return SDL_SYSTEM_CURSOR_SIZENS;
+    case CursorShape::SizeNorthWestSouthEast:
+      return SDL_SYSTEM_CURSOR_SIZENWSE;
+    case CursorShape::SizeNorthEastSouthWest:
+      return SDL_SYSTEM_CURSOR_SIZENESW;
   }
   return SDL_SYSTEM_CURSOR_ARROW;
 }
@@ -182,8 +190,8 @@ std::optional<uint32_t> SdlDisplay::NextWakeUp(std::optional<uint32_t> deadline,
 
 bool SdlDisplay::HandleEvent(const SDL_Event& event, InputSink& sink) {
   if (event.type == SDL_QUIT) {
-    // Closing the window ends the session; a window that refuses keeps it going.
-    sink.EndSession(SessionEndKind::Cancellable);
+    // Closing the window closes the program's windows; soon again, it ends the session.
+    sink.HostWindowClosed();
     return true;
   }
   if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
@@ -256,6 +264,15 @@ void SdlDisplay::SetCursor(CursorShape shape) {
   if (cursor != nullptr) {
     SDL_SetCursor(cursor);
   }
+}
+
+// The host sends the motion back as an event, so the window system hears of it as of any other.
+bool SdlDisplay::MovePointer(POINT screen) {
+  if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS) == 0) {
+    return false;
+  }
+  SDL_WarpMouseInWindow(window_, screen.x * scale_ + scale_ / 2, screen.y * scale_ + scale_ / 2);
+  return true;
 }
 
 void SdlDisplay::Beep() {

@@ -35,6 +35,7 @@ class SdlDisplay : public DisplayBackend {
   void Present(const ScreenPixels& screen, std::span<const RECT> damaged) override;
   void SetTitle(const std::string& title) override;
   void SetCursor(CursorShape shape) override;
+  bool MovePointer(POINT screen) override;
   void Beep() override;
 
   SDL_Window* Window() const { return window_; }

@@ -9,6 +9,7 @@
 #include "platform/user/controls/ControlInstances.h"
 #include "platform/user/controls/ControlParent.h"
 #include "platform/user/controls/DirectoryListReader.h"
+#include "platform/user/controls/FocusRectangle.h"
 #include "platform/user/controls/PathPattern.h"
 #include "platform/user/controls/ScrollBarControl.h"
 #include "platform/user/windows/RectMath.h"
@@ -547,7 +548,7 @@ void ListBoxControl::PaintRow(HDC dc, size_t index, int y, int width) const {
   const std::string& label = items_.At(index).text;
   DrawText(dc, label.c_str(), static_cast<INT>(label.size()), &text, DT_SINGLELINE | DT_NOPREFIX);
   if (focused_ && index == FocusRow()) {
-    FrameRect(dc, &row, GetSysColorBrush(COLOR_WINDOWTEXT));
+    FocusRectangle::Draw(dc, row);
   }
 }
 

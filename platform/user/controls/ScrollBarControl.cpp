@@ -307,9 +307,7 @@ void ScrollBarControl::Paint() {
                                                  : Span(thumbEnd, geometry.length - geometry.arrow);
       InvertRect(dc, &page);
     }
-    RECT thumb = Span(geometry.thumbStart, thumbEnd);
-    FillRect(dc, &thumb, GetSysColorBrush(COLOR_BTNFACE));
-    FrameRect(dc, &thumb, GetSysColorBrush(COLOR_WINDOWFRAME));
+    PaintRaised(dc, Span(geometry.thumbStart, thumbEnd), Face::Raised);
   }
   PaintArrow(dc, Span(0, geometry.arrow), true, pressed_ == ScrollPart::LineUp);
   PaintArrow(dc, Span(geometry.length - geometry.arrow, geometry.length), false,
@@ -318,11 +316,35 @@ void ScrollBarControl::Paint() {
   EndPaint(window_, &paint);
 }
 
-void ScrollBarControl::PaintArrow(HDC dc, const RECT& box, bool towardsStart, bool pressed) {
-  FillRect(dc, &box, GetSysColorBrush(pressed ? COLOR_BTNSHADOW : COLOR_BTNFACE));
+// The face of the caption buttons: the outline, then white inside its top and left and dark grey
+// inside its bottom and right; pressed, a dark grey line inside its top and left alone.
+void ScrollBarControl::PaintRaised(HDC dc, const RECT& box, Face face) {
+  FillRect(dc, &box, GetSysColorBrush(COLOR_BTNFACE));
   FrameRect(dc, &box, GetSysColorBrush(COLOR_WINDOWFRAME));
-  int centerX = (box.left + box.right) / 2;
-  int centerY = (box.top + box.bottom) / 2;
+  RECT inner = Inset(box, 1, 1);
+  if (Width(inner) < 2 || Height(inner) < 2) {
+    return;
+  }
+  HBRUSH light = GetSysColorBrush(face == Face::Raised ? COLOR_BTNHIGHLIGHT : COLOR_BTNSHADOW);
+  RECT top = MakeRect(inner.left, inner.top, inner.right - 1, inner.top + 1);
+  RECT left = MakeRect(inner.left, inner.top, inner.left + 1, inner.bottom - 1);
+  FillRect(dc, &top, light);
+  FillRect(dc, &left, light);
+  if (face == Face::Raised) {
+    HBRUSH dark = GetSysColorBrush(COLOR_BTNSHADOW);
+    RECT bottom = MakeRect(inner.left, inner.bottom - 1, inner.right, inner.bottom);
+    RECT right = MakeRect(inner.right - 1, inner.top, inner.right, inner.bottom);
+    FillRect(dc, &bottom, dark);
+    FillRect(dc, &right, dark);
+  }
+}
+
+void ScrollBarControl::PaintArrow(HDC dc, const RECT& box, bool towardsStart, bool pressed) {
+  PaintRaised(dc, box, pressed ? Face::Pressed : Face::Raised);
+  // A pressed arrow sinks by a pixel, as a pressed button's text does.
+  int sunk = pressed ? 1 : 0;
+  int centerX = (box.left + box.right) / 2 + sunk;
+  int centerY = (box.top + box.bottom) / 2 + sunk;
   int size = std::max(2, std::min(box.right - box.left, box.bottom - box.top) / 4);
   HBRUSH ink = GetSysColorBrush(COLOR_BTNTEXT);
   // A triangle of rows (columns when lying) widening by one pixel each side per step.

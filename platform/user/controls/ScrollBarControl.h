@@ -63,6 +63,8 @@ class ScrollBarControl {
   int PositionForThumbAt(int thumbStart) const;
   void Paint();
   void PaintArrow(HDC dc, const RECT& box, bool towardsStart, bool pressed);
+  enum class Face { Raised, Pressed };
+  static void PaintRaised(HDC dc, const RECT& box, Face face);
 
   HWND window_;
   bool vertical_ = false;

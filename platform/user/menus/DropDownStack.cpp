@@ -19,6 +19,10 @@ Menu* DropDownStack::MenuOf(const OpenDropDown& dropDown) {
 RECT DropDownStack::Place(const RECT& anchor, DropDownSide side, int width, int height) {
   int screenWidth = SystemMetrics::ScreenWidth();
   int screenHeight = SystemMetrics::ScreenHeight();
+  // A drop-down larger than the screen is cut to it, so its border stays in view and its items
+  // are cut inside.
+  width = std::min(width, screenWidth);
+  height = std::min(height, screenHeight);
   int left = anchor.left;
   int top = anchor.bottom;
   if (side == DropDownSide::Beside) {

@@ -421,7 +421,14 @@ void MenuTracker::OnEscape() {
     return;
   }
   dropDowns_.CloseFrom(dropDowns_.Depth() - 1);
-  state_ = dropDowns_.Empty() ? State::BarSelected : State::DropDownOpen;
+  if (!dropDowns_.Empty()) {
+    state_ = State::DropDownOpen;
+    return;
+  }
+  // An icon has no bar to leave lit: with its system menu closed, tracking is over.
+  Window* owner = owner_.Get();
+  state_ = owner != nullptr && owner->Placement() == Placement::Minimized ? State::Idle
+                                                                          : State::BarSelected;
 }
 
 // Mouse.

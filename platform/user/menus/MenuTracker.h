@@ -21,6 +21,7 @@
 //                                            open its drop-down or choose it (a grey one is not
 //                                            chosen); a letter no item has: WM_MENUCHAR, a beep
 //                 Esc                        close the deepest drop-down; the last -> BarSelected
+//                                            (an icon's system menu: leave)
 //                 Alt alone, F10             leave
 //                 move over a title, item    follow the pointer
 //                 press on an item           select it -> ButtonDown

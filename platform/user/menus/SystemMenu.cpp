@@ -68,7 +68,7 @@ void SystemMenu::UpdateStates(const Window& window, HMENU menu) {
   };
   const Rule rules[] = {
       {SC_RESTORE, window.Placement() == Placement::Normal},
-      {SC_MOVE, minimized || maximized},
+      {SC_MOVE, maximized},
       {SC_SIZE, minimized || maximized || (window.Style() & WS_THICKFRAME) == 0},
       {SC_MINIMIZE, minimized || (window.Style() & WS_MINIMIZEBOX) == 0},
       {SC_MAXIMIZE, maximized || (window.Style() & WS_MAXIMIZEBOX) == 0},

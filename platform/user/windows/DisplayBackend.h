@@ -19,7 +19,17 @@ struct ScreenPixels {
   int stride = 0;  // pixels from one row to the next
 };
 
-enum class CursorShape { Arrow, Wait, SizeAll };
+// The two-headed sizing arrows point along the directions they size in: left and right, up and
+// down, and the two diagonals.
+enum class CursorShape {
+  Arrow,
+  Wait,
+  SizeAll,
+  SizeWestEast,
+  SizeNorthSouth,
+  SizeNorthWestSouthEast,
+  SizeNorthEastSouthWest,
+};
 
 class DisplayBackend {
  public:
@@ -37,6 +47,9 @@ class DisplayBackend {
 
   virtual void SetTitle(const std::string& title) = 0;
   virtual void SetCursor(CursorShape shape) = 0;
+  // Puts the pointer at a screen point; false for a display that cannot (a script's pointer is
+  // where the script says).
+  virtual bool MovePointer(POINT) { return false; }
   virtual void Beep() = 0;
 };
 

@@ -39,6 +39,24 @@ void FramePainter::PaintFrameBands(HDC dc, const Window& window, const FrameLayo
   Fill(dc, 1, height - 1 - band, width - 1, height - 1, bandColor);
   Fill(dc, 1, 1 + band, 1 + band, height - 1 - band, bandColor);
   Fill(dc, width - 1 - band, 1 + band, width - 1, height - 1 - band, bandColor);
+  if (layout.kind == FrameKind::Thick && window.Placement() != Placement::Maximized) {
+    PaintCornerMarks(dc, width, height, layout.thickness);
+  }
+}
+
+// A line across the sizing band where each corner's sizing zone ends, as far from the corner as
+// the hit test reaches: two on each side.
+void FramePainter::PaintCornerMarks(HDC dc, int width, int height, int thickness) {
+  int corner = SystemMetrics::kCaptionButton;
+  int band = thickness - 1;
+  for (int x : {corner, width - corner - 1}) {
+    Fill(dc, x, 1, x + 1, band, COLOR_WINDOWFRAME);
+    Fill(dc, x, height - band, x + 1, height - 1, COLOR_WINDOWFRAME);
+  }
+  for (int y : {corner, height - corner - 1}) {
+    Fill(dc, 1, y, band, y + 1, COLOR_WINDOWFRAME);
+    Fill(dc, width - band, y, width - 1, y + 1, COLOR_WINDOWFRAME);
+  }
 }
 
 void FramePainter::PaintSystemBox(HDC dc, const Window& window, const RECT& box) {

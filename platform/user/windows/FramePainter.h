@@ -16,6 +16,7 @@ class FramePainter {
 
  private:
   static void PaintFrameBands(HDC dc, const Window& window, const FrameLayout& layout);
+  static void PaintCornerMarks(HDC dc, int width, int height, int thickness);
   static void PaintCaption(HDC dc, const Window& window, const FrameLayout& layout);
   static void PaintSystemBox(HDC dc, const Window& window, const RECT& box);
   enum class ArrowGlyph { Up, Down, UpAndDown };

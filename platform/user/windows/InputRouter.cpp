@@ -147,22 +147,49 @@ void InputRouter::NotifyParentsOfPress(HWND target, const MouseInput& input) {
   }
 }
 
-void InputRouter::ShowCursorFor(const Window& window, INT hit) {
-  DisplayBackend* display = system_.display;
-  if (display == nullptr) {
-    return;
+CursorShape InputRouter::CursorForHit(INT hit) {
+  switch (hit) {
+    case HTLEFT:
+    case HTRIGHT:
+      return CursorShape::SizeWestEast;
+    case HTTOP:
+    case HTBOTTOM:
+      return CursorShape::SizeNorthSouth;
+    case HTTOPLEFT:
+    case HTBOTTOMRIGHT:
+      return CursorShape::SizeNorthWestSouthEast;
+    case HTTOPRIGHT:
+    case HTBOTTOMLEFT:
+      return CursorShape::SizeNorthEastSouthWest;
+    default:
+      return CursorShape::Arrow;
   }
-  CursorShape shape = CursorShape::Arrow;
-  if (hit >= HTLEFT && hit <= HTBOTTOMRIGHT) {
-    shape = CursorShape::SizeAll;
-  } else if (hit == HTCLIENT && window.Class() != nullptr &&
-             window.Class()->cursor == LoadCursor(HINSTANCE(), IDC_WAIT)) {
+}
+
+void InputRouter::ShowCursorFor(const Window& window, INT hit) {
+  CursorShape shape = CursorForHit(hit);
+  if (hit == HTCLIENT && window.Class() != nullptr &&
+      window.Class()->cursor == LoadCursor(HINSTANCE(), IDC_WAIT)) {
     shape = CursorShape::Wait;
   }
-  if (shape != cursorShape_) {
+  ShowCursor(shape);
+}
+
+void InputRouter::ShowCursor(CursorShape shape) {
+  DisplayBackend* display = system_.display;
+  if (display != nullptr && shape != cursorShape_) {
     cursorShape_ = shape;
     display->SetCursor(shape);
   }
+}
+
+bool InputRouter::MovePointer(POINT screen) {
+  DisplayBackend* display = system_.display;
+  if (display == nullptr || !display->MovePointer(screen)) {
+    return false;
+  }
+  cursor_ = screen;
+  return true;
 }
 
 void InputRouter::ActivateOnClick(HWND target) {
@@ -272,6 +299,10 @@ INT InputRouter::KeyStateAtMessage(UINT virtualKey) const {
 
 void InputRouter::EndSession(SessionEndKind kind) {
   SessionEnd::Run(kind);
+}
+
+void InputRouter::HostWindowClosed() {
+  hostClose_.Closed();
 }
 
 void InputRouter::PostInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam,

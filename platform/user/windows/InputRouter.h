@@ -9,6 +9,7 @@
 
 #include "platform/api/user.h"
 #include "platform/user/windows/DisplayBackend.h"
+#include "platform/user/windows/HostWindowClose.h"
 #include "platform/user/windows/InputSink.h"
 #include "platform/user/windows/KeyboardState.h"
 
@@ -28,15 +29,23 @@ struct MouseInput {
 class InputRouter : public InputSink {
  public:
   // The system whose windows it routes input to.
-  explicit InputRouter(WindowSystem& system) : system_(system) {}
+  explicit InputRouter(WindowSystem& system) : system_(system), hostClose_(system) {}
 
   void MouseMoved(POINT screen) override;
   void MouseButtonChanged(MouseButton button, KeyAction action, POINT screen) override;
   void KeyChanged(const KeyEvent& key) override;
   void CharactersTyped(const std::string& utf8) override;
   void EndSession(SessionEndKind kind) override;
+  void HostWindowClosed() override;
 
   POINT CursorPosition() const { return cursor_; }
+  // The cursor a part of a window shows: a sizing arrow over a sizing border or corner (the
+  // HTLEFT..HTBOTTOMRIGHT codes), the arrow elsewhere.
+  static CursorShape CursorForHit(INT hit);
+  // Shows shape until the pointer moves over another part; a system loop shows its own so.
+  void ShowCursor(CursorShape shape);
+  // Puts the pointer at screen when the display can; answers whether it did.
+  bool MovePointer(POINT screen);
   const KeyboardState& Keyboard() const { return keyboard_; }
   // The keys as the messages taken from the queue so far left them, which is what GetKeyState
   // answers: a program reading Shift for a Tab it takes sees Shift as it was when Tab went
@@ -80,6 +89,7 @@ class InputRouter : public InputSink {
   CursorShape cursorShape_ = CursorShape::Arrow;
   // The last press that may start a double-click.
   std::optional<PressRecord> lastPress_;
+  HostWindowClose hostClose_;
 };
 
 }  // namespace desk16

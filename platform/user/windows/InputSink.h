@@ -39,6 +39,8 @@ class InputSink {
   // Asks the top-level windows, then ends the process unless a window refused a cancellable end.
   // Answers only when the session goes on.
   virtual void EndSession(SessionEndKind kind) = 0;
+  // The user closed the host window the screen is shown in.
+  virtual void HostWindowClosed() = 0;
 };
 
 }  // namespace desk16

@@ -1,5 +1,8 @@
 #include "platform/user/windows/MoveSizeLoop.h"
 
+#include <cstdlib>
+
+#include "platform/user/windows/InvertedFrame.h"
 #include "platform/user/windows/RectMath.h"
 #include "platform/user/windows/SystemMetrics.h"
 #include "platform/user/windows/WindowSystem.h"
@@ -66,23 +69,102 @@ RECT MoveSizeLoop::Follow(const RECT& original, WPARAM command, int dx, int dy) 
   return MakeRect(left, top, right, bottom);
 }
 
-void MoveSizeLoop::Apply() {
-  if (!window_.Alive()) {
+RECT MoveSizeLoop::Tracked() const {
+  return Follow(original_, command_, stepsX_ + pointerX_, stepsY_ + pointerY_);
+}
+
+void MoveSizeLoop::GrabAt(POINT point) {
+  stepsX_ += pointerX_;
+  stepsY_ += pointerY_;
+  pointerX_ = 0;
+  pointerY_ = 0;
+  grab_ = point;
+}
+
+void MoveSizeLoop::PlacePointer() {
+  RECT rect = Offset(Tracked(), screenOffset_.x, screenOffset_.y);
+  int edge = Edge();
+  POINT point = MakePoint((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+  if (Moving() && hasCaption_) {
+    point.y = static_cast<int16_t>(rect.top + SystemMetrics::kThickFrame +
+                                   SystemMetrics::kCaptionBar / 2);
+  } else if (!Moving()) {
+    if (Moves(edge, kLeft, kTopLeft, kBottomLeft)) {
+      point.x = rect.left;
+    } else if (Moves(edge, kRight, kTopRight, kBottomRight)) {
+      point.x = static_cast<int16_t>(rect.right - 1);
+    }
+    if (Moves(edge, kTop, kTopLeft, kTopRight)) {
+      point.y = rect.top;
+    } else if (Moves(edge, kBottom, kBottomLeft, kBottomRight)) {
+      point.y = static_cast<int16_t>(rect.bottom - 1);
+    }
+  }
+  if (WindowSystem::Current().input.MovePointer(point)) {
+    GrabAt(point);
+  }
+}
+
+void MoveSizeLoop::ShowCursor() const {
+  int edge = Edge();
+  CursorShape shape = CursorShape::SizeAll;
+  if (!Moving() && edge != 0) {
+    shape = InputRouter::CursorForHit(static_cast<INT>(HTLEFT + edge - 1));
+  } else if (Moving() && edge == HTCAPTION) {
+    shape = CursorShape::Arrow;
+  }
+  WindowSystem::Current().input.ShowCursor(shape);
+}
+
+void MoveSizeLoop::ShowOutline() {
+  RECT rect = Offset(Tracked(), screenOffset_.x, screenOffset_.y);
+  if (outline_ && SameRect(*outline_, rect)) {
     return;
   }
-  RECT rect = Follow(original_, command_, dx_, dy_);
-  SetWindowPos(window_.Handle(), HWND(), rect.left, rect.top, Width(rect), Height(rect),
-               SWP_NOZORDER | SWP_NOACTIVATE);
+  HideOutline();
+  HDC screen = GetDC(HWND());
+  InvertedFrame::Draw(screen, rect, SystemMetrics::kThickFrame);
+  ReleaseDC(HWND(), screen);
+  outline_ = rect;
+}
+
+void MoveSizeLoop::HideOutline() {
+  if (!outline_) {
+    return;
+  }
+  HDC screen = GetDC(HWND());
+  InvertedFrame::Draw(screen, *outline_, SystemMetrics::kThickFrame);
+  ReleaseDC(HWND(), screen);
+  outline_.reset();
 }
 
 MoveSizeLoop::Outcome MoveSizeLoop::OnMouse(const MSG& message) {
   if (message.message == WM_LBUTTONDOWN) {
     return Outcome::Done;
   }
-  dx_ = message.pt.x - start_.x;
-  dy_ = message.pt.y - start_.y;
-  Apply();
-  return message.message == WM_LBUTTONUP ? Outcome::Done : Outcome::GoOn;
+  Outcome going = message.message == WM_LBUTTONUP ? Outcome::Done : Outcome::GoOn;
+  if (!grab_) {
+    GrabAt(message.pt);
+    return going;
+  }
+  int wayX = message.pt.x - grab_->x;
+  int wayY = message.pt.y - grab_->y;
+  if (!Moving() && Edge() == 0) {
+    if (wayX == 0 && wayY == 0) {
+      return going;
+    }
+    // The first motion picks the border it heads for, along its longer way.
+    bool across = std::abs(wayX) >= std::abs(wayY);
+    command_ = static_cast<WPARAM>(SC_SIZE | GrabbedEdge(0, across ? wayX : 0, across ? 0 : wayY));
+    GrabAt(message.pt);
+    PlacePointer();
+    ShowCursor();
+    return going;
+  }
+  pointerX_ = wayX;
+  pointerY_ = wayY;
+  ShowOutline();
+  return going;
 }
 
 MoveSizeLoop::Outcome MoveSizeLoop::OnKey(WPARAM key) {
@@ -97,17 +179,18 @@ MoveSizeLoop::Outcome MoveSizeLoop::OnKey(WPARAM key) {
   if (stepX == 0 && stepY == 0) {
     return Outcome::GoOn;
   }
-  if ((command_ & SC_COMMAND_MASK) == SC_SIZE) {
-    int edge = static_cast<int>(command_ & 0x000F);
-    int grabbed = GrabbedEdge(edge, stepX, stepY);
-    if (grabbed != edge) {
+  if (!Moving()) {
+    int grabbed = GrabbedEdge(Edge(), stepX, stepY);
+    if (grabbed != Edge()) {
       command_ = static_cast<WPARAM>(SC_SIZE | grabbed);
+      PlacePointer();
+      ShowCursor();
       return Outcome::GoOn;
     }
   }
-  dx_ += stepX;
-  dy_ += stepY;
-  Apply();
+  stepsX_ += stepX;
+  stepsY_ += stepY;
+  ShowOutline();
   return Outcome::GoOn;
 }
 
@@ -116,6 +199,7 @@ void MoveSizeLoop::Loop() {
   Outcome outcome = Outcome::GoOn;
   while (outcome == Outcome::GoOn && window_.Alive()) {
     if (!GetMessage(&message, HWND(), 0, 0)) {
+      HideOutline();
       PostQuitMessage(static_cast<INT>(message.wParam));
       return;
     }
@@ -132,12 +216,18 @@ void MoveSizeLoop::Loop() {
       DispatchMessage(&message);
     }
   }
-  if (outcome == Outcome::Cancelled && window_.Alive()) {
-    dx_ = 0;
-    dy_ = 0;
-    SetWindowPos(window_.Handle(), HWND(), original_.left, original_.top, Width(original_),
-                 Height(original_), SWP_NOZORDER | SWP_NOACTIVATE);
+  End(outcome);
+}
+
+// The window moves or takes its size once, where the outline last stood.
+void MoveSizeLoop::End(Outcome outcome) {
+  HideOutline();
+  RECT rect = Tracked();
+  if (outcome != Outcome::Done || !window_.Alive() || SameRect(rect, original_)) {
+    return;
   }
+  SetWindowPos(window_.Handle(), HWND(), rect.left, rect.top, Width(rect), Height(rect),
+               SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void MoveSizeLoop::Run(HWND handle, WPARAM command, POINT start) {
@@ -147,7 +237,19 @@ void MoveSizeLoop::Run(HWND handle, WPARAM command, POINT start) {
     return;
   }
   WindowReference previousCapture(SetCapture(handle));
-  MoveSizeLoop loop(WindowReference(*window), command, start, window->Rect());
+  MoveSizeLoop loop(WindowReference(*window), command, window->Rect());
+  loop.hasCaption_ =
+      (window->Style() & WS_CAPTION) == WS_CAPTION && window->Placement() != Placement::Minimized;
+  if (window->IsChild()) {
+    loop.screenOffset_ = system.tree->ClientOrigin(*system.tree->Find(window->Parent()));
+  }
+  if ((command & 0x000F) != 0) {
+    loop.GrabAt(start);
+  } else {
+    loop.PlacePointer();
+  }
+  loop.ShowCursor();
+  loop.ShowOutline();
   loop.Loop();
   if (GetCapture() == handle) {
     ReleaseCapture();
