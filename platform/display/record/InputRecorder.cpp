@@ -211,4 +211,9 @@ void InputRecorder::EndSession(SessionEndKind kind) {
   sink_->EndSession(kind);
 }
 
+// Closing the window is no input a script can give: the recording ends where the user stopped.
+void InputRecorder::HostWindowClosed() {
+  sink_->HostWindowClosed();
+}
+
 }  // namespace desk16

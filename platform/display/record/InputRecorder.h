@@ -39,6 +39,7 @@ class InputRecorder : public InputSink {
   void KeyChanged(const KeyEvent& key) override;
   void CharactersTyped(const std::string& utf8) override;
   void EndSession(SessionEndKind kind) override;
+  void HostWindowClosed() override;
 
  private:
   // A button held down: where, and what a click there would be written as.
