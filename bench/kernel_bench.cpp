@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,7 @@
 #include "platform/kernel/ProfileFile.h"
 #include "platform/kernel/ProfileParser.h"
 #include "platform/kernel/ProfileStore.h"
+#include "platform/kernel/ProfileWriteGroup.h"
 
 namespace {
 
@@ -116,6 +118,17 @@ class FaultCounter {
   long start_;
 };
 
+// One memchr a line, the least any parser of lines must do.
+size_t CountLineEnds(std::string_view bytes) {
+  size_t lines = 0;
+  for (const char* at = bytes.data();
+       (at = static_cast<const char*>(std::memchr(at, '\n', bytes.data() + bytes.size() - at)));
+       ++at) {
+    ++lines;
+  }
+  return lines;
+}
+
 void FloorReadAndFindLineEnds(benchmark::State& state) {
   const std::string& path = LargeProfilePath();
   // One buffer for every call: the floor pays for no memory the system must hand out afresh.
@@ -128,21 +141,28 @@ void FloorReadAndFindLineEnds(benchmark::State& state) {
     std::string_view bytes(buffer.get(),
                            static_cast<size_t>(read(descriptor, buffer.get(), status.st_size)));
     close(descriptor);
-    size_t lines = 0;
-    for (const char* at = bytes.data();
-         (at = static_cast<const char*>(std::memchr(at, '\n', bytes.data() + bytes.size() - at)));
-         ++at) {
-      ++lines;
-    }
-    benchmark::DoNotOptimize(lines);
+    benchmark::DoNotOptimize(CountLineEnds(bytes));
   }
 }
 BENCHMARK(FloorReadAndFindLineEnds)->Unit(benchmark::kMicrosecond);
 
-void ParseLargeProfileInMemory(benchmark::State& state) {
+// The parser's floor: one memchr pass for the line ends over the same bytes, in memory.
+void FloorFindLineEndsInMemory(benchmark::State& state) {
   std::string text = LargeProfile();
   for (auto _ : state) {
-    desk16::ProfileIndex index = desk16::ProfileParser::Parse(text);
+    benchmark::DoNotOptimize(CountLineEnds(text));
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(FloorFindLineEndsInMemory)->Unit(benchmark::kMicrosecond);
+
+void ParseLargeProfileInMemory(benchmark::State& state) {
+  std::string text = LargeProfile();
+  // Built in the memory of the last index, as the cache and the writer build theirs.
+  desk16::ProfileIndex index;
+  FaultCounter faults(state);
+  for (auto _ : state) {
+    index = desk16::ProfileParser::Parse(text, std::move(index));
     benchmark::DoNotOptimize(index.Sections().data());
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
@@ -175,6 +195,19 @@ void ColdLookupInLargeProfile(benchmark::State& state) {
   }
 }
 BENCHMARK(ColdLookupInLargeProfile)->Unit(benchmark::kMicrosecond);
+
+// The write path's read and parse: a write that finds the value already there takes the lock,
+// reads and parses the file, and writes nothing.
+void WritePathReadAndParseLargeProfile(benchmark::State& state) {
+  desk16::KernelPlatform platform;
+  const std::string& path = LargeProfilePath();
+  FaultCounter faults(state);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(WritePrivateProfileString(
+        "Section19", "File0999", "/home/ann/projects/demo/source/unit19999.pas", path.c_str()));
+  }
+}
+BENCHMARK(WritePathReadAndParseLargeProfile)->Unit(benchmark::kMicrosecond);
 
 void FloorOpenReadClose(benchmark::State& state) {
   const std::string& path = SmallProfilePath();
@@ -244,6 +277,42 @@ void WritePrivateProfileStringOnce(benchmark::State& state) {
   }
 }
 BENCHMARK(WritePrivateProfileStringOnce)->Unit(benchmark::kMicrosecond);
+
+// The recent-files list saved key by key, as SaveToProfile does: five writes, each its own
+// replace, against the same five in one group, one replace. Each round saves the other list.
+void SaveFiveKeys(benchmark::State& state, bool grouped) {
+  desk16::KernelPlatform platform;
+  std::string path = Directory().Path(grouped ? "grouped.ini" : "single.ini");
+  WriteFile(path, ReadWhole(SmallProfilePath()));
+  const char* lists[2][5] = {
+      {"/home/ann/a.pas", "/home/ann/b.pas", "/home/ann/c.pas", "/home/ann/d.pas", ""},
+      {"/home/ann/x.pas", "/home/ann/a.pas", "/home/ann/b.pas", "/home/ann/c.pas", "/d.pas"}};
+  const char* keys[] = {"File1", "File2", "File3", "File4", "File5"};
+  size_t turn = 0;
+  for (auto _ : state) {
+    std::optional<desk16::ProfileWriteGroup> group;
+    if (grouped) {
+      group.emplace();
+    }
+    const char* const* list = lists[turn++ % 2];
+    for (int slot = 0; slot < 5; ++slot) {
+      WritePrivateProfileString("MyFiles", keys[slot], list[slot], path.c_str());
+    }
+    if (group) {
+      benchmark::DoNotOptimize(group->End());
+    }
+  }
+}
+
+void FiveSingleWrites(benchmark::State& state) {
+  SaveFiveKeys(state, false);
+}
+BENCHMARK(FiveSingleWrites)->Unit(benchmark::kMicrosecond);
+
+void GroupedSaveOfFiveKeys(benchmark::State& state) {
+  SaveFiveKeys(state, true);
+}
+BENCHMARK(GroupedSaveOfFiveKeys)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

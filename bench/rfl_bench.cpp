@@ -1,6 +1,7 @@
-// RFL Test as a whole, each iteration a fresh process: a bare start that ends at once against a
-// whole headless scenario (start, open two files, choose one, close its note, exit), and, with an
-// X display, the CPU the program spends idle while its note is shown in a real SDL window.
+// RFL Test as a whole, each iteration a fresh process: --version and a bare start that ends at
+// once against a whole headless scenario (start, open two files, choose one, close its note,
+// exit, saving the list in one replace), and, with an X display, the CPU the program spends
+// idle while its note is shown in a real SDL window.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -95,6 +96,18 @@ void RunScriptEachIteration(benchmark::State& state, const std::string& script) 
   }
   state.counters["peak_MiB"] = static_cast<double>(peak) / 1024.0;
 }
+
+// Only desk16's own start and end: no platform, no program.
+void BM_Version(benchmark::State& state) {
+  Workspace workspace;
+  for (auto _ : state) {
+    if (RunProgram(workspace, {"--version"}).status != 0) {
+      state.SkipWithError("--version did not end with 0");
+      return;
+    }
+  }
+}
+BENCHMARK(BM_Version)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_BareStart(benchmark::State& state) {
   RunScriptEachIteration(state, "");

@@ -49,6 +49,7 @@ Application::~Application() {
   while (!ownedWindows_.empty()) {
     std::unique_ptr<WindowObject> doomed = std::move(ownedWindows_.back());
     ownedWindows_.pop_back();
+    WindowObject::Delete(std::move(doomed));
   }
   DeleteMainWindow();
   if (currentApplication == this) {
@@ -127,6 +128,7 @@ INT Application::ExecuteDialog(std::unique_ptr<DialogObject> dialog) {
   if (result == -1) {
     ReportError(FrameworkError::WindowCreationFailed, dialog->ResourceName());
   }
+  WindowObject::Delete(std::move(dialog));
   return result;
 }
 
@@ -138,7 +140,7 @@ void Application::DeleteMainWindow() {
   // The object leaves first, so that nothing reached during its destruction takes it for the
   // main window still; the quit message follows its window's destruction all the same.
   std::unique_ptr<WindowObject> doomed = std::move(mainWindow_);
-  doomed.reset();
+  WindowObject::Delete(std::move(doomed));
 }
 
 bool Application::DeleteWindow(WindowObject* object) {
@@ -150,6 +152,7 @@ bool Application::DeleteWindow(WindowObject* object) {
   }
   std::unique_ptr<WindowObject> doomed = std::move(*owned);
   ownedWindows_.erase(owned);
+  WindowObject::Delete(std::move(doomed));
   return true;
 }
 

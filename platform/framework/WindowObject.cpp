@@ -8,6 +8,7 @@
 #include "platform/api/menu.h"
 #include "platform/framework/Application.h"
 #include "platform/framework/FrameworkState.h"
+#include "platform/kernel/ProfileWriteGroup.h"
 
 namespace desk16 {
 namespace {
@@ -116,7 +117,8 @@ void WindowObject::Close() {
 void WindowObject::Discard() {
   if (parent_ != nullptr) {
     if (std::unique_ptr<WindowObject> self = parent_->ReleaseChild(this)) {
-      return;  // leaving the block deletes this object, and its window with it
+      Delete(std::move(self));  // this object, and its window with it
+      return;
     }
   }
   if (Application::Exists() && Application::Current().DeleteWindow(this)) {
@@ -154,7 +156,13 @@ WindowObject* WindowObject::AdoptChild(std::unique_ptr<WindowObject> child) {
 
 void WindowObject::DeleteChild(WindowObject* child) {
   // The object leaves the list before its destructor runs, so nothing finds it half gone.
-  std::unique_ptr<WindowObject> doomed = ReleaseChild(child);
+  Delete(ReleaseChild(child));
+}
+
+void WindowObject::Delete(std::unique_ptr<WindowObject> doomed) {
+  // The group ends (and writes) once the object is wholly gone.
+  ProfileWriteGroup group;
+  doomed.reset();
 }
 
 std::unique_ptr<WindowObject> WindowObject::ReleaseChild(WindowObject* child) {

@@ -91,6 +91,12 @@ class WindowObject : public BaseObject {
   // Takes a child object out of the list and gives it to the caller; null when not listed.
   std::unique_ptr<WindowObject> ReleaseChild(WindowObject* child);
 
+  // Deletes doomed (null is allowed) inside one group of profile writes, so that what its
+  // destructors and its children's write to one profile (a list saved key by key) reaches the
+  // file as one replace. The application and window objects delete the objects they own
+  // through here.
+  static void Delete(std::unique_ptr<WindowObject> doomed);
+
   // The object bound to window, or null.
   static WindowObject* FromHandle(HWND window);
 

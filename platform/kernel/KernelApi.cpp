@@ -91,7 +91,8 @@ UINT GetPrivateProfileInt(LPCSTR section, LPCSTR key, INT defaultValue, LPCSTR f
 BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR file) {
   std::string_view fileName = file != nullptr ? file : "";
   if (section == nullptr) {
-    // All null asked the window system to flush its cache; our writes are never held back.
+    // All null asked the window system to flush its cache. Our writes are held back only inside
+    // a group, whose point is that they land together at its end, so there is nothing to do.
     if (key == nullptr && value == nullptr) {
       return TRUE;
     }

@@ -13,12 +13,12 @@ bool BreaksLine(std::string_view text) {
 
 ProfileChange::ProfileChange(std::string_view section, std::optional<std::string_view> key,
                              std::optional<std::string_view> value)
-    : section_(ProfileText::Trim(section)),
-      value_(value),
-      givenSection_(section),
-      givenKey_(key.value_or(std::string_view())) {
+    : section_(ProfileText::Trim(section)), problem_(FindProblem(section, key, value)) {
   if (key.has_value()) {
-    key_ = ProfileText::Trim(*key);
+    key_ = std::string(ProfileText::Trim(*key));
+  }
+  if (value.has_value()) {
+    value_ = std::string(*value);
   }
 }
 
@@ -35,29 +35,32 @@ ProfileChange ProfileChange::DeleteSection(std::string_view section) {
   return ProfileChange(section, std::nullopt, std::nullopt);
 }
 
-std::optional<std::string> ProfileChange::Problem() const {
-  if (BreaksLine(givenSection_)) {
+std::optional<std::string> ProfileChange::FindProblem(std::string_view givenSection,
+                                                      std::optional<std::string_view> givenKey,
+                                                      std::optional<std::string_view> value) {
+  if (BreaksLine(givenSection)) {
     return "the section name holds a line break or NUL";
   }
-  if (section_.find(']') != std::string_view::npos) {
+  if (givenSection.find(']') != std::string_view::npos) {
     return "the section name holds ']'";
   }
-  if (DeletesSection()) {
+  if (!givenKey.has_value()) {
     return std::nullopt;
   }
-  if (BreaksLine(givenKey_)) {
+  std::string_view key = ProfileText::Trim(*givenKey);
+  if (BreaksLine(*givenKey)) {
     return "the key name holds a line break or NUL";
   }
-  if (key_->empty()) {
+  if (key.empty()) {
     return "the key name is empty";
   }
-  if (key_->find('=') != std::string_view::npos) {
+  if (key.find('=') != std::string_view::npos) {
     return "the key name holds '='";
   }
-  if (key_->front() == '[' || key_->front() == ';') {
+  if (key.front() == '[' || key.front() == ';') {
     return "the key name starts with '[' or ';'";
   }
-  if (value_.has_value() && BreaksLine(*value_)) {
+  if (value.has_value() && BreaksLine(*value)) {
     return "the value holds a line break or NUL";
   }
   return std::nullopt;

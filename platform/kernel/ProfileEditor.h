@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,16 @@ class ProfileEditor {
   // Problem().
   std::optional<std::string> Apply(const ProfileChange& change) const;
 
+  // The same, built in result's memory (whatever it held before), so that a writer that edits
+  // large files again and again reuses one buffer. Answers whether the file changes; result is
+  // meaningful only when it does. result must not hold the bytes being edited.
+  bool ApplyInto(const ProfileChange& change, std::string& result) const;
+
+  // Applies changes in order to bytes, each to what the one before it left, building in the
+  // memory of index and scratch. Answers whether bytes changed.
+  static bool ApplyInOrder(std::string& bytes, std::span<const ProfileChange> changes,
+                           ProfileIndex& index, std::string& scratch);
+
  private:
   // [start, end) of the bytes, in the order of the file.
   struct Range {
@@ -31,15 +42,17 @@ class ProfileEditor {
     size_t end;
   };
 
-  std::optional<std::string> DeleteSection(std::string_view name) const;
-  std::optional<std::string> DeleteKey(std::string_view section, std::string_view name) const;
-  std::optional<std::string> SetValue(const ProfileChange& change) const;
-  std::string InsertKey(const ProfileSection& section, std::string_view newLine) const;
-  std::string AppendSection(const ProfileChange& change, std::string_view newLine) const;
+  bool DeleteSection(std::string_view name, std::string& result) const;
+  bool DeleteKey(std::string_view section, std::string_view name, std::string& result) const;
+  bool SetValue(const ProfileChange& change, std::string& result) const;
+  void InsertKey(const ProfileSection& section, std::string_view newLine,
+                 std::string& result) const;
+  void AppendSection(const ProfileChange& change, std::string_view newLine,
+                     std::string& result) const;
   // What must precede a line added after line so that it starts a line of its own.
   std::string_view Completion(const ProfileLine& line) const;
-  std::string Splice(size_t start, size_t end, std::string_view replacement) const;
-  std::optional<std::string> Remove(const std::vector<Range>& ranges) const;
+  void Splice(size_t start, size_t end, std::string_view replacement, std::string& result) const;
+  bool Remove(const std::vector<Range>& ranges, std::string& result) const;
   std::string_view Newline() const;
 
   std::string_view text_;

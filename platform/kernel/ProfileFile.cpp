@@ -103,13 +103,15 @@ std::optional<std::string> FlushDirectory(const std::string& directory) {
 
 ProfileFile::Contents ProfileFile::Read(const std::string& path, std::string buffer) {
   Contents contents;
-  buffer.clear();
+  // The buffer keeps its length for now: sizing it for the file then writes no bytes that the
+  // read is about to overwrite.
   contents.bytes = std::move(buffer);
   contents.readStartNanoseconds = FileIdentity::Now();
   int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (descriptor < 0) {
     contents.status = errno == ENOENT ? Status::Missing : Status::Failed;
     contents.failure = Failure("cannot open", path);
+    contents.bytes.clear();
     return contents;
   }
   struct stat status {};
@@ -131,6 +133,9 @@ ProfileFile::Contents ProfileFile::Read(const std::string& path, std::string buf
     contents.group = status.st_gid;
   }
   close(descriptor);
+  if (contents.status != Status::Read) {
+    contents.bytes.clear();
+  }
   return contents;
 }
 

@@ -32,12 +32,17 @@ int OpenOrCreate(const std::string& path, ProfileLock::Origin& origin) {
   }
 }
 
-bool LockWaiting(int descriptor) {
+bool Lock(int descriptor, int operation) {
   int result = 0;
   do {
-    result = flock(descriptor, LOCK_EX);
+    result = flock(descriptor, operation);
   } while (result != 0 && errno == EINTR);
   return result == 0;
+}
+
+bool IsRegular(int descriptor) {
+  struct stat status {};
+  return fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
 }
 
 // Whether path still names the file open at descriptor, rather than one renamed over it.
@@ -69,7 +74,7 @@ std::optional<ProfileLock> ProfileLock::Acquire(const std::string& path, std::st
       failure = "cannot open " + path + " to lock it: " + std::strerror(errno);
       return std::nullopt;
     }
-    if (!LockWaiting(descriptor)) {
+    if (!Lock(descriptor, LOCK_EX)) {
       failure = "cannot lock " + path + ": " + std::strerror(errno);
       close(descriptor);
       return std::nullopt;
@@ -79,6 +84,19 @@ std::optional<ProfileLock> ProfileLock::Acquire(const std::string& path, std::st
     }
     close(descriptor);  // another writer replaced the file while we waited
   }
+}
+
+std::optional<ProfileLock> ProfileLock::TryExisting(const std::string& path) {
+  int descriptor = open(path.c_str(), kOpenFlags);
+  if (descriptor < 0) {
+    return std::nullopt;
+  }
+  if (IsRegular(descriptor) && Lock(descriptor, LOCK_EX | LOCK_NB) &&
+      StillNamed(descriptor, path)) {
+    return ProfileLock(descriptor, Origin::Existing);
+  }
+  close(descriptor);
+  return std::nullopt;
 }
 
 }  // namespace desk16

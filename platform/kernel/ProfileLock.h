@@ -23,6 +23,10 @@ class ProfileLock {
   // failure.
   static std::optional<ProfileLock> Acquire(const std::string& path, std::string& failure);
 
+  // The lock on the regular file at path (not a link) if it can be had at once; nothing when
+  // the file is missing, is no regular file, or is locked. Never creates a file, never waits.
+  static std::optional<ProfileLock> TryExisting(const std::string& path);
+
   // Whether Acquire created the file, which a write that then fails must remove again.
   Origin FileOrigin() const { return origin_; }
 

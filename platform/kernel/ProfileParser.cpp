@@ -1,8 +1,8 @@
 #include "platform/kernel/ProfileParser.h"
 
 #include <algorithm>
-#include <cstring>
 
+#include "platform/kernel/ProfileLineScanner.h"
 #include "platform/kernel/ProfileText.h"
 
 namespace desk16 {
@@ -36,33 +36,32 @@ ProfileIndex ProfileParser::Parse(std::string_view text, ProfileIndex spare) {
   size_t position =
       text.starts_with(ProfileText::kByteOrderMark) ? ProfileText::kByteOrderMark.size() : 0;
   ProfileLine line;
-  while (position < text.size()) {
-    line = NextLine(text, position);
-    ParseLine(text, line, index);
-    position = line.next;
-  }
+  ProfileLineScanner::Scan(
+      text, position, [&](size_t start, size_t equals, size_t end, size_t next) {
+        // A CR before the LF belongs to the ending, as does a lone CR that ends the bytes.
+        size_t contentEnd = end > start && text[end - 1] == '\r' ? end - 1 : end;
+        line = {static_cast<uint32_t>(start), static_cast<uint32_t>(contentEnd),
+                static_cast<uint32_t>(next)};
+        ParseLine(text, line, equals, index);
+      });
   if (line.next > 0) {
     index.lastLine_ = line;
   }
-  if (!index.sections_.empty()) {
-    index.sections_.back().end = static_cast<uint32_t>(text.size());
-  }
+  CloseSection(index, static_cast<uint32_t>(text.size()));
   return index;
 }
 
-ProfileLine ProfileParser::NextLine(std::string_view text, size_t start) {
-  const char* begin = text.data() + start;
-  auto* newline = static_cast<const char*>(std::memchr(begin, '\n', text.size() - start));
-  size_t contentEnd = newline != nullptr ? static_cast<size_t>(newline - text.data()) : text.size();
-  size_t next = newline != nullptr ? contentEnd + 1 : text.size();
-  if (contentEnd > start && text[contentEnd - 1] == '\r') {
-    --contentEnd;
+// A section's keys are the ones added since its header; it ends where the next one starts.
+void ProfileParser::CloseSection(ProfileIndex& index, uint32_t end) {
+  if (!index.sections_.empty()) {
+    ProfileSection& section = index.sections_.back();
+    section.end = end;
+    section.keyCount = static_cast<uint32_t>(index.keys_.size()) - section.firstKey;
   }
-  return {static_cast<uint32_t>(start), static_cast<uint32_t>(contentEnd),
-          static_cast<uint32_t>(next)};
 }
 
-void ProfileParser::ParseLine(std::string_view text, const ProfileLine& line, ProfileIndex& index) {
+void ProfileParser::ParseLine(std::string_view text, const ProfileLine& line, size_t equals,
+                              ProfileIndex& index) {
   size_t first = line.start;
   while (first < line.contentEnd && ProfileText::IsBlank(text[first])) {
     ++first;
@@ -74,13 +73,9 @@ void ProfileParser::ParseLine(std::string_view text, const ProfileLine& line, Pr
     AddSection(text, line, first, index);
     return;
   }
-  if (index.sections_.empty()) {
-    return;  // keys before the first section belong to none
-  }
-  const char* lineText = text.data() + first;
-  auto* equals = static_cast<const char*>(std::memchr(lineText, '=', line.contentEnd - first));
-  if (equals != nullptr) {
-    AddKey(text, line, static_cast<size_t>(equals - text.data()), index);
+  // Keys before the first section belong to none.
+  if (equals != ProfileLineScanner::kNone && !index.sections_.empty()) {
+    AddKey(text, line, first, equals, index);
   }
 }
 
@@ -93,9 +88,7 @@ void ProfileParser::AddSection(std::string_view text, const ProfileLine& line, s
     return;
   }
   std::string_view name = ProfileText::Trim(rest.substr(0, close));
-  if (!index.sections_.empty()) {
-    index.sections_.back().end = line.start;
-  }
+  CloseSection(index, line.start);
   ProfileSection section;
   section.header = line;
   section.nameStart = static_cast<uint32_t>(name.data() - text.data());
@@ -104,10 +97,11 @@ void ProfileParser::AddSection(std::string_view text, const ProfileLine& line, s
   index.sections_.push_back(section);
 }
 
-void ProfileParser::AddKey(std::string_view text, const ProfileLine& line, size_t equals,
-                           ProfileIndex& index) {
-  // Positions come from the scan itself, so the views need no bounds checks.
-  std::string_view name = ProfileText::Trim(Span(text, line.start, equals));
+void ProfileParser::AddKey(std::string_view text, const ProfileLine& line, size_t first,
+                           size_t equals, ProfileIndex& index) {
+  // Positions come from the scan itself, so the views need no bounds checks; the blanks before
+  // first are skipped already.
+  std::string_view name = ProfileText::TrimEnd(Span(text, first, equals));
   if (name.empty()) {
     return;
   }
@@ -124,7 +118,6 @@ void ProfileParser::AddKey(std::string_view text, const ProfileLine& line, size_
       static_cast<uint32_t>(value.empty() ? key.rawValueStart : value.data() - text.data());
   key.valueLength = static_cast<uint32_t>(value.size());
   index.keys_.push_back(key);
-  ++index.sections_.back().keyCount;
 }
 
 }  // namespace desk16

@@ -12,17 +12,20 @@ class ProfileText {
 
   // Blanks are spaces and tabs; they are ignored around names and values.
   static bool IsBlank(char character) { return character == ' ' || character == '\t'; }
-  // Inline, as the parser calls it for every line.
+  // Inline, as the parser calls them for every line.
   static std::string_view Trim(std::string_view text) {
     size_t start = 0;
     while (start < text.size() && IsBlank(text[start])) {
       ++start;
     }
+    return TrimEnd(text.substr(start));
+  }
+  static std::string_view TrimEnd(std::string_view text) {
     size_t end = text.size();
-    while (end > start && IsBlank(text[end - 1])) {
+    while (end > 0 && IsBlank(text[end - 1])) {
       --end;
     }
-    return std::string_view(text.data() + start, end - start);
+    return std::string_view(text.data(), end);
   }
 
   // Names match without regard to ASCII case; other bytes must be equal.

@@ -1,5 +1,11 @@
-#include <memory>
+#include <stdlib.h>
 
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "platform/api/kernel.h"
 #include "platform/api/menu.h"
 #include "platform/framework/Application.h"
 #include "platform/user/windows/CreationFailure.h"
@@ -233,6 +239,45 @@ TEST_F(WindowObjectTest, AnObjectDeletedWhileHandlingItsOwnMessageIsLeftAlone) {
   EXPECT_TRUE(parent.Children().empty());
   EXPECT_FALSE(IsWindow(childWindow));
   EXPECT_EQ(trace, (Trace{"~poked"}));
+}
+
+std::string ReadWhole(const std::string& path) {
+  std::ifstream stream(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << stream.rdbuf();
+  return bytes.str();
+}
+
+// Saves two settings, key by key, as it goes, and notes what the disk held after the second.
+class SavingWindow : public WindowObject {
+ public:
+  SavingWindow(WindowObject* parent, const std::string& profile, std::string& seenOnDisk)
+      : WindowObject(parent, "saving"), profile_(profile), seenOnDisk_(seenOnDisk) {}
+  ~SavingWindow() override {
+    WritePrivateProfileString("Saved", "first", "1", profile_.c_str());
+    WritePrivateProfileString("Saved", "second", "2", profile_.c_str());
+    seenOnDisk_ = ReadWhole(profile_);
+  }
+
+ private:
+  std::string profile_;
+  std::string& seenOnDisk_;
+};
+
+TEST_F(WindowObjectTest, WhatADeletedObjectSavesReachesTheProfileAsOneReplace) {
+  std::string directory = std::filesystem::temp_directory_path() / "desk16-saving-XXXXXX";
+  ASSERT_NE(mkdtemp(directory.data()), nullptr);
+  std::string profile = directory + "/saved.ini";
+  std::ofstream(profile) << "[Saved]\nfirst=0\nsecond=0\n";
+  auto parent = std::make_unique<TracedWindow>(nullptr, trace, "parent");
+  ASSERT_TRUE(parent->Create());
+  std::string seenOnDisk;
+  WindowObject* child =
+      parent->AdoptChild(std::make_unique<SavingWindow>(parent.get(), profile, seenOnDisk));
+  parent->DeleteChild(child);
+  EXPECT_EQ(seenOnDisk, "[Saved]\nfirst=0\nsecond=0\n") << "no write before the object is gone";
+  EXPECT_EQ(ReadWhole(profile), "[Saved]\nfirst=1\nsecond=2\n");
+  std::filesystem::remove_all(directory);
 }
 
 TEST_F(WindowObjectTest, AWindowDestroyedFirstLeavesItsObjectWithoutAWindow) {

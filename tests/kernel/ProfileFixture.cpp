@@ -1,6 +1,8 @@
 #include "tests/kernel/ProfileFixture.h"
 
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -57,6 +59,29 @@ std::vector<std::string> ProfileFixture::List(const std::string& directory) {
   }
   std::sort(names.begin(), names.end());
   return names;
+}
+
+int ProfileFixture::InChild(const std::function<int()>& body) {
+  pid_t child = fork();
+  if (child == 0) {
+    _exit(body());
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+bool ProfileFixture::BecomeOrdinaryOwnerOf(const std::vector<std::string>& paths) {
+  constexpr uid_t kNobody = 65534;
+  if (geteuid() != 0) {
+    return true;
+  }
+  for (const std::string& path : paths) {
+    if (chown(path.c_str(), kNobody, kNobody) != 0) {
+      return false;
+    }
+  }
+  return setgid(kNobody) == 0 && setuid(kNobody) == 0;
 }
 
 }  // namespace desk16

@@ -81,6 +81,19 @@ TEST(ProfileParser, KeepsAMegabyteLineWholeInsteadOfForgingKeysFromIt) {
   EXPECT_EQ(snapshot.SectionNames().size(), 1u);
 }
 
+// The bytes are scanned in blocks: every line end and '=' must be found wherever a block ends.
+TEST(ProfileParser, FindsLineEndsAndEqualsSignsAtEveryPlaceOfABlock) {
+  for (size_t length = 1; length < 200; ++length) {
+    std::string filler(length, 'p');
+    ProfileSnapshot snapshot("[s]\n" + filler + "=x\n;" + filler + "=no\nk=" + filler +
+                             "=v\r\nlast=" + filler);
+    EXPECT_EQ(snapshot.Value("s", filler), "x") << length;
+    EXPECT_EQ(snapshot.Value("s", "k"), filler + "=v") << length;
+    EXPECT_EQ(snapshot.Value("s", "last"), filler) << length;
+    EXPECT_EQ(snapshot.KeyNames("s").size(), 3u) << length;
+  }
+}
+
 TEST(ProfileParser, ListsKeysAndSectionsInFileOrder) {
   ProfileSnapshot snapshot("[one]\nb=1\n;c=3\na=2\n\n[two]\n[Three]\nx=\n");
   EXPECT_EQ(snapshot.KeyNames("ONE"), (std::vector<std::string_view>{"b", "a"}));

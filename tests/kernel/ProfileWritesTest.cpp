@@ -25,18 +25,6 @@ struct stat Examine(const std::string& path) {
   return status;
 }
 
-// Runs body in a child process and answers its exit status, so that a test can change limits
-// and signals without touching the test program.
-int InChild(const std::function<int()>& body) {
-  pid_t child = fork();
-  if (child == 0) {
-    _exit(body());
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 TEST_F(ProfileWrites, ReplaceTheFileWholeKeepingItsModeAndLeavingNothingBehind) {
   std::string file = Path("test.ini");
   WriteFile(file, "[s]\nk=1\n");
@@ -172,21 +160,6 @@ TEST_F(ProfileWrites, RefuseToGrowAProfilePastTheSizeReadsAccept) {
   EXPECT_EQ(List(Path("")), std::vector<std::string>{"test.ini"});
   EXPECT_EQ(WritePrivateProfileString("s", "k", "2", file.c_str()), TRUE);
   EXPECT_EQ(Get("s", "k", file), "2");
-}
-
-// Permissions bind everyone but root: a child running as root gives the paths to an ordinary
-// user and becomes that user.
-bool BecomeOrdinaryOwnerOf(const std::vector<std::string>& paths) {
-  constexpr uid_t kNobody = 65534;
-  if (geteuid() != 0) {
-    return true;
-  }
-  for (const std::string& path : paths) {
-    if (chown(path.c_str(), kNobody, kNobody) != 0) {
-      return false;
-    }
-  }
-  return setgid(kNobody) == 0 && setuid(kNobody) == 0;
 }
 
 TEST_F(ProfileWrites, LeaveAFileThatIsReadOnlyForTheWriter) {
