@@ -5,6 +5,7 @@
 #include "platform/api/menu.h"
 #include "platform/api/user.h"
 #include "platform/display/PlatformOutput.h"
+#include "platform/display/ScriptWords.h"
 #include "platform/display/named/ExpectationChecker.h"
 #include "platform/display/named/MenuFinder.h"
 #include "platform/display/named/TargetFinder.h"
@@ -15,6 +16,17 @@
 #include "platform/user/windows/WindowDump.h"
 
 namespace desk16 {
+namespace {
+
+std::string Written(const std::vector<std::string>& labels) {
+  std::string written;
+  for (const std::string& label : labels) {
+    written += (written.empty() ? "" : " ") + ScriptWords::Quote(label);
+  }
+  return written;
+}
+
+}  // namespace
 
 RECT PlatformScriptHost::ScreenBounds() {
   return Screen().Bounds();
@@ -37,7 +49,19 @@ POINT PlatformScriptHost::Locate(const TargetName& target, MouseGesture gesture)
     return MenuFinder(catalog).PointOf(target.menuPath, needsEnabled);
   }
   TargetFinder finder(catalog);
-  return finder.PointOn(finder.Find(target), needsEnabled);
+  try {
+    return finder.PointOn(finder.Find(target), needsEnabled);
+  } catch (const TargetError& error) {
+    std::optional<std::vector<std::string>> path;
+    if (!target.container && !target.item.id) {
+      path = MenuFinder(catalog).OpenPathTo(target.item.text);
+    }
+    if (!path) {
+      throw;
+    }
+    throw TargetError(std::string(error.what()) + "; an open menu has it: write menu " +
+                      Written(*path) + " to act on a menu item");
+  }
 }
 
 std::optional<POINT> PlatformScriptHost::LocateMenuStep(const std::vector<std::string>& path,

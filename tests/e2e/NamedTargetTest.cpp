@@ -70,6 +70,11 @@ std::vector<NamedCase> Cases() {
        .exitCode = 1,
        .error = "1: the drop-down \"File\" has no item \"Opne...\"; its items: \"New\", "
                 "\"Open...\", \"Save\", \"Save as...\", \"Print...\""},
+      {.name = "AMenuItemNamedAsAControlIsHintedAt",
+       .script = "choose File\nclick \"Save as...\"\n",
+       .exitCode = 1,
+       .error = "2: nothing is named \"Save as...\"; shown: window \"RFL Test\"; an open menu "
+                "has it: write menu File \"Save as...\" to act on a menu item"},
       {.name = "AMissingTitleListsTheMenuBars",
        .script = "choose Fiel Open...\n",
        .exitCode = 1,

@@ -47,6 +47,42 @@ std::vector<std::string> MenuFinder::Labels(HMENU menu) {
   return labels;
 }
 
+std::optional<std::vector<std::string>> MenuFinder::OpenPathTo(const std::string& label) const {
+  for (const CatalogWindow& window : catalog_.Windows()) {
+    HMENU bar = BarOf(window);
+    INT count = window.shown && bar ? GetMenuItemCount(bar) : 0;
+    for (UINT position = 0; count > 0 && position < static_cast<UINT>(count); ++position) {
+      HMENU dropDown = GetSubMenu(bar, static_cast<INT>(position));
+      if (dropDown && IsOpen(window.handle, dropDown)) {
+        if (auto path = PathIn(window.handle, dropDown, {LabelAt(bar, position)}, label)) {
+          return path;
+        }
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<std::vector<std::string>> MenuFinder::PathIn(HWND owner, HMENU menu,
+                                                           std::vector<std::string> path,
+                                                           const std::string& label) {
+  INT count = GetMenuItemCount(menu);
+  for (UINT position = 0; count > 0 && position < static_cast<UINT>(count); ++position) {
+    std::vector<std::string> item = path;
+    item.push_back(LabelAt(menu, position));
+    if (!IsSeparator(menu, position) && ShownText::Matches(item.back(), label)) {
+      return item;
+    }
+    HMENU nested = GetSubMenu(menu, static_cast<INT>(position));
+    if (nested && IsOpen(owner, nested)) {
+      if (auto deeper = PathIn(owner, nested, item, label)) {
+        return deeper;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
 bool MenuFinder::IsOpen(HWND owner, HMENU dropDown) {
   RECT first;
   return GetMenuItemRect(owner, dropDown, 0, &first) != FALSE;

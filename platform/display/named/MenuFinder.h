@@ -35,6 +35,10 @@ class MenuFinder {
   // Where a gesture on the item at path lands, each drop-down above it open; throws as Step.
   POINT PointOf(const std::vector<std::string>& path, bool needsEnabled) const;
 
+  // The path to an item labelled label in a drop-down open now, for a hint when a script names
+  // a menu item as if it were a window; nothing when no open drop-down has one.
+  std::optional<std::vector<std::string>> OpenPathTo(const std::string& label) const;
+
   // The labels of a menu's items as shown, separators left out.
   static std::vector<std::string> Labels(HMENU menu);
   static bool IsOpen(HWND owner, HMENU dropDown);
@@ -44,6 +48,9 @@ class MenuFinder {
   UINT Position(HMENU menu, const std::string& label, const std::string& where) const;
   FoundMenuItem Walk(const std::vector<std::string>& path, size_t last, bool needsOpen) const;
   POINT PointOn(const FoundMenuItem& item, bool onBar, bool needsEnabled) const;
+  static std::optional<std::vector<std::string>> PathIn(HWND owner, HMENU menu,
+                                                        std::vector<std::string> path,
+                                                        const std::string& label);
 
   const WindowCatalog& catalog_;
 };
