@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # RFL Test side by side with the two reference programs of /work/shared/peers in one run, on a
 # private Xvfb: time from just before the fork to the exit after the first presented frame, and
-# peak memory, as medians of per-round ratios. In the same rounds, the whole headless scenario
+# peak memory, as medians of per-round ratios; Alt+F to the File drop-down against a bare SDL
+# window (bench/peers/altf_compare.sh). In the same rounds, the whole headless scenario
 # (start, open two files, choose one, close its note, exit) against a bare start that ends at
 # once. Then rfl_bench: the same two as benchmarks, and the CPU spent idle with the note shown.
 #   bench/compare_peers.sh [ROUNDS]       (default 15)
@@ -107,6 +108,9 @@ echo "headless scenario / bare start: time $(ratios time bare scenario)x  memory
   "$(ratios memory bare scenario)x  ($(awk -v v="$(values time scenario)" \
   'BEGIN { printf "%.1f", v / 1000 }') ms against $(awk -v v="$(values time bare)" \
   'BEGIN { printf "%.1f", v / 1000 }') ms)"
+
+# Alt+F to the drop-down on the screen, against a bare SDL window (bench/peers).
+"$root/bench/peers/altf_compare.sh" "$program" "$work" "$rounds"
 
 # 5. The same two headless runs as Google Benchmark figures, and idle CPU with the note shown.
 "$build/bench/rfl_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true

@@ -91,6 +91,20 @@ std::string Paragraph() {
   return text;
 }
 
+// One 200-character line, as TextOut draws it onto a screen wide enough to hold all of it.
+void BM_TextOutLine200(benchmark::State& state) {
+  desk16::GdiPlatform platform(desk16::ScreenSize{1800, 480});
+  std::string text = Paragraph().substr(0, 200);
+  HDC hdc = desk16::CreateScreenDC();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(TextOut(hdc, 4, 200, text.c_str(), static_cast<INT>(text.size())));
+  }
+  desk16::TakeScreenDamage();
+  DeleteDC(hdc);
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
+}
+BENCHMARK(BM_TextOutLine200);
+
 void BM_DrawTextWrappedParagraph(benchmark::State& state) {
   desk16::GdiPlatform platform;
   std::string text = Paragraph();
@@ -119,15 +133,14 @@ void BM_DrawTextCalcRectParagraph(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawTextCalcRectParagraph);
 
-void BM_GlyphCacheHit(benchmark::State& state) {
-  desk16::FontFace& face = desk16::FontFace::System();
-  face.GlyphFor(U'e');
+void BM_GlyphLookup(benchmark::State& state) {
+  const desk16::FontFace& face = desk16::FontFace::System();
   char32_t codePoint = U'e';
   for (auto _ : state) {
     benchmark::DoNotOptimize(face.GlyphFor(codePoint).advance);
   }
 }
-BENCHMARK(BM_GlyphCacheHit);
+BENCHMARK(BM_GlyphLookup);
 
 }  // namespace
 

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  libsdl2-dev libfreetype-dev libfontconfig-dev libpng-dev fonts-dejavu-core
+  libsdl2-dev libfreetype-dev libpng-dev fonts-dejavu-core
   xvfb xauth xdotool x11-apps libx11-dev clang-format
 )
 

@@ -8,8 +8,7 @@ namespace desk16 {
 
 class Font : public GdiObject {
  public:
-  // The system font: its face is loaded on first use, so contexts that draw no text never
-  // need fontconfig.
+  // The system font.
   Font() : GdiObject(ObjectKind::Font) {}
   explicit Font(FontFace& face) : GdiObject(ObjectKind::Font), face_(&face) {}
 

@@ -1,16 +1,18 @@
-// A scalable font loaded through FreeType at one pixel size and drawn without anti-aliasing,
-// each glyph in a cell that holds all of its ink, as the era's bitmap fonts were.
+// A font face drawn from a strike built into the program: 1-bit glyphs in cells that hold all of
+// their ink, as the era's bitmap fonts were. Text looks the same on every machine, and a
+// character the strike does not hold draws as its replacement character.
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <memory>
-#include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/gdi/FontStrike.h"
+
 namespace desk16 {
 
+// One glyph's cell and ink, unpacked from the strike to a byte a pixel, which draws fastest.
 struct Glyph {
   int advance = 0;  // width of the cell; the next glyph starts there
   int inkLeft = 0;  // where the ink starts within the cell
@@ -24,52 +26,40 @@ struct Glyph {
 
 class FontFace {
  public:
-  static constexpr const char* kSystemFamily = "DejaVu Sans";
-  static constexpr const char* kSystemStyle = "Bold";
-  static constexpr const char* kSystemPackage = "fonts-dejavu-core";
-  static constexpr int kSystemPixelSize = 13;
+  static constexpr char32_t kReplacement = U'\uFFFD';
 
-  // Null with a message in error when the file cannot be loaded.
-  static std::unique_ptr<FontFace> Load(const std::string& path, int pixelSize, std::string& error);
-  // The system face at the system size: the file its package installs when that file holds it,
-  // else what fontconfig finds; null with the error naming the package when neither has it.
-  static std::unique_ptr<FontFace> LoadSystem(const std::string& packagedFile, std::string& error);
-  // The system font, found through fontconfig; null with a message naming the package to
-  // install when it is missing. Loaded once.
-  static FontFace* TrySystem(std::string& error);
-  // The system font; without it the window system cannot draw a word, so it says why and ends
-  // the process (exit code 1, "the display cannot start").
-  static FontFace& System();
-
-  ~FontFace();
+  explicit FontFace(const FontStrike& strike);
   FontFace(const FontFace&) = delete;
   FontFace& operator=(const FontFace&) = delete;
 
-  const Glyph& GlyphFor(char32_t codePoint);
+  // The system font, from the strike in SystemFontStrike.cpp.
+  static FontFace& System();
 
-  int Ascent() const { return ascent_; }
-  int Descent() const { return descent_; }
-  int Height() const { return ascent_ + descent_; }
-  int PixelSize() const { return pixelSize_; }
-  int AverageWidth() { return GlyphFor(U'x').advance; }
-  int MaxWidth() const { return maxWidth_; }
+  const Glyph& GlyphFor(char32_t codePoint) const {
+    return codePoint < latin_.size() ? latin_[codePoint] : BeyondLatin1(codePoint);
+  }
+  bool Maps(char32_t codePoint) const { return Find(codePoint) != kMissing; }
+
+  int Ascent() const { return strike_.ascent; }
+  int Descent() const { return strike_.descent; }
+  int Height() const { return strike_.ascent + strike_.descent; }
+  int PixelSize() const { return strike_.pixelSize; }
+  int AverageWidth() const { return GlyphFor(U'x').advance; }
+  int MaxWidth() const { return strike_.maxWidth; }
 
  private:
-  struct FreeTypeHandles;
-  FontFace(std::unique_ptr<FreeTypeHandles> handles, int pixelSize);
-  // The face in the file at path at the system size, or null unless it is the system face.
-  static std::unique_ptr<FontFace> LoadIfSystemFace(const std::string& path);
-  bool IsSystemFace() const;
-  Glyph Render(char32_t codePoint);
+  static constexpr uint32_t kMissing = UINT32_MAX;
+  // The glyph's index in the strike, or kMissing.
+  uint32_t Find(char32_t codePoint) const;
+  Glyph GlyphAt(uint32_t index) const;
+  const Glyph& BeyondLatin1(char32_t codePoint) const;
 
-  std::unique_ptr<FreeTypeHandles> handles_;
-  int pixelSize_;
-  int ascent_ = 0;
-  int descent_ = 0;
-  int maxWidth_ = 0;
-  // Latin-1 is looked up directly; that is nearly every glyph the system draws.
-  std::array<std::unique_ptr<Glyph>, 256> latin_;
-  std::unordered_map<char32_t, Glyph> others_;
+  const FontStrike& strike_;
+  uint32_t replacement_;
+  // Latin-1, nearly every character the system draws, is unpacked at the start; the others are
+  // unpacked when first drawn, and kept.
+  std::array<Glyph, 256> latin_;
+  mutable std::unordered_map<char32_t, Glyph> others_;
 };
 
 }  // namespace desk16

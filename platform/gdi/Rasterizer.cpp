@@ -226,8 +226,10 @@ void Rasterizer::ConvertSourceRow(const uint32_t* pixels, int count, const Devic
 
 void Rasterizer::FillSurfaceRect(const RECT& onSurface, uint32_t pixel) {
   Surface& surface = context_.Target();
-  if (onSurface.left == 0 && onSurface.right == surface.Width()) {
-    // Whole rows lie next to each other: one run from the first to the last.
+  if (onSurface.left == 0 && onSurface.right == surface.Width() &&
+      surface.Stride() == surface.Width()) {
+    // Whole rows lie next to each other (not so in a wider window's lent pixels): one run from
+    // the first to the last.
     std::fill(surface.Row(onSurface.top), surface.Row(onSurface.bottom), pixel);
   } else {
     for (int y = onSurface.top; y < onSurface.bottom; ++y) {

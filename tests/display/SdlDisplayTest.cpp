@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
 #include "ScriptFakes.h"
 #include "platform/display/ScriptParser.h"
+#include "platform/gdi/Surface.h"
 
 namespace desk16 {
 namespace {
@@ -106,6 +108,86 @@ TEST_F(SdlDisplayTest, UploadsIntoAWindowTheHostMadeSmaller) {
       ASSERT_EQ(red & green & blue, 0xFF) << x << "," << y;
     }
   }
+}
+
+uint32_t Pattern(int x, int y) {
+  return 0x00102030 + static_cast<uint32_t>(y * 16 + x);
+}
+
+uint32_t WindowPixel(SDL_Window* window, int x, int y) {
+  SDL_Surface* surface = SDL_GetWindowSurface(window);
+  uint32_t pixel = static_cast<uint32_t*>(surface->pixels)[y * surface->pitch / 4 + x];
+  Uint8 red, green, blue;
+  SDL_GetRGB(pixel, surface->format, &red, &green, &blue);
+  return (uint32_t{red} << 16) | (uint32_t{green} << 8) | blue;
+}
+
+// At scale 1 the screen is the window surface itself; when the host resizes the window, SDL
+// remakes the surface and the picture moves with it, into the new surface when that can hold
+// the screen, else into memory of the screen's own.
+TEST_F(SdlDisplayTest, AtScaleOneTheScreenIsTheWindowSurfaceAcrossResizes) {
+  Surface screen(8, 4, PixelFormat::Colour, DamageTracking::On);
+  for (int y = 0; y < 4; ++y) {
+    for (int x = 0; x < 8; ++x) {
+      screen.Row(y)[x] = Pattern(x, y);
+    }
+  }
+  SdlDisplay display(8, 4, 1, nullptr);
+  display.AttachScreen(screen);
+  ASSERT_TRUE(display.LendsItsPixels());
+  EXPECT_EQ(screen.Pixels(), SDL_GetWindowSurface(display.Window())->pixels);
+  screen.Row(2)[3] = 0x00ABCDEF;
+  EXPECT_EQ(WindowPixel(display.Window(), 3, 2), 0x00ABCDEFu) << "drawn without a copy";
+  screen.Row(2)[3] = Pattern(3, 2);
+
+  struct Resize {
+    int width, height;
+    bool drainFirst;  // false: the next Present finds the surface gone before the event comes
+    bool lends;
+  };
+  for (Resize resize :
+       {Resize{12, 6, false, true}, Resize{10, 5, true, true}, Resize{6, 3, true, false}}) {
+    SCOPED_TRACE(resize.width);
+    SDL_SetWindowSize(display.Window(), resize.width, resize.height);
+    if (resize.drainFirst) {
+      Drain(display);
+    }
+    RECT whole{0, 0, 8, 4};
+    display.Present(ScreenPixels{screen.Pixels(), 8, 4, screen.Stride()},
+                    std::span<const RECT>(&whole, 1));
+    Drain(display);
+    ASSERT_EQ(display.LendsItsPixels(), resize.lends);
+    EXPECT_EQ(screen.IsBorrowed(), resize.lends);
+    for (int y = 0; y < std::min(4, resize.height); ++y) {
+      for (int x = 0; x < std::min(8, resize.width); ++x) {
+        ASSERT_EQ(screen.Pixel(x, y), Pattern(x, y)) << x << "," << y;
+        ASSERT_EQ(WindowPixel(display.Window(), x, y), Pattern(x, y)) << x << "," << y;
+      }
+    }
+  }
+  display.DetachScreen();
+  EXPECT_FALSE(screen.IsBorrowed());
+  EXPECT_EQ(screen.Pixel(7, 3), Pattern(7, 3));
+}
+
+TEST_F(SdlDisplayTest, AScreenStillAttachedKeepsItsPictureWhenTheDisplayGoes) {
+  Surface screen(8, 4, PixelFormat::Colour, DamageTracking::On);
+  screen.Row(1)[2] = Pattern(2, 1);
+  {
+    SdlDisplay display(8, 4, 1, nullptr);
+    display.AttachScreen(screen);
+    ASSERT_TRUE(screen.IsBorrowed());
+  }
+  EXPECT_FALSE(screen.IsBorrowed());
+  EXPECT_EQ(screen.Pixel(2, 1), Pattern(2, 1));
+}
+
+TEST_F(SdlDisplayTest, AtOtherScalesTheScreenKeepsItsOwnPixels) {
+  Surface screen(8, 4, PixelFormat::Colour, DamageTracking::On);
+  SdlDisplay display(8, 4, 2, nullptr);
+  display.AttachScreen(screen);
+  EXPECT_FALSE(display.LendsItsPixels());
+  EXPECT_FALSE(screen.IsBorrowed());
 }
 
 TEST_F(SdlDisplayTest, TurnsHostEventsIntoPlatformInput) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/api/gdi.h"
 #include "platform/gdi/DamageAccumulator.h"
 #include "platform/gdi/PixelColor.h"
@@ -404,6 +406,29 @@ TEST_F(Drawing, ScreenDrawingRecordsClippedDamage) {
   EXPECT_EQ(damage[0].bottom, 480);
   EXPECT_TRUE(TakeScreenDamage().empty());
   DeleteDC(hdc);
+}
+
+// Pixels a wider window lends hold more than a screen row; drawing keeps within the screen's
+// part of each, and the picture goes back whole.
+TEST_F(Drawing, OnBorrowedPixelsDrawingKeepsToTheScreensPartOfEachRow) {
+  Surface& screen = Screen();
+  const int stride = screen.Width() + 3;
+  const uint32_t kPadding = 0x00ABCDEF;
+  std::vector<uint32_t> lent(static_cast<size_t>(stride) * screen.Height(), kPadding);
+  screen.Borrow(lent.data(), stride);
+  HDC hdc = CreateScreenDC();
+  PatBlt(hdc, 0, 0, screen.Width(), screen.Height(), WHITENESS);
+  TextOut(hdc, screen.Width() - 20, 5, "WWWW", 4);
+  DeleteDC(hdc);
+  for (int y = 0; y < screen.Height(); ++y) {
+    for (int x = screen.Width(); x < stride; ++x) {
+      ASSERT_EQ(lent[static_cast<size_t>(y) * stride + x], kPadding) << x << "," << y;
+    }
+  }
+  EXPECT_EQ(lent[static_cast<size_t>(stride) * 479 + 639], Surface::kWhite);
+  screen.GiveBack();
+  EXPECT_FALSE(screen.IsBorrowed());
+  EXPECT_EQ(screen.Pixel(639, 479), Surface::kWhite);
 }
 
 TEST_F(Drawing, SystemColoursFollowTheDefaultSchemeAndTheirBrushesFollowChanges) {

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -254,33 +251,42 @@ TEST_F(TextTest, TextKeepsOutOfWhatTheVisibleRegionExcludes) {
   EXPECT_NE(canvas_.At(71, 11), kWhite) << "the cell is painted on the far side of the gap";
 }
 
-TEST(FontFace, AFontThatCannotBeLoadedIsAnErrorNamingTheFile) {
-  std::string error;
-  EXPECT_EQ(FontFace::Load("/nonexistent/font.ttf", 13, error), nullptr);
-  EXPECT_NE(error.find("/nonexistent/font.ttf"), std::string::npos) << error;
-  EXPECT_NE(FontFace::TrySystem(error), nullptr) << error;
+TEST(FontFace, TheSystemStrikeHoldsLatin1AndDrawsTheReplacementForWhatItLacks) {
+  const FontFace& face = FontFace::System();
+  for (char32_t code = 0x20; code <= 0xFF; ++code) {
+    if (code < 0x7F || code >= 0xA0) {
+      EXPECT_TRUE(face.Maps(code)) << std::hex << static_cast<uint32_t>(code);
+    }
+  }
+  const Glyph& replacement = face.GlyphFor(FontFace::kReplacement);
+  EXPECT_GT(replacement.inkWidth, 0);
+  for (char32_t missing : {char32_t{0x01}, char32_t{0x378}, char32_t{0xE0FF}, char32_t{0x10FFFD}}) {
+    EXPECT_FALSE(face.Maps(missing)) << std::hex << static_cast<uint32_t>(missing);
+    const Glyph& glyph = face.GlyphFor(missing);
+    EXPECT_EQ(glyph.ink, replacement.ink) << std::hex << static_cast<uint32_t>(missing);
+    EXPECT_EQ(glyph.advance, replacement.advance) << std::hex << static_cast<uint32_t>(missing);
+  }
 }
 
-// Only the system face is taken from the package's file; fontconfig here knows no fonts at all.
-TEST(FontFace, WithoutTheSystemFontTheErrorNamesThePackageToInstall) {
-  std::filesystem::path config = std::filesystem::temp_directory_path() / "desk16-no-fonts.conf";
-  std::ofstream(config) << "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n";
-  const char* previous = std::getenv("FONTCONFIG_FILE");
-  std::string saved = previous != nullptr ? previous : "";
-  setenv("FONTCONFIG_FILE", config.c_str(), 1);
-  for (const char* packaged :
-       {"/nonexistent/DejaVuSans-Bold.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"}) {
-    SCOPED_TRACE(packaged);
-    std::string error;
-    EXPECT_EQ(FontFace::LoadSystem(packaged, error), nullptr);
-    EXPECT_NE(error.find("install the package fonts-dejavu-core"), std::string::npos) << error;
+// The same glyphs as the replacement character, drawn the same way, as invalid bytes are.
+TEST_F(TextTest, ACharacterOutsideTheStrikeDrawsAsTheReplacementCharacter) {
+  std::vector<uint32_t> drawn[2];
+  const char* texts[] = {
+      "a\xCD\xB8"
+      "b\xFF",
+      "a\xEF\xBF\xBD"
+      "b\xEF\xBF\xBD"};
+  for (int i = 0; i < 2; ++i) {
+    canvas_.Fill(kWhite);
+    TextOut(canvas_.hdc, 3, 4, texts[i], -1);
+    for (int y = 0; y < 30; ++y) {
+      for (int x = 0; x < 60; ++x) {
+        drawn[i].push_back(canvas_.At(x, y));
+      }
+    }
   }
-  if (previous != nullptr) {
-    setenv("FONTCONFIG_FILE", saved.c_str(), 1);
-  } else {
-    unsetenv("FONTCONFIG_FILE");
-  }
-  std::filesystem::remove(config);
+  EXPECT_EQ(drawn[0], drawn[1]);
+  EXPECT_NE(InkBounds().right, 0);
 }
 
 TEST(Utf8Decoder, ReadsWellFormedSequencesAndReplacesEachBadByte) {

@@ -122,7 +122,11 @@ SdlDisplay::SdlDisplay(int width, int height, int scale, std::unique_ptr<ScriptR
   SetCursor(CursorShape::Arrow);
 }
 
+// A screen still attached moves back into memory of its own before the window goes.
 SdlDisplay::~SdlDisplay() {
+  if (screen_ != nullptr) {
+    DetachScreen();
+  }
   beeper_.Close();
   for (const auto& [shape, cursor] : cursors_) {
     if (cursor != nullptr) {
@@ -194,6 +198,9 @@ bool SdlDisplay::HandleEvent(const SDL_Event& event, InputSink& sink) {
     sink.HostWindowClosed();
     return true;
   }
+  if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+    RenewWindowSurface();
+  }
   if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
                                         event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
     PresentEverything();
@@ -202,26 +209,105 @@ bool SdlDisplay::HandleEvent(const SDL_Event& event, InputSink& sink) {
   return translator_.Feed(event, recorder_ ? recorder_->Around(sink) : sink);
 }
 
+void SdlDisplay::AttachScreen(Surface& screen) {
+  screen_ = &screen;
+  LendWindowSurface();
+}
+
+void SdlDisplay::DetachScreen() {
+  if (lent_ != nullptr) {
+    screen_->GiveBack();
+    lent_ = nullptr;
+  }
+  screen_ = nullptr;
+  lastScreen_ = ScreenPixels{};
+}
+
+void SdlDisplay::RenewWindowSurface() {
+  if (lent_ == nullptr) {
+    return;
+  }
+  screen_->GiveBack();
+  lent_ = nullptr;
+  LendWindowSurface();
+  // The picture moved; what is shown next comes from wherever it lives now.
+  lastScreen_ =
+      ScreenPixels{screen_->Pixels(), screen_->Width(), screen_->Height(), screen_->Stride()};
+}
+
+void SdlDisplay::LendWindowSurface() {
+  SDL_Surface* target = SDL_GetWindowSurface(window_);
+  if (screen_ == nullptr || target == nullptr || scale_ != 1 || !SameLayoutAsScreen(*target) ||
+      SDL_MUSTLOCK(target) || target->w < screen_->Width() || target->h < screen_->Height() ||
+      target->pitch % 4 != 0) {
+    return;
+  }
+  screen_->Borrow(static_cast<uint32_t*>(target->pixels), target->pitch / 4);
+  lent_ = target;
+}
+
 void SdlDisplay::Present(const ScreenPixels& screen, std::span<const RECT> damaged) {
   lastScreen_ = screen;
+  if (lent_ != nullptr && screen.pixels == lent_->pixels) {
+    PresentLent(damaged);
+    return;
+  }
   SDL_Surface* target = SDL_GetWindowSurface(window_);
   if (target == nullptr || screen.pixels == nullptr) {
     return;
   }
-  std::vector<SDL_Rect> uploads;
+  std::vector<SDL_Rect> uploads = UploadAreas(damaged, *target);
   SDL_LockSurface(target);
-  for (const RECT& rect : damaged) {
-    SDL_Rect area = WindowArea(rect, std::min(width_, screen.width),
-                               std::min(height_, screen.height), scale_, *target);
-    if (area.w == 0 || area.h == 0) {
-      continue;
-    }
+  for (const SDL_Rect& area : uploads) {
     CopyToWindow(*target, area);
-    uploads.push_back(area);
   }
   SDL_UnlockSurface(target);
   if (!uploads.empty()) {
     SDL_UpdateWindowSurfaceRects(window_, uploads.data(), static_cast<int>(uploads.size()));
+  }
+}
+
+// The window surface is the screen: the host is only told what changed. A resize that the event
+// queue has not reported yet has made the surface invalid; it is renewed and shown whole.
+void SdlDisplay::PresentLent(std::span<const RECT> damaged) {
+  std::vector<SDL_Rect> uploads = UploadAreas(damaged, *lent_);
+  CoalesceWhenDense(uploads);
+  if (uploads.empty() || SDL_UpdateWindowSurfaceRects(window_, uploads.data(),
+                                                      static_cast<int>(uploads.size())) == 0) {
+    return;
+  }
+  RenewWindowSurface();
+  PresentEverything();
+}
+
+std::vector<SDL_Rect> SdlDisplay::UploadAreas(std::span<const RECT> damaged,
+                                              const SDL_Surface& target) const {
+  std::vector<SDL_Rect> areas;
+  for (const RECT& rect : damaged) {
+    SDL_Rect area = WindowArea(rect, std::min(width_, lastScreen_.width),
+                               std::min(height_, lastScreen_.height), scale_, target);
+    if (area.w != 0 && area.h != 0) {
+      areas.push_back(area);
+    }
+  }
+  return areas;
+}
+
+// A window that draws a drop-down reports its frame, edges and inside as rectangles of their own;
+// the host is sent their bounding box as one upload instead, and with the screen in the window's
+// own pixels the few unchanged pixels it adds are simply sent again.
+void SdlDisplay::CoalesceWhenDense(std::vector<SDL_Rect>& areas) {
+  if (areas.size() < 2) {
+    return;
+  }
+  SDL_Rect bounds = areas.front();
+  int64_t covered = 0;
+  for (const SDL_Rect& area : areas) {
+    SDL_UnionRect(&bounds, &area, &bounds);
+    covered += int64_t{area.w} * area.h;
+  }
+  if (int64_t{bounds.w} * bounds.h * 4 <= covered * 5) {
+    areas.assign(1, bounds);
   }
 }
 

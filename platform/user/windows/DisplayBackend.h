@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/api/types.h"
+#include "platform/gdi/Surface.h"
 #include "platform/user/windows/InputSink.h"
 
 namespace desk16 {
@@ -41,6 +42,12 @@ class DisplayBackend {
   // Called when the queue is empty and nothing waits to be painted. Blocks until at least one
   // input has been fed to sink or the deadline (on the Milliseconds clock, for timers) has come.
   virtual void WaitForInput(InputSink& sink, std::optional<uint32_t> deadline) = 0;
+
+  // The screen the platform draws on, from its start to its end. A display whose own pixels can
+  // hold the screen as they are lends them (Surface::Borrow), so that Present copies nothing; it
+  // calls Surface::GiveBack before they go (its window remade) and after DetachScreen.
+  virtual void AttachScreen(Surface&) {}
+  virtual void DetachScreen() {}
 
   // Shows the damaged rectangles of the screen.
   virtual void Present(const ScreenPixels& screen, std::span<const RECT> damaged) = 0;

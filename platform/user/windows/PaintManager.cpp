@@ -255,7 +255,7 @@ void PaintManager::Present() {
     return;
   }
   Surface& screen = Screen();
-  ScreenPixels pixels{screen.Pixels(), screen.Width(), screen.Height(), screen.Width()};
+  ScreenPixels pixels{screen.Pixels(), screen.Width(), screen.Height(), screen.Stride()};
   display_->Present(pixels, damage);
 }
 
