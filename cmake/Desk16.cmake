@@ -120,3 +120,12 @@ function(desk16_resources target script)
     target_link_libraries(${target} INTERFACE ${objects} $<TARGET_OBJECTS:${objects}>)
   endif()
 endfunction()
+
+# desk16_web_files(TARGET DIR): in the web build, the files of DIR go into TARGET's file system
+# as /files, where the program starts (platform/display/web/WebLauncher.h).
+function(desk16_web_files target dir)
+  get_filename_component(dir ${dir} ABSOLUTE)
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS ${dir}/*)
+  target_link_options(${target} PRIVATE "SHELL:--embed-file ${dir}@/files")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${files})
+endfunction()

@@ -120,9 +120,10 @@ constexpr std::array kKeys = {
 };
 
 bool SameName(std::string_view tableName, std::string_view name) {
-  return std::ranges::equal(tableName, name, [](char left, char right) {
-    return left == std::tolower(static_cast<unsigned char>(right));
-  });
+  return std::equal(tableName.begin(), tableName.end(), name.begin(), name.end(),
+                    [](char left, char right) {
+                      return left == std::tolower(static_cast<unsigned char>(right));
+                    });
 }
 
 // Ctrl with a key of the 0x40..0x7F column gives the control code of the same column, as on
@@ -155,8 +156,9 @@ std::span<const KeyInfo> KeyTable::Keys() {
 }
 
 const KeyInfo* KeyTable::FindByName(std::string_view name) {
-  auto found = std::ranges::find_if(
-      kKeys, [name](const KeyInfo& key) { return !key.name.empty() && SameName(key.name, name); });
+  auto found = std::find_if(kKeys.begin(), kKeys.end(), [name](const KeyInfo& key) {
+    return !key.name.empty() && SameName(key.name, name);
+  });
   return found == kKeys.end() ? nullptr : &*found;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -42,6 +43,12 @@ class ProfileStore {
   bool EndGroup();
 
   ProfileCache& Cache() { return cache_; }
+
+  // Where files live in memory and a second store keeps them (a browser's storage), the hook
+  // saves each replaced file there before the write answers (ProfileWriter::ReplaceHook).
+  void SetAfterReplace(ProfileWriter::ReplaceHook hook) {
+    writer_.SetAfterReplace(std::move(hook));
+  }
 
  private:
   // Answers whether the file now holds changes, printing why not.

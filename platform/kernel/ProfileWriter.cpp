@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/kernel/Diagnostic.h"
 #include "platform/kernel/ProfileCache.h"
 #include "platform/kernel/ProfileEditor.h"
 #include "platform/kernel/ProfileLock.h"
@@ -76,9 +77,22 @@ std::optional<std::string> ProfileWriter::WriteLocked(const std::string& target,
     outcome = "the file would be larger than 256 MiB";
   } else {
     outcome = ProfileFile::Replace(target, current.bytes, current);
+    if (!outcome) {
+      SaveReplaced(target);
+    }
   }
   KeepMemory(std::move(current.bytes));
   return outcome;
+}
+
+void ProfileWriter::SaveReplaced(const std::string& target) {
+  if (!afterReplace_) {
+    return;
+  }
+  if (std::optional<std::string> unsaved = afterReplace_(target)) {
+    Diagnostic::Report("wrote " + target + ", but " + *unsaved +
+                       "; the change may not outlast this session");
+  }
 }
 
 // Memory past the cache's limit for spare bytes goes back to the system rather than staying

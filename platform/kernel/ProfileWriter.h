@@ -1,6 +1,7 @@
 // Carries a list of changes to one profile file to the disk: lock, read, change, one replace.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -23,14 +24,22 @@ class ProfileWriter {
   std::optional<std::string> Write(const std::string& path, std::string_view fileName,
                                    std::span<const ProfileChange> changes);
 
+  // Where files live in memory and a second store keeps them (a browser's storage), the hook
+  // saves the replaced file there after each replace, before the write answers. It answers why
+  // it could not, or nothing; the file itself is replaced either way, with a warning.
+  using ReplaceHook = std::function<std::optional<std::string>(const std::string& path)>;
+  void SetAfterReplace(ReplaceHook hook) { afterReplace_ = std::move(hook); }
+
  private:
   std::optional<std::string> WriteLocked(const std::string& target,
                                          std::span<const ProfileChange> changes);
   void KeepMemory(std::string bytes);
+  void SaveReplaced(const std::string& target);
 
   std::string spareBytes_;
   std::string edited_;
   ProfileIndex index_;
+  ReplaceHook afterReplace_;
 };
 
 }  // namespace desk16

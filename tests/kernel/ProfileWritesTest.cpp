@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -312,6 +313,30 @@ TEST(SystemDirectory, DefaultsToTheUsersConfigurationDirectory) {
   EXPECT_EQ(SystemDirectory(), started + "/chosen");
   std::filesystem::current_path(started);
   SetSystemDirectory("");
+}
+
+// Where a second store keeps the files (a browser's storage), the hook saves each replaced file
+// before the write answers; a write that changes nothing replaces nothing and saves nothing,
+// and a store that fails costs a warning but not the write.
+TEST_F(ProfileWrites, SaveEachReplacedFileThroughTheHookBeforeTheWriteAnswers) {
+  std::string file = Path("test.ini");
+  std::vector<std::string> saved;
+  std::optional<std::string> failure;
+  KernelPlatform::Current().Profiles().SetAfterReplace([&](const std::string& path) {
+    saved.push_back(path + " holding " + ReadFile(path));
+    return failure;
+  });
+  ASSERT_EQ(WritePrivateProfileString("s", "k", "1", file.c_str()), TRUE);
+  ASSERT_EQ(WritePrivateProfileString("s", "k", "1", file.c_str()), TRUE);
+  EXPECT_EQ(saved, std::vector<std::string>{file + " holding [s]\nk=1\n"});
+
+  failure = "the store is full";
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(WritePrivateProfileString("s", "k", "2", file.c_str()), TRUE);
+  std::string warning = testing::internal::GetCapturedStderr();
+  EXPECT_NE(warning.find("the store is full"), std::string::npos) << warning;
+  EXPECT_EQ(ReadFile(file), "[s]\nk=2\n");
+  EXPECT_EQ(saved.size(), 2u);
 }
 
 }  // namespace

@@ -32,7 +32,8 @@ bool WindowSwitcher::Owns(HWND owner, HWND window) {
 
 void WindowSwitcher::NextWindow(HWND active) {
   std::vector<HWND> order = Tree().TopLevelWindows();
-  auto next = std::ranges::find_if(order, [&](HWND each) { return CanSwitchTo(each, active); });
+  auto next = std::find_if(order.begin(), order.end(),
+                           [&](HWND each) { return CanSwitchTo(each, active); });
   if (next == order.end()) {
     return;
   }
@@ -55,7 +56,7 @@ void WindowSwitcher::PreviousWindow(HWND active) {
 
 void WindowSwitcher::NextProgram(HWND active) {
   std::vector<HWND> order = Tree().TopLevelWindows();
-  auto from = std::ranges::find(order, active);
+  auto from = std::find(order.begin(), order.end(), active);
   size_t start = from == order.end() ? 0 : static_cast<size_t>(from - order.begin()) + 1;
   for (size_t step = 0; step < order.size(); ++step) {
     HWND candidate = order[(start + step) % order.size()];

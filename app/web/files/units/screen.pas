@@ -1,0 +1,14 @@
+unit Screen;
+
+interface
+
+procedure Clear;
+
+implementation
+
+procedure Clear;
+begin
+  Write(#27'[2J');
+end;
+
+end.
