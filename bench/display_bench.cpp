@@ -36,6 +36,11 @@ class SilentHost : public ScriptHost {
   RECT ScreenBounds() override { return {0, 0, 640, 480}; }
   std::string DumpMenu() override { return ""; }
   std::string DumpWindows() override { return ""; }
+  POINT Locate(const TargetName&, MouseGesture) override { return {0, 0}; }
+  std::optional<POINT> LocateMenuStep(const std::vector<std::string>&, size_t) override {
+    return std::nullopt;
+  }
+  void Check(const ExpectCommand&) override {}
   void WriteScreenshot(const std::string&) override {}
   void Print(std::string_view) override {}
   void Complain(std::string_view) override {}

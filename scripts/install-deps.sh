@@ -8,7 +8,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libfreetype-dev libpng-dev fonts-dejavu-core
-  xvfb xauth xdotool libx11-dev clang-format
+  xvfb xauth xdotool x11-apps libx11-dev clang-format
   # The web build and its browser tests (scripts/build-web.sh, tests/web).
   emscripten chromium
 )

@@ -63,6 +63,7 @@ inline constexpr UINT LB_DIR = WM_USER + 14;
 inline constexpr UINT LB_GETTOPINDEX = WM_USER + 15;
 inline constexpr UINT LB_FINDSTRING = WM_USER + 16;
 inline constexpr UINT LB_SETTOPINDEX = WM_USER + 24;
+inline constexpr UINT LB_GETITEMRECT = WM_USER + 25;  // client coordinates, rows out of view too
 inline constexpr INT LB_OKAY = 0;
 inline constexpr INT LB_ERR = -1;
 inline constexpr INT LB_ERRSPACE = -2;

@@ -56,6 +56,9 @@ DWORD CheckMenuItem(HMENU menu, UINT idItem, UINT check);
 HMENU GetMenu(HWND window);
 BOOL SetMenu(HWND window, HMENU menu);
 void DrawMenuBar(HWND window);
+// Where item position of menu lies on the screen: a title of window's menu bar, or an item of a
+// drop-down open now. FALSE when the item is not on the screen.
+BOOL GetMenuItemRect(HWND window, HMENU menu, UINT position, RECT* rect);
 // The system's own menus: the copy a window may change, or (revert TRUE) the default put back.
 HMENU GetSystemMenu(HWND window, BOOL revert);
 // Width of the check mark in the low word, height in the high word.

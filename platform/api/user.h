@@ -85,6 +85,14 @@ inline constexpr UINT SWP_HIDEWINDOW = 0x0080;
 inline constexpr HWND HWND_TOP = HWND();
 inline constexpr HWND HWND_BOTTOM = HWND(uint16_t{1});
 
+// GetWindow relations: siblings in the z-order (front to back), the owner, the front child.
+inline constexpr UINT GW_HWNDFIRST = 0;
+inline constexpr UINT GW_HWNDLAST = 1;
+inline constexpr UINT GW_HWNDNEXT = 2;
+inline constexpr UINT GW_HWNDPREV = 3;
+inline constexpr UINT GW_OWNER = 4;
+inline constexpr UINT GW_CHILD = 5;
+
 // WM_NCHITTEST answers.
 inline constexpr INT HTERROR = -2;
 inline constexpr INT HTTRANSPARENT = -1;
@@ -346,6 +354,8 @@ BOOL DestroyWindow(HWND window);
 BOOL IsWindow(HWND window);
 HWND GetDesktopWindow();
 HWND GetParent(HWND window);
+HWND GetWindow(HWND window, UINT relation);
+HWND GetTopWindow(HWND parent);  // the front child; of the desktop (null parent): top-level
 BOOL IsChild(HWND parent, HWND window);
 BOOL ShowWindow(HWND window, INT command);
 BOOL IsWindowVisible(HWND window);

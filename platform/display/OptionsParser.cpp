@@ -59,6 +59,11 @@ PlatformOptions OptionsParser::Parse(std::span<const std::string_view> arguments
   for (std::string_view argument : arguments) {
     ParseOne(argument, options);
   }
+  if (options.recordFile && options.display == DisplayChoice::Headless) {
+    throw OptionsError(
+        "--record records the input of a real window; it needs --display=sdl or "
+        "auto");
+  }
   return options;
 }
 
@@ -83,7 +88,8 @@ void OptionsParser::ParseOne(std::string_view argument, PlatformOptions& options
   std::string_view name = argument.substr(0, equals);
   if (equals == std::string_view::npos) {
     bool known = name == "--display" || name == "--script" || name == "--screen" ||
-                 name == "--scale" || name == "--pace" || name == "--system-dir";
+                 name == "--scale" || name == "--pace" || name == "--system-dir" ||
+                 name == "--record";
     throw OptionsError(known ? "option " + std::string(name) +
                                    " needs a value: " + std::string(name) + "=VALUE"
                              : "unknown option " + Quoted(argument));
@@ -101,6 +107,8 @@ void OptionsParser::ParseOne(std::string_view argument, PlatformOptions& options
     options.paceMilliseconds = ParseWhole(value, 0, kLongestPace, name);
   } else if (name == "--system-dir") {
     options.systemDirectory = NonEmpty(value, name);
+  } else if (name == "--record") {
+    options.recordFile = NonEmpty(value, name);
   } else {
     throw OptionsError("unknown option " + Quoted(argument));
   }
@@ -128,6 +136,8 @@ std::string OptionsParser::Usage(std::string_view programName) {
          "                               then exit without starting the program; prints the\n"
          "                               display it would use: sdl, or headless (with why,\n"
          "                               when --display=auto found no display to open)\n"
+         "  --record=FILE                write the input of a run in a real window to FILE\n"
+         "                               as a script, line by line as it happens\n"
          "  --help                       show this help and exit\n"
          "  --version                    show the version and exit\n"
          "\n"

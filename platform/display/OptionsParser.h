@@ -27,6 +27,7 @@ struct PlatformOptions {
   // clock still advances a whole input command's time meanwhile.
   std::optional<uint32_t> paceMilliseconds;
   std::optional<std::string> systemDirectory;
+  std::optional<std::string> recordFile;  // where the input of a run in a real window goes
 };
 
 class OptionsError : public std::runtime_error {

@@ -5,6 +5,10 @@
 #include "platform/api/menu.h"
 #include "platform/api/user.h"
 #include "platform/display/PlatformOutput.h"
+#include "platform/display/ScriptWords.h"
+#include "platform/display/named/ExpectationChecker.h"
+#include "platform/display/named/MenuFinder.h"
+#include "platform/display/named/TargetFinder.h"
 #include "platform/gdi/PngWriter.h"
 #include "platform/gdi/Screen.h"
 #include "platform/user/menus/MenuDump.h"
@@ -12,6 +16,17 @@
 #include "platform/user/windows/WindowDump.h"
 
 namespace desk16 {
+namespace {
+
+std::string Written(const std::vector<std::string>& labels) {
+  std::string written;
+  for (const std::string& label : labels) {
+    written += (written.empty() ? "" : " ") + ScriptWords::Quote(label);
+  }
+  return written;
+}
+
+}  // namespace
 
 RECT PlatformScriptHost::ScreenBounds() {
   return Screen().Bounds();
@@ -24,6 +39,40 @@ std::string PlatformScriptHost::DumpMenu() {
 
 std::string PlatformScriptHost::DumpWindows() {
   return desk16::DumpWindows();
+}
+
+POINT PlatformScriptHost::Locate(const TargetName& target, MouseGesture gesture) {
+  WindowCatalog catalog = WindowCatalog::Take();
+  // Moving the pointer or letting a button go needs no window that takes input.
+  bool needsEnabled = gesture != MouseGesture::Move && gesture != MouseGesture::Release;
+  if (!target.menuPath.empty()) {
+    return MenuFinder(catalog).PointOf(target.menuPath, needsEnabled);
+  }
+  TargetFinder finder(catalog);
+  try {
+    return finder.PointOn(finder.Find(target), needsEnabled);
+  } catch (const TargetError& error) {
+    std::optional<std::vector<std::string>> path;
+    if (!target.container && !target.item.id) {
+      path = MenuFinder(catalog).OpenPathTo(target.item.text);
+    }
+    if (!path) {
+      throw;
+    }
+    throw TargetError(std::string(error.what()) + "; an open menu has it: write menu " +
+                      Written(*path) + " to act on a menu item");
+  }
+}
+
+std::optional<POINT> PlatformScriptHost::LocateMenuStep(const std::vector<std::string>& path,
+                                                        size_t step) {
+  WindowCatalog catalog = WindowCatalog::Take();
+  return MenuFinder(catalog).Step(path, step);
+}
+
+void PlatformScriptHost::Check(const ExpectCommand& expectation) {
+  WindowCatalog catalog = WindowCatalog::Take();
+  ExpectationChecker(catalog).Check(expectation);
 }
 
 void PlatformScriptHost::WriteScreenshot(const std::string& file) {

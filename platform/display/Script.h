@@ -2,12 +2,14 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "platform/api/types.h"
 #include "platform/display/KeyTable.h"
+#include "platform/display/named/NamedTarget.h"
 #include "platform/user/windows/InputSink.h"
 
 namespace desk16 {
@@ -25,32 +27,24 @@ struct TypeCommand {
 
 enum class MouseGesture { Click, DoubleClick, Press, Release, Move };
 
+// With a target the point is found when the command runs, where a user would click it.
 struct MouseCommand {
   MouseGesture gesture = MouseGesture::Move;
   POINT point;
   MouseButton button = MouseButton::Left;
+  std::optional<TargetName> target;
 };
 
-struct WaitCommand {
-  uint32_t milliseconds = 0;
+// A menu item by its path of labels from the menu bar: the title, then the items below it.
+struct ChooseCommand {
+  std::vector<std::string> path;
 };
 
-struct ShotCommand {
-  std::string file;
-};
-
-enum class DumpSubject { Menu, Windows };
-
-struct DumpCommand {
-  DumpSubject subject = DumpSubject::Windows;
-};
-
-struct EchoCommand {
-  std::string text;
-};
+// expect: the condition a tester states.
+using ExpectCommand = Expectation;
 
 using ScriptAction = std::variant<KeyCommand, TypeCommand, MouseCommand, WaitCommand, ShotCommand,
-                                  DumpCommand, EchoCommand>;
+                                  DumpCommand, EchoCommand, ChooseCommand, ExpectCommand>;
 
 struct ScriptCommand {
   int line = 0;

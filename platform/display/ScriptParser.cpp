@@ -1,11 +1,14 @@
 #include "platform/display/ScriptParser.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <functional>
 #include <map>
 #include <optional>
 #include <vector>
 
+#include "platform/display/ScriptWords.h"
 #include "platform/kernel/Diagnostic.h"
 #include "platform/kernel/Utf8Text.h"
 
@@ -118,8 +121,8 @@ MouseButton ParseButton(std::string_view word) {
   return found->second;
 }
 
-ScriptAction ParseMouse(MouseGesture gesture, std::string_view verb, std::string_view arguments) {
-  std::vector<std::string_view> words = SplitWords(arguments);
+ScriptAction ParseMousePoint(MouseGesture gesture, std::string_view verb,
+                             const std::vector<ScriptWord>& words) {
   size_t mostWords = gesture == MouseGesture::Move ? 2 : 3;
   if (words.size() < 2 || words.size() > mostWords) {
     throw LineError(Quoted(verb) + " takes " +
@@ -127,11 +130,148 @@ ScriptAction ParseMouse(MouseGesture gesture, std::string_view verb, std::string
   }
   MouseCommand command;
   command.gesture = gesture;
-  command.point.x = static_cast<int16_t>(ParseNumber(words[0], kLargestCoordinate, "X"));
-  command.point.y = static_cast<int16_t>(ParseNumber(words[1], kLargestCoordinate, "Y"));
+  command.point.x = static_cast<int16_t>(ParseNumber(words[0].text, kLargestCoordinate, "X"));
+  command.point.y = static_cast<int16_t>(ParseNumber(words[1].text, kLargestCoordinate, "Y"));
   if (words.size() == 3) {
-    command.button = ParseButton(words[2]);
+    command.button = ParseButton(words[2].text);
   }
+  return command;
+}
+
+// The words of a command that takes words; a lone # starts a comment that runs to the end of the
+// line (#2, an id, does not).
+std::vector<ScriptWord> Words(std::string_view arguments) {
+  std::vector<ScriptWord> words;
+  try {
+    words = ScriptWords::Split(arguments);
+  } catch (const std::invalid_argument& error) {
+    throw LineError(error.what());
+  }
+  auto comment = std::find_if(words.begin(), words.end(), [](const ScriptWord& word) {
+    return !word.quoted && word.text == "#";
+  });
+  words.erase(comment, words.end());
+  return words;
+}
+
+// A word that stands for itself only when written without quotes.
+bool IsKeyword(const ScriptWord& word, std::string_view keyword) {
+  return !word.quoted && word.text == keyword;
+}
+
+ShownName ParseShownName(const ScriptWord& word) {
+  if (!word.quoted && word.text.size() > 1 && word.text.front() == '#') {
+    return ShownName{{}, ParseNumber(std::string_view(word.text).substr(1), 0xFFFF, "id")};
+  }
+  return ShownName{word.text, std::nullopt};
+}
+
+// NAME, or NAME in CONTAINER.
+TargetName ParseTarget(const std::vector<ScriptWord>& words, std::string_view usage) {
+  if (words.size() == 1) {
+    return TargetName{ParseShownName(words[0]), std::nullopt};
+  }
+  if (words.size() == 3 && IsKeyword(words[1], "in")) {
+    return TargetName{ParseShownName(words[0]), ParseShownName(words[2])};
+  }
+  throw LineError(std::string(usage) + " (quote a name that holds blanks)");
+}
+
+bool LooksNumeric(const ScriptWord& word) {
+  std::string_view text = word.text;
+  if (!text.empty() && text.front() == '-') {
+    text.remove_prefix(1);
+  }
+  return !word.quoted && !text.empty() && std::isdigit(static_cast<unsigned char>(text.front()));
+}
+
+// Coordinates, rather than a name: a number first, or a number second (click x 2 is a point
+// mistyped, not a control named x).
+bool ArePoint(const std::vector<ScriptWord>& words) {
+  return words.empty() || LooksNumeric(words[0]) ||
+         (words.size() >= 2 && !words[0].quoted && LooksNumeric(words[1]));
+}
+
+ScriptAction ParseMouse(MouseGesture gesture, std::string_view verb, std::string_view arguments) {
+  std::vector<ScriptWord> words = Words(arguments);
+  if (ArePoint(words)) {
+    return ParseMousePoint(gesture, verb, words);
+  }
+  MouseCommand command;
+  command.gesture = gesture;
+  static const std::map<std::string_view, MouseButton> buttons = {
+      {"left", MouseButton::Left}, {"right", MouseButton::Right}, {"middle", MouseButton::Middle}};
+  auto button = buttons.find(words.back().text);
+  if (gesture != MouseGesture::Move && words.size() > 1 && !words.back().quoted &&
+      button != buttons.end()) {
+    command.button = button->second;
+    words.pop_back();
+  }
+  if (IsKeyword(words[0], "menu") && words.size() > 1) {
+    command.target = TargetName{};
+    for (size_t at = 1; at < words.size(); ++at) {
+      command.target->menuPath.push_back(words[at].text);
+    }
+    return command;
+  }
+  std::string usage = Quoted(verb) + " takes X Y, NAME, NAME in CONTAINER or menu LABEL..." +
+                      (gesture == MouseGesture::Move ? "" : ", then [left|right|middle]");
+  command.target = ParseTarget(words, usage);
+  return command;
+}
+
+ScriptAction ParseChoose(std::string_view arguments) {
+  ChooseCommand command;
+  for (ScriptWord& word : Words(arguments)) {
+    command.path.push_back(std::move(word.text));
+  }
+  if (command.path.empty()) {
+    throw LineError("\"choose\" needs the labels of a menu item, e.g. choose File Open...");
+  }
+  return command;
+}
+
+// The states an expectation ends with, taken off its words.
+std::vector<ExpectedState> TakeStates(std::vector<ScriptWord>& words) {
+  static const std::map<std::string_view, ExpectedState> states = {
+      {"grayed", ExpectedState::Grayed},
+      {"enabled", ExpectedState::Enabled},
+      {"checked", ExpectedState::Checked},
+      {"unchecked", ExpectedState::Unchecked}};
+  std::vector<ExpectedState> taken;
+  while (words.size() > 1 && !words.back().quoted) {
+    auto state = states.find(words.back().text);
+    if (state == states.end()) {
+      break;
+    }
+    taken.insert(taken.begin(), state->second);
+    words.pop_back();
+  }
+  return taken;
+}
+
+ScriptAction ParseExpect(std::string_view arguments) {
+  std::vector<ScriptWord> words = Words(arguments);
+  ExpectCommand command;
+  if (!words.empty() && (IsKeyword(words[0], "menu") || IsKeyword(words[0], "focus"))) {
+    command.subject = words[0].text == "menu" ? ExpectSubject::MenuItem : ExpectSubject::Focus;
+    words.erase(words.begin());
+  }
+  if (command.subject != ExpectSubject::Focus) {
+    command.states = TakeStates(words);
+  }
+  if (words.empty()) {
+    throw LineError(
+        "\"expect\" takes NAME [in CONTAINER] [STATE...], menu LABEL... [STATE...] or focus "
+        "NAME [in CONTAINER]; a STATE is grayed, enabled, checked or unchecked");
+  }
+  if (command.subject == ExpectSubject::MenuItem) {
+    for (ScriptWord& word : words) {
+      command.path.push_back(std::move(word.text));
+    }
+    return command;
+  }
+  command.target = ParseTarget(words, "\"expect\" takes NAME or NAME in CONTAINER");
   return command;
 }
 
@@ -190,6 +330,8 @@ const std::map<std::string_view, LineParser>& LineParsers() {
       {"shot", [](auto, std::string_view arguments) { return ParseShot(arguments); }},
       {"dump", [](auto, std::string_view arguments) { return ParseDump(arguments); }},
       {"echo", [](auto, std::string_view arguments) { return EchoCommand{RestOfLine(arguments)}; }},
+      {"choose", [](auto, std::string_view arguments) { return ParseChoose(arguments); }},
+      {"expect", [](auto, std::string_view arguments) { return ParseExpect(arguments); }},
   };
   return parsers;
 }

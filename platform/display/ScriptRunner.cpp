@@ -21,17 +21,48 @@ ScriptStep ScriptRunner::Advance(InputSink& sink, uint32_t now) {
       ScriptInput::Deliver(pending_[nextEvent_++], sink);
       return {ScriptProgress::InputFed};
     }
-    if (failed_ || nextCommand_ == script_.commands.size()) {
+    if (failed_ || (choosing_.empty() && nextCommand_ == script_.commands.size())) {
       return End(sink);
     }
-    const ScriptCommand& command = script_.commands[nextCommand_++];
     try {
-      Execute(command, now);
+      RunNext(now);
     } catch (const std::runtime_error& error) {
-      host_.Complain(script_.sourceName + ":" + std::to_string(command.line) + ": " + error.what());
+      host_.Complain(script_.sourceName + ":" + std::to_string(runningLine_) + ": " + error.what());
       failed_ = true;
     }
   }
+}
+
+void ScriptRunner::RunNext(uint32_t now) {
+  if (!choosing_.empty()) {
+    ContinueChoosing(now);
+    return;
+  }
+  const ScriptCommand& command = script_.commands[nextCommand_++];
+  runningLine_ = command.line;
+  Execute(command, now);
+}
+
+// Each step is found only once the one before has had its effect: the drop-down it opened is
+// on the screen.
+void ScriptRunner::ContinueChoosing(uint32_t now) {
+  size_t step = chooseStep_++;
+  std::vector<std::string> path = choosing_;
+  if (chooseStep_ == path.size()) {
+    choosing_.clear();
+  }
+  if (std::optional<POINT> point = host_.LocateMenuStep(path, step)) {
+    MouseCommand click{MouseGesture::Click, *point, MouseButton::Left, std::nullopt};
+    StartMouse(click, now);
+  }
+}
+
+void ScriptRunner::StartMouse(MouseCommand mouse, uint32_t now) {
+  if (mouse.target) {
+    mouse.point = host_.Locate(*mouse.target, mouse.gesture);
+  }
+  CheckOnScreen(mouse.point);
+  StartInput(ScriptInput::ForMouse(mouse), now);
 }
 
 ScriptStep ScriptRunner::End(InputSink& sink) {
@@ -65,10 +96,12 @@ void ScriptRunner::Execute(const ScriptCommand& command, uint32_t now) {
     void operator()(const TypeCommand& type) {
       runner.StartInput(ScriptInput::ForText(type.text), now);
     }
-    void operator()(const MouseCommand& mouse) {
-      runner.CheckOnScreen(mouse.point);
-      runner.StartInput(ScriptInput::ForMouse(mouse), now);
+    void operator()(const MouseCommand& mouse) { runner.StartMouse(mouse, now); }
+    void operator()(const ChooseCommand& choose) {
+      runner.choosing_ = choose.path;
+      runner.chooseStep_ = 0;
     }
+    void operator()(const ExpectCommand& expectation) { runner.host_.Check(expectation); }
     void operator()(const WaitCommand& wait) {
       runner.resumeAt_ = now + wait.milliseconds;
       runner.resumeIsInputTurn_ = false;

@@ -46,6 +46,10 @@ class ScriptRunner {
 
  private:
   void Execute(const ScriptCommand& command, uint32_t now);
+  // Runs the command at nextCommand_, or the next step of the menu choice under way.
+  void RunNext(uint32_t now);
+  void StartMouse(MouseCommand mouse, uint32_t now);
+  void ContinueChoosing(uint32_t now);
   void StartInput(std::vector<InputEvent> events, uint32_t now);
   void CheckOnScreen(POINT point) const;
   ScriptStep End(InputSink& sink);
@@ -53,6 +57,10 @@ class ScriptRunner {
   Script script_;
   ScriptHost& host_;
   size_t nextCommand_ = 0;
+  int runningLine_ = 0;
+  // A menu choice under way: its path and the step that comes next.
+  std::vector<std::string> choosing_;
+  size_t chooseStep_ = 0;
   std::vector<InputEvent> pending_;
   size_t nextEvent_ = 0;
   uint32_t resumeAt_ = 0;

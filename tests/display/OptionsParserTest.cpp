@@ -24,7 +24,7 @@ TEST(OptionsParserTest, DefaultsWithoutArguments) {
 
 TEST(OptionsParserTest, ReadsEveryOption) {
   PlatformOptions options = Parse({"--display=sdl", "--script=-", "--screen=800x600", "--scale=2",
-                                   "--system-dir=/tmp/d", "--pace=0"});
+                                   "--system-dir=/tmp/d", "--pace=0", "--record=run.script"});
   EXPECT_EQ(options.display, DisplayChoice::Sdl);
   EXPECT_EQ(options.scriptFile, "-");
   EXPECT_EQ(options.screen.width, 800);
@@ -34,6 +34,7 @@ TEST(OptionsParserTest, ReadsEveryOption) {
   EXPECT_EQ(options.paceMilliseconds, 0u);
   EXPECT_FALSE(Parse({}).paceMilliseconds.has_value());
   EXPECT_EQ(Parse({"--check"}).request, LaunchRequest::CheckStart);
+  EXPECT_EQ(options.recordFile, "run.script");
   EXPECT_EQ(Parse({"--display=headless"}).display, DisplayChoice::Headless);
   EXPECT_EQ(Parse({"--display=sdl", "--display=auto"}).display, DisplayChoice::Auto);
   EXPECT_EQ(Parse({"--help"}).request, LaunchRequest::ShowHelp);
@@ -59,11 +60,20 @@ TEST(OptionsParserTest, ABadOptionSaysWhatIsWrong) {
       {"--pace=60001", "--pace wants a whole number from 0 to 60000"},
       {"--script=", "--script needs a value"},
       {"--system-dir=", "--system-dir needs a value"},
+      {"--record=", "--record needs a value"},
       {"--colour=red", "unknown option \"--colour=red\""},
       {"--verbose", "unknown option \"--verbose\""},
       {"file.txt", "unexpected argument \"file.txt\" (the program takes no arguments"},
       {"-h", "unexpected argument \"-h\""},
   };
+  try {
+    Parse({"--record=run.script", "--display=headless"});
+    ADD_FAILURE() << "accepted a recording without a window";
+  } catch (const OptionsError& error) {
+    EXPECT_NE(std::string(error.what()).find("--record records the input of a real window"),
+              std::string::npos)
+        << error.what();
+  }
   for (const Case& test : cases) {
     try {
       Parse({test.argument});
@@ -79,7 +89,7 @@ TEST(OptionsParserTest, UsageNamesEveryOption) {
   std::string usage = OptionsParser::Usage("rfltest");
   EXPECT_EQ(usage.rfind("usage: rfltest [OPTION]...", 0), 0u);
   for (const char* option : {"--display=", "--script=", "--screen=", "--scale=", "--pace=",
-                             "--system-dir=", "--check", "--help", "--version"}) {
+                             "--system-dir=", "--record=", "--check", "--help", "--version"}) {
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   }
 }

@@ -73,4 +73,25 @@ void FakeScriptHost::WriteScreenshot(const std::string& file) {
   shots.push_back(file);
 }
 
+POINT FakeScriptHost::Locate(const TargetName& target, MouseGesture) {
+  auto found = located.find(target.item.text);
+  if (found == located.end()) {
+    throw std::runtime_error("nothing is named \"" + target.item.text + "\"");
+  }
+  return found->second;
+}
+
+std::optional<POINT> FakeScriptHost::LocateMenuStep(const std::vector<std::string>& path,
+                                                    size_t step) {
+  menuSteps.push_back(path[step]);
+  return POINT{static_cast<int16_t>(10 * step), 5};
+}
+
+void FakeScriptHost::Check(const ExpectCommand&) {
+  ++checks;
+  if (failChecks) {
+    throw std::runtime_error("not so");
+  }
+}
+
 }  // namespace desk16::testing

@@ -1,6 +1,7 @@
 // Stand-ins for the window system, for testing the script machinery on its own.
 #pragma once
 
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -28,6 +29,12 @@ class FakeScriptHost : public ScriptHost {
   RECT ScreenBounds() override { return {0, 0, 640, 480}; }
   std::string DumpMenu() override { return menuText; }
   std::string DumpWindows() override { return windowsText; }
+  // The point of a target named in located; any other name fails as a missing one does.
+  POINT Locate(const TargetName& target, MouseGesture gesture) override;
+  // Each step clicks at (10 * step, 5), and is logged as the label it reached.
+  std::optional<POINT> LocateMenuStep(const std::vector<std::string>& path, size_t step) override;
+  // Counts the checks; a failing host refuses them.
+  void Check(const ExpectCommand& expectation) override;
   void WriteScreenshot(const std::string& file) override;
   void Print(std::string_view text) override { printed += text; }
   void Complain(std::string_view message) override { complaints.emplace_back(message); }
@@ -38,6 +45,10 @@ class FakeScriptHost : public ScriptHost {
   std::string unwritableShot;  // a shot of this name fails
   std::string printed;
   std::vector<std::string> complaints;
+  std::map<std::string, POINT> located;
+  std::vector<std::string> menuSteps;
+  int checks = 0;
+  bool failChecks = false;
 };
 
 }  // namespace desk16::testing

@@ -54,6 +54,64 @@ TEST(ScriptParserTest, ParsesEveryCommand) {
   }
 }
 
+// How a named target reads back: item, then the container after "in", ids written #N.
+std::string Written(const TargetName& target) {
+  auto name = [](const ShownName& shown) {
+    return shown.id ? "#" + std::to_string(*shown.id) : "[" + shown.text + "]";
+  };
+  return name(target.item) + (target.container ? " in " + name(*target.container) : "");
+}
+
+TEST(ScriptParserTest, ParsesNamedTargetsChoicesAndExpectations) {
+  struct MouseCase {
+    const char* line;
+    std::string target;
+    MouseButton button;
+  };
+  const MouseCase mice[] = {
+      {"click Cancel", "[Cancel]", MouseButton::Left},
+      {"click Cancel right", "[Cancel]", MouseButton::Right},
+      {"click \"File name:\"", "[File name:]", MouseButton::Left},
+      {"click \"right\"", "[right]", MouseButton::Left},
+      {"click \"42\" middle", "[42]", MouseButton::Middle},
+      {"click #2", "#2", MouseButton::Left},
+      {"click \"#2\"", "[#2]", MouseButton::Left},
+      {"dblclick [sub] in Directories:", "[[sub]] in [Directories:]", MouseButton::Left},
+      {"press \"say \\\"hi\\\"\" in #7", "[say \"hi\"] in #7", MouseButton::Left},
+      {"move \"in\"", "[in]", MouseButton::Left},
+      {"click Cancel right # at 449 239", "[Cancel]", MouseButton::Right},
+  };
+  for (const MouseCase& expected : mice) {
+    auto mouse = std::get<MouseCommand>(ParseOne(expected.line));
+    ASSERT_TRUE(mouse.target) << expected.line;
+    EXPECT_EQ(Written(*mouse.target), expected.target) << expected.line;
+    EXPECT_EQ(mouse.button, expected.button) << expected.line;
+  }
+
+  auto point = std::get<MouseCommand>(ParseOne("click 449 239 # Cancel"));
+  EXPECT_FALSE(point.target);
+  EXPECT_EQ(point.point.x, 449);
+
+  auto onMenu = std::get<MouseCommand>(ParseOne("release menu File \"Open...\""));
+  EXPECT_EQ(onMenu.target->menuPath, (std::vector<std::string>{"File", "Open..."}));
+
+  auto choose = std::get<ChooseCommand>(ParseOne("choose File \"1 /home/ann/a.pas\""));
+  EXPECT_EQ(choose.path, (std::vector<std::string>{"File", "1 /home/ann/a.pas"}));
+
+  auto item = std::get<ExpectCommand>(ParseOne("expect menu File \"checked\" grayed checked"));
+  EXPECT_EQ(item.subject, ExpectSubject::MenuItem);
+  EXPECT_EQ(item.path, (std::vector<std::string>{"File", "checked"}));
+  EXPECT_EQ(item.states,
+            (std::vector<ExpectedState>{ExpectedState::Grayed, ExpectedState::Checked}));
+  auto focus = std::get<ExpectCommand>(ParseOne("expect focus Files: in Open"));
+  EXPECT_EQ(focus.subject, ExpectSubject::Focus);
+  EXPECT_EQ(Written(focus.target), "[Files:] in [Open]");
+  auto shown = std::get<ExpectCommand>(ParseOne("expect OK enabled"));
+  EXPECT_EQ(shown.subject, ExpectSubject::Window);
+  EXPECT_EQ(Written(shown.target), "[OK]");
+  EXPECT_EQ(shown.states, std::vector<ExpectedState>{ExpectedState::Enabled});
+}
+
 TEST(ScriptParserTest, SkipsCommentsAndBlankLinesAndKeepsLineNumbers) {
   Script script = ScriptParser::Parse(
       "# a demo\r\n\n   \t\n  echo one\r\n\t# indented comment\nwait 5", "demo.script");
@@ -89,6 +147,12 @@ TEST(ScriptParserTest, ABadLineNamesItsLineAndTheProblem) {
       {"shot", "\"shot\" needs a file name"},
       {"dump", "\"dump\" takes \"menu\" or \"windows\""},
       {"dump screen", "\"dump\" takes"},
+      {"click File name:", "\"click\" takes X Y, NAME, NAME in CONTAINER or menu LABEL..."},
+      {"click \"File name:", "the quote before \"File name:\" is not closed"},
+      {"click \"a\"b", "a blank must follow the closing quote"},
+      {"click #x", "id \"x\" is not a number"},
+      {"choose", "\"choose\" needs the labels of a menu item"},
+      {"expect", "\"expect\" takes NAME"},
   };
   for (const Case& test : cases) {
     std::string text = "echo fine\n\n" + std::string(test.line) + "\necho never\n";

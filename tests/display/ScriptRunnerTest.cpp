@@ -110,6 +110,30 @@ TEST_F(ScriptRunnerTest, AFailingCommandNamesItsLineAndEndsTheSession) {
   EXPECT_EQ(sink.log, std::vector<std::string>{"end forced"});
 }
 
+TEST_F(ScriptRunnerTest, NamedTargetsAreFoundWhenTheirCommandRuns) {
+  host.located["OK"] = POINT{300, 200};
+  Run("click OK\nchoose File Open...\nexpect OK\nclick Gone\necho never\n");
+  std::vector<std::string> expected = {
+      "move 300,200 @1000", "left down 300,200 @1000", "left up 300,200 @1000",
+      "move 0,5 @2000",     "left down 0,5 @2000",     "left up 0,5 @2000",
+      "move 10,5 @3000",    "left down 10,5 @3000",    "left up 10,5 @3000",
+      "end forced",
+  };
+  EXPECT_EQ(sink.log, expected);
+  EXPECT_EQ(host.menuSteps, (std::vector<std::string>{"File", "Open..."}));
+  EXPECT_EQ(host.checks, 1);
+  EXPECT_EQ(host.complaints, std::vector<std::string>{"t.script:4: nothing is named \"Gone\""});
+  EXPECT_TRUE(failed);
+}
+
+TEST_F(ScriptRunnerTest, AnExpectationThatFailsEndsTheScriptOnItsLine) {
+  host.failChecks = true;
+  Run("echo one\nexpect OK grayed\necho never\n");
+  EXPECT_EQ(host.printed, "one\n");
+  EXPECT_EQ(host.complaints, std::vector<std::string>{"t.script:2: not so"});
+  EXPECT_TRUE(failed);
+}
+
 TEST_F(ScriptRunnerTest, APointOffTheScreenFailsAtRunTime) {
   Run("key a\nclick 640 10\nkey b\n");
   EXPECT_TRUE(failed);

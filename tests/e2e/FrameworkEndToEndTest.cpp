@@ -38,12 +38,25 @@ class FrameworkEndToEndTest : public ::testing::Test {
   // display; failClass, when given, is the class whose next creation fails.
   Outcome RunScript(const std::string& script, const std::string& failClass = "",
                     const std::string& workingDirectory = "") const {
+    return RunScriptWithFrames(script, failClass, workingDirectory, "");
+  }
+
+  // The same, with every frame widenFrame pixels wider ("" for none): a script that names what
+  // it clicks does the same whatever the frames measure.
+  Outcome RunScriptWithFrames(const std::string& script, const std::string& failClass,
+                              const std::string& workingDirectory,
+                              const std::string& widenFrame) const {
     std::string scriptPath = PathOf("test.script");
     std::ofstream(scriptPath, std::ios::binary) << script;
     ChildProcess::Options options;
     options.arguments = {FRAMEWORK_SAMPLER_PROGRAM, "--display=headless", "--script=" + scriptPath,
                          "--system-dir=" + PathOf("system")};
     options.unsetEnvironment = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+    if (widenFrame.empty()) {
+      options.unsetEnvironment.push_back("DESK16_WIDEN_FRAME");
+    } else {
+      options.setEnvironment["DESK16_WIDEN_FRAME"] = widenFrame;
+    }
     if (failClass.empty()) {
       options.unsetEnvironment.push_back("DESK16_FAIL_CREATE");
     } else {
@@ -111,6 +124,15 @@ class FileOpenEndToEndTest : public FrameworkEndToEndTest {
       AddFile(file);
     }
   }
+  // Runs a script that names what it clicks with the frames as they are and one pixel wider,
+  // expecting the same outcome both times.
+  Outcome RunNamedScript(const std::string& script) const {
+    Outcome normal = RunScript(script);
+    Outcome wider = RunScriptWithFrames(script, "", "", "1");
+    EXPECT_EQ(wider.exitCode, normal.exitCode) << wider.errors;
+    EXPECT_EQ(wider.output, normal.output);
+    return normal;
+  }
   std::string Answer(int result, const std::string& path) const {
     return "open answered " + std::to_string(result) + ": " + path + "\n";
   }
@@ -146,17 +168,14 @@ TEST_F(FileOpenEndToEndTest, TypedDirectoriesAndNamesWithAndWithoutExtension) {
                  Answer(1, PathOf("notes.txt"))});
 }
 
-// Where the Cancel button stands on the 640x480 screen.
-constexpr const char* kCancelButton = "449 239";
-
 TEST_F(FileOpenEndToEndTest, CancelLeavesTheBufferAlone) {
-  Outcome outcome = RunScript(std::string("type o\n") +
-                              "type zzz\n"
-                              "key esc\n"
-                              "type o\n"
-                              "type yyy\n"
-                              "click " +
-                              kCancelButton + "\n");
+  Outcome outcome = RunNamedScript(
+      "type o\n"
+      "type zzz\n"
+      "key esc\n"
+      "type o\n"
+      "type yyy\n"
+      "click Cancel\n");
   ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
   ExpectInOrder(outcome.output, {Answer(0, "*.pas"), Answer(0, "*.pas")});
 }
@@ -182,65 +201,30 @@ TEST_F(FileOpenEndToEndTest, RefusalsKeepTheDialogOpen) {
                                  Answer(1, PathOf("kept.pas"))});
 }
 
-// The class and left edge of each window a dump shows with the focus, in order.
-std::vector<std::string> FocusedWindows(const std::string& output) {
-  std::vector<std::string> focused;
-  size_t start = 0;
-  while (start < output.size()) {
-    size_t end = output.find('\n', start);
-    std::string line = output.substr(start, end == std::string::npos ? end : end - start);
-    start = end == std::string::npos ? output.size() : end + 1;
-    size_t rect = line.find(" rect=");
-    size_t kind = line.find("class=");
-    if (line.find(" focus ") == std::string::npos || rect == std::string::npos ||
-        kind == std::string::npos) {
-      continue;
-    }
-    size_t comma = line.find(',', rect);
-    focused.push_back(line.substr(kind + 6, rect - kind - 6) + " at " +
-                      line.substr(rect + 6, comma - rect - 6));
-  }
-  return focused;
-}
-
 TEST_F(FileOpenEndToEndTest, TheLabelsMnemonicsMoveTheFocusToTheirControls) {
-  Outcome outcome = RunScript(
+  Outcome outcome = RunNamedScript(
       "type o\n"
-      "dump windows\n"
+      "expect focus \"File name:\"\n"
       "key alt+d\n"
-      "dump windows\n"
+      "expect focus Directories:\n"
       "key alt+f\n"
-      "dump windows\n"
+      "expect focus Files:\n"
       "key alt+n\n"
-      "dump windows\n"
+      "expect focus \"File name:\"\n"
       "key esc\n");
   ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
-  EXPECT_EQ(
-      FocusedWindows(outcome.output),
-      (std::vector<std::string>{"EDIT at 157", "LISTBOX at 233", "LISTBOX at 62", "EDIT at 157"}))
-      << outcome.output;
 }
 
-// Where the dialog's lists show their first and second entries on the 640x480 screen.
-constexpr const char* kFirstFile = "100 196";
-constexpr const char* kSecondFile = "100 213";
-constexpr const char* kFirstDirectory = "260 196";
-constexpr const char* kSecondDirectory = "260 213";
-
 TEST_F(FileOpenEndToEndTest, DoubleClicksChooseFilesAndOpenDirectories) {
-  Outcome outcome = RunScript(std::string("type o\n") + "dblclick " + kSecondDirectory +
-                              "\n"  // [sub]
-                              "dblclick " +
-                              kFirstFile +
-                              "\n"  // inner.pas
-                              "type o\n"
-                              "dblclick " +
-                              kFirstDirectory +
-                              "\n"  // [..]
-                              "type *.pas\n"
-                              "key enter\n"
-                              "dblclick " +
-                              kSecondFile + "\n");  // b.pas
+  Outcome outcome = RunNamedScript(
+      "type o\n"
+      "dblclick [sub] in Directories:\n"
+      "dblclick inner.pas in Files:\n"
+      "type o\n"
+      "dblclick [..] in Directories:\n"
+      "type *.pas\n"
+      "key enter\n"
+      "dblclick C.PAS in Files:\n");
   ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
   ExpectInOrder(outcome.output, {Answer(1, PathOf("sub/inner.pas")), Answer(1, PathOf("C.PAS"))});
 }

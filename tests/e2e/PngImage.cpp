@@ -22,6 +22,14 @@ std::optional<PngImage> PngImage::Read(const std::string& path) {
   return result;
 }
 
+PngImage PngImage::FromRgb(int width, int height, std::vector<uint8_t> rgb) {
+  PngImage image;
+  image.width_ = width;
+  image.height_ = height;
+  image.rgb_ = std::move(rgb);
+  return image;
+}
+
 uint32_t PngImage::Pixel(int x, int y) const {
   size_t at = (static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 3;
   return (uint32_t{rgb_[at]} << 16) | (uint32_t{rgb_[at + 1]} << 8) | rgb_[at + 2];

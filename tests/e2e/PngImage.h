@@ -1,4 +1,5 @@
-// A shot the program wrote, read back for its pixels.
+// A shot the program wrote, read back for its pixels; or another picture in the same form, to
+// compare with one.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +13,8 @@ class PngImage {
  public:
   // The image at path, or nothing when it cannot be read as PNG.
   static std::optional<PngImage> Read(const std::string& path);
+  // rgb holds three bytes a pixel, row after row.
+  static PngImage FromRgb(int width, int height, std::vector<uint8_t> rgb);
 
   int Width() const { return width_; }
   int Height() const { return height_; }

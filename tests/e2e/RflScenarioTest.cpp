@@ -15,10 +15,7 @@
 namespace desk16::testing {
 namespace {
 
-// Where things are on the default 640x480 screen: the main window at 0,0,480,360 with its
-// client area from 4,43, the File title at the left of the menu bar.
-constexpr const char* kFileTitle = "20 32";
-constexpr const char* kInClient = "300 200";
+// A point of the desktop on the default 640x480 screen, beside the main window at 0,0,480,360.
 constexpr const char* kOnDesktop = "600 420";
 
 const std::string kA = "/data/a.pas";
@@ -174,10 +171,10 @@ std::vector<Scenario> Scenarios() {
        .script = "key alt+f 2\ndump menu\nkey space\n" + kExit,
        .output = {FileMenuDump({kA})},
        .profileAfter = ProfileText({kA})},
-      Dismissal("ALeftClickInTheClientAreaClosesTheNote", std::string("click ") + kInClient),
-      Dismissal("ARightClickClosesTheNote", std::string("click ") + kInClient + " right"),
-      Dismissal("AMiddleClickClosesTheNote", std::string("click ") + kInClient + " middle"),
-      Dismissal("AClickOnTheMenuBarClosesTheNoteOnly", std::string("click ") + kFileTitle),
+      Dismissal("ALeftClickInTheClientAreaClosesTheNote", "click \"RFL Test\""),
+      Dismissal("ARightClickClosesTheNote", "click \"RFL Test\" right"),
+      Dismissal("AMiddleClickClosesTheNote", "click \"RFL Test\" middle"),
+      Dismissal("AClickOnTheMenuBarClosesTheNoteOnly", "click menu File"),
       Dismissal("AClickOnTheDesktopClosesTheNote", std::string("click ") + kOnDesktop),
       Dismissal("AClickOnTheSystemMenuBoxClosesTheNoteOnly", "click 12 12"),
       Dismissal("AClickOnTheCaptionClosesTheNoteOnly", "click 240 12"),
@@ -241,10 +238,7 @@ std::vector<Scenario> Scenarios() {
   };
 }
 
-class RflScenarioTest : public ::testing::TestWithParam<Scenario> {};
-
-TEST_P(RflScenarioTest, Runs) {
-  const Scenario& scenario = GetParam();
+void RunScenario(const Scenario& scenario) {
   RflSession session;
   if (!scenario.profileBefore.empty()) {
     session.WriteProfile(ProfileText(scenario.profileBefore));
@@ -277,6 +271,20 @@ TEST_P(RflScenarioTest, Runs) {
   }
 }
 
+class RflScenarioTest : public ::testing::TestWithParam<Scenario> {};
+
+TEST_P(RflScenarioTest, Runs) {
+  RunScenario(GetParam());
+}
+
+// Every frame a pixel wider: the scenarios name what they click, or click points that stay
+// where they were (the desktop, the caption, the note), so they run as before.
+TEST_P(RflScenarioTest, RunsWithWiderFrames) {
+  Scenario scenario = GetParam();
+  scenario.environment["DESK16_WIDEN_FRAME"] = "1";
+  RunScenario(scenario);
+}
+
 INSTANTIATE_TEST_SUITE_P(Rfl, RflScenarioTest, ::testing::ValuesIn(Scenarios()),
                          [](const ::testing::TestParamInfo<Scenario>& info) {
                            return info.param.name;
@@ -284,17 +292,21 @@ INSTANTIATE_TEST_SUITE_P(Rfl, RflScenarioTest, ::testing::ValuesIn(Scenarios()),
 
 // The script ./run plays without a display, and that makes the README's pictures.
 TEST(RflDemonstrationTest, TheDemonstrationStillPlaysAndTakesItsTwoPictures) {
-  RflSession session;
-  Outcome outcome = session.RunWith(
-      {"--display=headless", std::string("--script=") + RFL_SOURCE_DIRECTORY + "/app/demo.script"});
-  ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
-  for (const char* picture : {"rfl-menu.png", "rfl-note.png"}) {
-    std::optional<PngImage> shot = PngImage::Read(session.PathOf(picture));
-    ASSERT_TRUE(shot) << picture;
-    EXPECT_EQ(shot->Width(), 640);
-    EXPECT_EQ(shot->Height(), 480);
+  for (const char* widening : {"1", ""}) {
+    RflSession session;
+    Outcome outcome =
+        session.RunWith({"--display=headless",
+                         std::string("--script=") + RFL_SOURCE_DIRECTORY + "/app/demo.script"},
+                        {{"DESK16_WIDEN_FRAME", widening}});
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
+    for (const char* picture : {"rfl-menu.png", "rfl-note.png"}) {
+      std::optional<PngImage> shot = PngImage::Read(session.PathOf(picture));
+      ASSERT_TRUE(shot) << picture;
+      EXPECT_EQ(shot->Width(), 640);
+      EXPECT_EQ(shot->Height(), 480);
+    }
+    EXPECT_EQ(session.Profile(), session.Expand(ProfileText({"{dir}/second.pas"}, "\n")));
   }
-  EXPECT_EQ(session.Profile(), session.Expand(ProfileText({"{dir}/second.pas"}, "\n")));
 }
 
 }  // namespace

@@ -28,10 +28,7 @@ class RflSdlEndToEndTest : public ::testing::Test {
   }
 
   ChildProcess::Options OnServer(std::vector<std::string> arguments) const {
-    ChildProcess::Options options;
-    options.arguments = std::move(arguments);
-    options.setEnvironment = {{"DISPLAY", server_->Display()}};
-    options.unsetEnvironment = {"SDL_VIDEODRIVER", "WAYLAND_DISPLAY"};
+    ChildProcess::Options options = server_->OnServer(std::move(arguments));
     options.workingDirectory = session_.Directory();
     return options;
   }

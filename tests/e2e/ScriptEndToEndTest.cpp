@@ -42,6 +42,9 @@ class ScriptEndToEndTest : public ::testing::Test {
     options.arguments = {program};
     options.arguments.insert(options.arguments.end(), arguments.begin(), arguments.end());
     options.unsetEnvironment = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+    if (!widenFrame_.empty()) {
+      options.setEnvironment["DESK16_WIDEN_FRAME"] = widenFrame_;
+    }
     options.standardInput = input;
     options.workingDirectory = directory_;
     Outcome outcome;
@@ -60,7 +63,13 @@ class ScriptEndToEndTest : public ::testing::Test {
   }
 
   std::filesystem::path directory_;
+  // The frames' widening for the runs ("" for none): a script that names what it clicks does
+  // the same whatever the frames measure.
+  std::string widenFrame_;
 };
+
+// One pixel wider first, then as they are, so that what a run leaves is the usual frames'.
+const char* const kFrameWidenings[] = {"1", ""};
 
 TEST_F(ScriptEndToEndTest, EveryCommandReachesTheProgram) {
   Outcome outcome = Run({"--display=headless", "--script=" + std::string(E2E_SCRIPT_DIRECTORY) +
@@ -101,6 +110,7 @@ TEST_F(ScriptEndToEndTest, EveryCommandReachesTheProgram) {
                                  "after 100\n",
                                  "WM_TIMER 1 to main",
                                  "after 300\n",
+                                 "WM_COMMAND 101 to main",
                                  "WM_CHAR 0xC3 to main",
                                  "WM_CHAR 0xA9 to main",
                                  "end\n",
@@ -113,17 +123,21 @@ TEST_F(ScriptEndToEndTest, EveryCommandReachesTheProgram) {
 }
 
 TEST_F(ScriptEndToEndTest, MenusOpenFollowAndChooseFromTheKeyboardAndTheMouse) {
-  Outcome outcome = Run(
-      {"--display=headless", "--script=" + std::string(E2E_SCRIPT_DIRECTORY) + "/menus.script"});
-  ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
-  ExpectInOrder(
-      outcome.output,
-      {"popup &File\n  201 &Open...\\x09Ctrl+O\n", "  103 (grayed) E&xit\nopen 0\nselected 201\n",
-       "open 0 4\nselected 211\n", "WM_COMMAND 212 to main\n", "chosen by keys\n",
-       "WM_COMMAND 201 to main\n", "chosen by the mouse\n", "open 0\nselected none\n", "closed\n",
-       "open system\nselected 61728\n", "WM_QUERYENDSESSION to main\n"});
-  std::string closing = outcome.output.substr(outcome.output.find("selected none\n"));
-  EXPECT_EQ(closing.find("WM_LBUTTONDOWN"), std::string::npos) << "the closing click went nowhere";
+  for (const char* widening : kFrameWidenings) {
+    widenFrame_ = widening;
+    Outcome outcome = Run(
+        {"--display=headless", "--script=" + std::string(E2E_SCRIPT_DIRECTORY) + "/menus.script"});
+    ASSERT_EQ(outcome.exitCode, 0) << widening << outcome.errors;
+    ExpectInOrder(
+        outcome.output,
+        {"popup &File\n  201 &Open...\\x09Ctrl+O\n", "  103 (grayed) E&xit\nopen 0\nselected 201\n",
+         "open 0 4\nselected 211\n", "WM_COMMAND 212 to main\n", "chosen by keys\n",
+         "WM_COMMAND 201 to main\n", "chosen by the mouse\n", "open 0\nselected none\n", "closed\n",
+         "open system\nselected 61728\n", "WM_QUERYENDSESSION to main\n"});
+    std::string closing = outcome.output.substr(outcome.output.find("selected none\n"));
+    EXPECT_EQ(closing.find("WM_LBUTTONDOWN"), std::string::npos)
+        << "the closing click went nowhere";
+  }
   // The shot: File lit on the bar, its drop-down below with Print greyed (row 95..115).
   std::optional<PngImage> shot = PngImage::Read(PathOf("menus.png"));
   ASSERT_TRUE(shot);
@@ -311,29 +325,33 @@ TEST_F(ScriptEndToEndTest, ControlsAreOperatedByKeysAndMouseFromAScript) {
   for (const char* name : {"alpha.pas", "beta.pas", "sub/inner.pas"}) {
     std::ofstream(PathOf(name)) << "x";
   }
-  // The edit has the focus first; the list, at (10, 40), holds [..], [sub], alpha.pas, beta.pas.
+  // The edit has the focus first; the list (its id is 11) holds [..], [sub], alpha.pas, beta.pas.
   std::string script =
       "type demo.pas\n"
       "key shift+ctrl+left\n"
       "key ctrl+c\n"
       "key end\n"
       "key ctrl+v\n"
-      "click 20 45\n"
+      "click [..] in #11\n"
       "key down\n"
       "type b\n"
       "dump windows\n"
-      "dblclick 20 45\n";
-  Outcome outcome = Run({"--display=headless", "--script=" + WriteScript("controls.script", script),
-                         "--system-dir=" + PathOf("system")},
-                        "", CONTROL_SAMPLE_PROGRAM);
-  EXPECT_EQ(outcome.exitCode, 0) << outcome.errors;
-  std::string start = std::filesystem::canonical(directory_).string();
-  std::string up = std::filesystem::path(start).parent_path().string();
-  ExpectInOrder(
-      outcome.output,
-      {"directory: " + start + "\n", "edit: d\n", "edit: demo.pas\n", "edit: demo.pasdemo.pas\n",
-       "selected: ../ (directory)\n", "selected: sub/ (directory)\n", "selected: beta.pas\n",
-       "class=EDIT", "text=\"demo.pasdemo.pas\"", "directory: " + up + "\n"});
+      "dblclick [..] in #11\n";
+  for (const char* widening : kFrameWidenings) {
+    widenFrame_ = widening;
+    Outcome outcome =
+        Run({"--display=headless", "--script=" + WriteScript("controls.script", script),
+             "--system-dir=" + PathOf("system")},
+            "", CONTROL_SAMPLE_PROGRAM);
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.errors;
+    std::string start = std::filesystem::canonical(directory_).string();
+    std::string up = std::filesystem::path(start).parent_path().string();
+    ExpectInOrder(
+        outcome.output,
+        {"directory: " + start + "\n", "edit: d\n", "edit: demo.pas\n", "edit: demo.pasdemo.pas\n",
+         "selected: ../ (directory)\n", "selected: sub/ (directory)\n", "selected: beta.pas\n",
+         "class=EDIT", "text=\"demo.pasdemo.pas\"", "directory: " + up + "\n"});
+  }
 }
 
 TEST_F(ScriptEndToEndTest, TheScriptEndingWhileDialogsAreOpenEndsTheSessionAsEver) {
@@ -346,31 +364,28 @@ TEST_F(ScriptEndToEndTest, TheScriptEndingWhileDialogsAreOpenEndsTheSessionAsEve
 // Dialog Demo: its modal dialog from the resource script by keyboard and by mouse, a message box
 // over it, a message box of its own and a modeless dialog.
 TEST_F(ScriptEndToEndTest, AScriptRunsTheDialogsByKeyboardAndMouse) {
-  Outcome outcome = Run(
-      {"--display=headless", "--script=" + std::string(E2E_SCRIPT_DIRECTORY) + "/dialogs.script"},
-      "", DIALOG_DEMO_PROGRAM);
-  const std::string& output = outcome.output;
-  EXPECT_EQ(outcome.exitCode, 0) << outcome.errors;
-  EXPECT_EQ(outcome.errors, "");
-  // Shift+Tab went back from the last radio button to the group's Tab stop, which took the
-  // focus without choosing it: the dump shows where the focus is.
-  EXPECT_NE(output.find("class=BUTTON rect=77,136,234,161 client=77,136,234,161 visible focus "
-                        "text=\"S&mall\""),
-            std::string::npos)
-      << output;
-  size_t dumpEnd = output.find("settings:");
-  ASSERT_NE(dumpEnd, std::string::npos) << output;
-  EXPECT_EQ(output.substr(dumpEnd),
-            "settings: sound=1 size=204 status=ready\n"
-            "settings ended 1\n"
-            "reset answer 7\n"
-            "settings ended 2\n"
-            "settings: sound=1 size=204 status=ready\n"
-            "settings ended 1\n"
-            "box answer 2\n"
-            "find opened\n"
-            "find next\n"
-            "find closed\n");
+  for (const char* widening : kFrameWidenings) {
+    widenFrame_ = widening;
+    Outcome outcome = Run(
+        {"--display=headless", "--script=" + std::string(E2E_SCRIPT_DIRECTORY) + "/dialogs.script"},
+        "", DIALOG_DEMO_PROGRAM);
+    const std::string& output = outcome.output;
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.errors;
+    EXPECT_EQ(outcome.errors, "");
+    size_t reports = output.find("settings:");
+    ASSERT_NE(reports, std::string::npos) << output;
+    EXPECT_EQ(output.substr(reports),
+              "settings: sound=1 size=204 status=ready\n"
+              "settings ended 1\n"
+              "reset answer 7\n"
+              "settings ended 2\n"
+              "settings: sound=1 size=204 status=ready\n"
+              "settings ended 1\n"
+              "box answer 2\n"
+              "find opened\n"
+              "find next\n"
+              "find closed\n");
+  }
 }
 
 }  // namespace

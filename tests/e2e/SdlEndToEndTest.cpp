@@ -192,7 +192,7 @@ TEST_F(SdlEndToEndTest, AScriptCanDriveTheWindowToo) {
 TEST_F(SdlEndToEndTest, AScriptDrivesTheMenusInTheWindow) {
   ChildProcess::Options options =
       OnServer({INPUT_ECHO_PROGRAM, "--display=sdl", "--pace=100", "--script=-"});
-  options.standardInput = "key alt+f right\ndump menu\nkey enter\nclick 55 62\nclick 60 85\n";
+  options.standardInput = "key alt+f right\ndump menu\nkey enter\nchoose File Open...\n";
   std::string output, errors;
   EXPECT_EQ(ChildProcess::Run(options, 3 * kPatience, &output, &errors), 0) << errors;
   EXPECT_NE(output.find("open 1\nselected 101\n"), std::string::npos) << output;

@@ -28,14 +28,14 @@ bool ProgramOnPath(const std::string& name) {
 
 // Xvfb writes the display number it chose to standard output (-displayfd 1) once it accepts
 // connections, so there is neither a race for a free number nor a guess at when it is up.
-XvfbServer::XvfbServer() {
+XvfbServer::XvfbServer(const std::string& geometry) {
   std::string xvfb = FindOnPath("Xvfb");
   if (xvfb.empty()) {
     problem_ = "Xvfb is not installed (package xvfb)";
     return;
   }
   ChildProcess::Options options;
-  options.arguments = {xvfb, "-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"};
+  options.arguments = {xvfb, "-displayfd", "1", "-screen", "0", geometry, "-nolisten", "tcp"};
   server_ = std::make_unique<ChildProcess>(options);
   if (!server_->WaitForOutput("\n", milliseconds(5000))) {
     problem_ = "Xvfb did not start: " + server_->Errors();
@@ -68,6 +68,14 @@ bool XvfbServer::AskToClose(const std::string& windowId) const {
 namespace desk16::testing {
 
 // Asked to stop rather than killed, so that it removes its lock file and socket.
+ChildProcess::Options XvfbServer::OnServer(std::vector<std::string> arguments) const {
+  ChildProcess::Options options;
+  options.arguments = std::move(arguments);
+  options.setEnvironment = {{"DISPLAY", display_}};
+  options.unsetEnvironment = {"SDL_VIDEODRIVER", "WAYLAND_DISPLAY"};
+  return options;
+}
+
 XvfbServer::~XvfbServer() {
   if (server_) {
     server_->Signal(SIGTERM);

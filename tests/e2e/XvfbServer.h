@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ChildProcess.h"
 
@@ -10,13 +11,16 @@ namespace desk16::testing {
 
 class XvfbServer {
  public:
-  // Starts the server; Display() is empty when it could not start (Problem() says why).
-  XvfbServer();
+  // Starts the server with a screen of geometry (WIDTHxHEIGHTxDEPTH); Display() is empty when
+  // it could not start (Problem() says why).
+  explicit XvfbServer(const std::string& geometry = "1024x768x24");
   XvfbServer(const XvfbServer&) = delete;
   XvfbServer& operator=(const XvfbServer&) = delete;
   ~XvfbServer();
 
   const std::string& Display() const { return display_; }
+  // How to run a program on this server: DISPLAY names it, and no other display is reachable.
+  ChildProcess::Options OnServer(std::vector<std::string> arguments) const;
   const std::string& Problem() const { return problem_; }
   // Asks a window to close as a window manager's close button does (WM_DELETE_WINDOW); false
   // when the server cannot be reached.

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,12 +16,14 @@
 #include "platform/display/ScriptParser.h"
 #include "platform/display/ScriptSource.h"
 #include "platform/display/headless/HeadlessDisplay.h"
+#include "platform/display/record/NamedClick.h"
 #include "platform/display/sdl/SdlDisplay.h"
 #include "platform/kernel/ProcessOutput.h"
 #include "platform/kernel/ProfileFile.h"
 #include "platform/kernel/SystemDirectory.h"
 #include "platform/user/Platform.h"
 #include "platform/user/windows/CreationFailure.h"
+#include "platform/user/windows/FrameWidening.h"
 #include "platform/user/windows/SessionEnd.h"
 
 namespace desk16 {
@@ -153,6 +156,36 @@ std::unique_ptr<DisplayBackend> OpenDisplay(const PlatformOptions& options,
   return std::make_unique<HeadlessDisplay>(MakeRunner(script, host));
 }
 
+// Answers an exit code when --record cannot be honoured: no real window, or no file.
+std::optional<int> StartRecording(const PlatformOptions& options, DisplayBackend& display) {
+  if (!options.recordFile) {
+    return std::nullopt;
+  }
+  std::error_code unknown;
+  if (options.scriptFile &&
+      std::filesystem::equivalent(*options.scriptFile, *options.recordFile, unknown)) {
+    PlatformOutput::Complain("--record would write over the script the run plays, " +
+                             *options.scriptFile);
+    return Launcher::kBadOptionExitCode;
+  }
+  auto* sdl = dynamic_cast<SdlDisplay*>(&display);
+  if (sdl == nullptr) {
+    PlatformOutput::Complain(
+        "--record records the input of a real window, and there is no "
+        "display to show one");
+    return Launcher::kDisplayFailedExitCode;
+  }
+  try {
+    sdl->Record(std::make_unique<InputRecorder>(
+        *options.recordFile, options.screen.width, options.screen.height,
+        [] { return static_cast<uint32_t>(GetTickCount()); }, &NamedClick::LineAt));
+  } catch (const std::runtime_error& error) {
+    PlatformOutput::Complain(error.what());
+    return Launcher::kBadOptionExitCode;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 int Launcher::Run(int argc, char** argv, ProgramEntry program) {
@@ -174,12 +207,16 @@ int Launcher::Run(int argc, char** argv, ProgramEntry program) {
   if (display == nullptr) {
     return kDisplayFailedExitCode;
   }
+  if (std::optional<int> exitCode = StartRecording(options, *display)) {
+    return *exitCode;
+  }
   static Platform platform(PlatformSettings{display, options.screen});
   if (options.systemDirectory) {
     SetSystemDirectory(*options.systemDirectory);
   }
   SessionEnd::SetProcessEnder(&EndProcess);
   CreationFailure::ArmFromEnvironment();
+  FrameWidening::ArmFromEnvironment();
   int answer = program(kProgramInstance, SW_SHOWNORMAL);
   ProcessOutput::Flush();
   return answer;

@@ -236,7 +236,7 @@ bool SdlDisplay::HandleEvent(const SDL_Event& event, InputSink& sink) {
     PresentEverything();
     return false;
   }
-  return translator_.Feed(event, sink);
+  return translator_.Feed(event, recorder_ ? recorder_->Around(sink) : sink);
 }
 
 void SdlDisplay::AttachScreen(Surface& screen) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/display/ScriptRunner.h"
+#include "platform/display/record/InputRecorder.h"
 #include "platform/display/sdl/PacedClock.h"
 #include "platform/display/sdl/SdlBeeper.h"
 #include "platform/display/sdl/SdlInputTranslator.h"
@@ -48,6 +49,8 @@ class SdlDisplay : public DisplayBackend {
   SDL_Window* Window() const { return window_; }
   // Whether the screen draws straight into the window surface now.
   bool LendsItsPixels() const { return lent_ != nullptr; }
+  // From now on the host's input is also written to recorder's file.
+  void Record(std::unique_ptr<InputRecorder> recorder) { recorder_ = std::move(recorder); }
 
   // Whether a window could be opened: starts SDL's video and stops it again, showing nothing.
   // Throws DisplayStartError as the constructor would.
@@ -73,6 +76,7 @@ class SdlDisplay : public DisplayBackend {
   int scale_;
   std::unique_ptr<ScriptRunner> script_;
   PacedClock clock_;
+  std::unique_ptr<InputRecorder> recorder_;
   SDL_Window* window_ = nullptr;
   SdlInputTranslator translator_;
   SdlBeeper beeper_;

@@ -144,6 +144,8 @@ LRESULT ListBoxControl::HandleQueryMessage(UINT message, WPARAM wParam, LPARAM l
       }
       SetTop(index);
       return LB_OKAY;
+    case LB_GETITEMRECT:
+      return ItemRect(index, PointerFromParameter<RECT>(lParam));
     case kGetItemKind:
       return index < items_.Count() ? static_cast<LRESULT>(items_.At(index).kind) : LB_ERR;
     default:
@@ -561,6 +563,15 @@ void ListBoxControl::InvalidateRow(size_t index) {
   int y = static_cast<int>(index - top_) * rowHeight_;
   RECT row = Rect(0, y, RowsWidth(), y + rowHeight_);
   InvalidateRect(window_, &row, TRUE);
+}
+
+LRESULT ListBoxControl::ItemRect(size_t index, RECT* rect) const {
+  if (rect == nullptr || index >= items_.Count()) {
+    return LB_ERR;
+  }
+  int y = (static_cast<int>(index) - static_cast<int>(top_)) * rowHeight_;
+  *rect = Rect(0, y, RowsWidth(), y + rowHeight_);
+  return LB_OKAY;
 }
 
 std::optional<size_t> ListBoxControl::RowAt(int y) const {

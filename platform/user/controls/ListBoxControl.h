@@ -81,6 +81,7 @@ class ListBoxControl {
   size_t FocusRow() const;
   void InvalidateRow(size_t index);
   std::optional<size_t> RowAt(int y) const;
+  LRESULT ItemRect(size_t index, RECT* rect) const;
   size_t VisibleRows() const;
   size_t LastTop() const;
   int RowsWidth() const;

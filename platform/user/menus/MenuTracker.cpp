@@ -846,6 +846,20 @@ std::vector<HWND> MenuTracker::OpenDropDowns() {
   return windows;
 }
 
+std::optional<RECT> MenuTracker::OpenItemRect(HWND window, HMENU menu, size_t position) {
+  const MenuTracker* current = Current();
+  if (current == nullptr || current->owner_.Handle() != window) {
+    return std::nullopt;
+  }
+  const DropDownStack& open = current->dropDowns_;
+  for (size_t depth = 0; depth < open.Depth(); ++depth) {
+    if (open.At(depth).menu == menu && position < open.At(depth).layout.Count()) {
+      return open.ItemOnScreen(depth, static_cast<int>(position));
+    }
+  }
+  return std::nullopt;
+}
+
 std::string MenuTracker::Describe(HWND window) {
   const MenuTracker* current = Current();
   if (current == nullptr || current->owner_.Handle() != window || current->dropDowns_.Empty()) {

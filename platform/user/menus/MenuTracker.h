@@ -66,6 +66,9 @@ class MenuTracker {
   static std::string Describe(HWND window);
   // The windows of the drop-downs open now, from the one below the bar down.
   static std::vector<HWND> OpenDropDowns();
+  // Where item position of menu lies on the screen while menu is one of window's drop-downs
+  // open now; nothing otherwise.
+  static std::optional<RECT> OpenItemRect(HWND window, HMENU menu, size_t position);
 
  private:
   // Dismissing: a press outside closed the menus; its release is swallowed too.

@@ -1,5 +1,6 @@
 #include "platform/user/windows/NonClientFrame.h"
 
+#include "platform/user/windows/FrameWidening.h"
 #include "platform/user/windows/RectMath.h"
 #include "platform/user/windows/SystemMetrics.h"
 
@@ -37,6 +38,9 @@ FrameLayout NonClientFrame::Measure(const Window& window, const RECT& windowRect
       break;
     case FrameKind::None:
       break;
+  }
+  if (layout.kind != FrameKind::None) {
+    layout.thickness += FrameWidening::Pixels();
   }
   RECT inner = Inset(windowRect, layout.thickness, layout.thickness);
   int top = inner.top;

@@ -10,6 +10,7 @@
 #include "platform/user/windows/CreationFailure.h"
 #include "platform/user/windows/DisplayBackend.h"
 #include "platform/user/windows/FocusManager.h"
+#include "platform/user/windows/FrameWidening.h"
 #include "platform/user/windows/InputRouter.h"
 #include "platform/user/windows/MenuActivation.h"
 #include "platform/user/windows/MessageQueue.h"
@@ -60,12 +61,14 @@ class WindowSystem {
   friend class WindowLifecycle;
   friend class SessionEnd;
   friend class CreationFailure;
+  friend class FrameWidening;
 
   uint32_t ownClock_ = 0;
   MSG lastMessage_;
   int cascadeIndex_ = 0;  // where the next CW_USEDEFAULT window goes
   SessionEnd::ProcessEnder processEnder_ = SessionEnd::EndByExit;
   CreationFailure creationFailure_;  // the test switch that fails one creation
+  FrameWidening frameWidening_;      // the test switch that widens the frames
 };
 
 }  // namespace desk16
