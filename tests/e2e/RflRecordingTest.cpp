@@ -12,6 +12,7 @@
 
 #include "PngImage.h"
 #include "RflSession.h"
+#include "XdotoolRunner.h"
 #include "XvfbServer.h"
 #include "XwdImage.h"
 
@@ -110,10 +111,8 @@ class RflRecordingTest : public ::testing::TestWithParam<int> {
   }
 
   void Drive(ChildProcess& program) {
-    window_ = Run("xdotool", {"search", "--sync", "--pid", std::to_string(program.Id())});
-    window_ = window_.substr(0, window_.find('\n'));
+    window_ = XdotoolRunner(*server_, kPatience).FocusWindowOf(program);
     ASSERT_FALSE(window_.empty());
-    Xdotool({"windowfocus", "--sync", window_});
     // Open by keys: the dialog starts on *.pas; a typed name.
     Xdotool({"key", "alt+f", "o"});
     Xdotool({"type", "a.pas"});

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "RflSession.h"
+#include "XdotoolRunner.h"
 #include "XvfbServer.h"
 
 namespace desk16::testing {
@@ -25,6 +26,7 @@ class RflSdlEndToEndTest : public ::testing::Test {
     ASSERT_TRUE(ProgramOnPath("xdotool")) << "xdotool is not installed (package xdotool)";
     server_ = std::make_unique<XvfbServer>();
     ASSERT_FALSE(server_->Display().empty()) << server_->Problem();
+    xdotool_ = std::make_unique<XdotoolRunner>(*server_, kPatience);
   }
 
   ChildProcess::Options OnServer(std::vector<std::string> arguments) const {
@@ -34,38 +36,18 @@ class RflSdlEndToEndTest : public ::testing::Test {
   }
 
   std::string Xdotool(std::vector<std::string> arguments) const {
-    arguments.insert(arguments.begin(), FindOnPath("xdotool"));
-    std::string output, errors;
-    EXPECT_EQ(ChildProcess::Run(OnServer(arguments), kPatience, &output, &errors), 0)
-        << "xdotool " << arguments[1] << ": " << errors;
-    return output;
+    return xdotool_->Run(std::move(arguments));
   }
 
   // The host window's title follows the active window's: it tells when the dialog is up and when
   // it has gone.
   bool WaitForTitle(const std::string& window, const std::string& title) const {
-    for (int attempt = 0; attempt < 100; ++attempt) {
-      if (Xdotool({"getwindowname", window}) == title + "\n") {
-        return true;
-      }
-      std::this_thread::sleep_for(milliseconds(50));
-    }
-    return false;
+    return xdotool_->WaitForTitle(window, title);
   }
 
   ChildProcess::Options StartProgram() const {
     return OnServer(
         {RFL_TEST_PROGRAM, "--display=sdl", "--system-dir=" + session_.PathOf("system")});
-  }
-
-  // The program's SDL window, focused; empty when it did not show.
-  std::string HostWindow(const ChildProcess& program) const {
-    std::string window = Xdotool({"search", "--sync", "--pid", std::to_string(program.Id())});
-    window = window.substr(0, window.find('\n'));
-    if (!window.empty()) {
-      Xdotool({"windowfocus", "--sync", window});
-    }
-    return window;
   }
 
   void ClickAt(const std::string& window, const char* const (&point)[2]) const {
@@ -75,11 +57,12 @@ class RflSdlEndToEndTest : public ::testing::Test {
 
   RflSession session_;
   std::unique_ptr<XvfbServer> server_;
+  std::unique_ptr<XdotoolRunner> xdotool_;
 };
 
 TEST_F(RflSdlEndToEndTest, RealKeysAndClicksOpenChooseCloseAndExit) {
   ChildProcess program(StartProgram());
-  std::string window = HostWindow(program);
+  std::string window = xdotool_->FocusWindowOf(program);
   ASSERT_FALSE(window.empty());
   EXPECT_TRUE(WaitForTitle(window, "RFL Test")) << Xdotool({"getwindowname", window});
 
@@ -102,7 +85,7 @@ TEST_F(RflSdlEndToEndTest, RealKeysAndClicksOpenChooseCloseAndExit) {
 TEST_F(RflSdlEndToEndTest, ClosingTheWindowSavesTheList) {
   session_.WriteProfile(ProfileText({"/data/a.pas"}));
   ChildProcess program(StartProgram());
-  std::string window = HostWindow(program);
+  std::string window = xdotool_->FocusWindowOf(program);
   ASSERT_FALSE(window.empty());
   Xdotool({"key", "alt+f", "o"});
   ASSERT_TRUE(WaitForTitle(window, "Open"));
@@ -120,7 +103,7 @@ TEST_F(RflSdlEndToEndTest, ASecondCloseEndsTheSessionWhenAWindowStayed) {
   session_.WriteProfile(ProfileText({"/data/a.pas"}));
   std::optional<std::string> before = session_.Profile();
   ChildProcess program(StartProgram());
-  std::string window = HostWindow(program);
+  std::string window = xdotool_->FocusWindowOf(program);
   ASSERT_FALSE(window.empty());
   Xdotool({"key", "alt+f", "o"});
   ASSERT_TRUE(WaitForTitle(window, "Open"));

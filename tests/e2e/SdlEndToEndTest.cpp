@@ -4,13 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
-#include <thread>
 
-#include <chrono>
 #include <thread>
 
 #include "ChildProcess.h"
 #include "ProgramOutcome.h"
+#include "XdotoolRunner.h"
 #include "XvfbServer.h"
 
 namespace desk16::testing {
@@ -24,48 +23,26 @@ class SdlEndToEndTest : public ::testing::Test {
     ASSERT_TRUE(ProgramOnPath("xdotool")) << "xdotool is not installed (package xdotool)";
     server_ = std::make_unique<XvfbServer>();
     ASSERT_FALSE(server_->Display().empty()) << server_->Problem();
+    xdotool_ = std::make_unique<XdotoolRunner>(*server_, kPatience);
   }
 
   ChildProcess::Options OnServer(std::vector<std::string> arguments) {
-    ChildProcess::Options options;
-    options.arguments = std::move(arguments);
-    options.setEnvironment = {{"DISPLAY", server_->Display()}};
-    options.unsetEnvironment = {"SDL_VIDEODRIVER", "WAYLAND_DISPLAY"};
-    return options;
+    return server_->OnServer(std::move(arguments));
   }
 
-  // Runs xdotool on the private server and answers what it printed.
   std::string Xdotool(std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), FindOnPath("xdotool"));
-    std::string output, errors;
-    std::optional<int> exitCode =
-        ChildProcess::Run(OnServer(arguments), kPatience, &output, &errors);
-    EXPECT_EQ(exitCode, 0) << "xdotool " << arguments[1] << ": " << errors;
-    return output;
+    return xdotool_->Run(std::move(arguments));
   }
 
   // The host window of the program, focused for the keys that follow.
   std::string FocusProgramWindow(const ChildProcess& program) {
-    std::string window = Xdotool({"search", "--sync", "--pid", std::to_string(program.Id())});
-    window = window.substr(0, window.find('\n'));
+    std::string window = xdotool_->FocusWindowOf(program);
     EXPECT_FALSE(window.empty());
-    Xdotool({"windowfocus", "--sync", window});
     return window;
   }
 
-  // The host window's title once it reads title, or as it reads when patience runs out: the
-  // title reaches the host a little after the program prints what follows its change.
-  std::string WaitForTitle(const std::string& window, const std::string& title) {
-    std::chrono::steady_clock::time_point end = std::chrono::steady_clock::now() + kPatience;
-    std::string shown = Xdotool({"getwindowname", window});
-    while (shown != title + "\n" && std::chrono::steady_clock::now() < end) {
-      std::this_thread::sleep_for(milliseconds(20));
-      shown = Xdotool({"getwindowname", window});
-    }
-    return shown;
-  }
-
   std::unique_ptr<XvfbServer> server_;
+  std::unique_ptr<XdotoolRunner> xdotool_;
 };
 
 TEST_F(SdlEndToEndTest, ARealKeyPressAndClickReachTheProgram) {
@@ -74,7 +51,7 @@ TEST_F(SdlEndToEndTest, ARealKeyPressAndClickReachTheProgram) {
 
   std::string window = FocusProgramWindow(program);
   // The host window's title follows the active window's.
-  EXPECT_EQ(WaitForTitle(window, "Input Echo"), "Input Echo\n");
+  EXPECT_TRUE(xdotool_->WaitForTitle(window, "Input Echo")) << Xdotool({"getwindowname", window});
 
   Xdotool({"key", "a"});
   EXPECT_TRUE(program.WaitForOutput("WM_CHAR 'a' 0x61 to main", kPatience)) << program.Output();
@@ -101,7 +78,7 @@ TEST_F(SdlEndToEndTest, ARealKeyPressAndClickReachTheProgram) {
   // And changes with it.
   Xdotool({"key", "n"});
   ASSERT_TRUE(program.WaitForOutput("WM_CHAR 'n'", kPatience));
-  EXPECT_EQ(WaitForTitle(window, "Renamed Echo"), "Renamed Echo\n");
+  EXPECT_TRUE(xdotool_->WaitForTitle(window, "Renamed Echo")) << Xdotool({"getwindowname", window});
 
   // Closing the display closes the window as its system menu's Close does: SDL turns the signal
   // into a quit, as it does the window's close button.
