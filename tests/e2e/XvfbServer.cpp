@@ -63,11 +63,6 @@ bool XvfbServer::AskToClose(const std::string& windowId) const {
   return true;
 }
 
-}  // namespace desk16::testing
-
-namespace desk16::testing {
-
-// Asked to stop rather than killed, so that it removes its lock file and socket.
 ChildProcess::Options XvfbServer::OnServer(std::vector<std::string> arguments) const {
   ChildProcess::Options options;
   options.arguments = std::move(arguments);
@@ -76,6 +71,7 @@ ChildProcess::Options XvfbServer::OnServer(std::vector<std::string> arguments) c
   return options;
 }
 
+// Asked to stop rather than killed, so that it removes its lock file and socket.
 XvfbServer::~XvfbServer() {
   if (server_) {
     server_->Signal(SIGTERM);
