@@ -34,6 +34,11 @@ std::string PointWords(POINT point, MouseButton button) {
   return words;
 }
 
+// Whether the lines so far leave the pointer somewhere other than at.
+bool MovedFrom(const std::optional<POINT>& recorded, POINT at) {
+  return !recorded || recorded->x != at.x || recorded->y != at.y;
+}
+
 bool Near(POINT first, POINT second) {
   return std::abs(first.x - second.x) <= SystemMetrics::kDoubleClickDistance &&
          std::abs(first.y - second.y) <= SystemMetrics::kDoubleClickDistance;
@@ -55,8 +60,7 @@ void InputRecorder::Append(const std::string& line) {
 }
 
 void InputRecorder::CatchUpPointer() {
-  if (pointer_ && (!recordedPointer_ || recordedPointer_->x != pointer_->x ||
-                   recordedPointer_->y != pointer_->y)) {
+  if (pointer_ && MovedFrom(recordedPointer_, *pointer_)) {
     Append("move " + PointWords(*pointer_, MouseButton::Left));
     recordedPointer_ = pointer_;
   }
@@ -140,9 +144,8 @@ void InputRecorder::MouseMoved(POINT screen) {
       press_->dragged = true;
       Append("press " + PointWords(press_->point, press_->button));
     }
-    if (!lastMove_ || lastMove_->x != screen.x || lastMove_->y != screen.y) {
+    if (MovedFrom(recordedPointer_, screen)) {
       Append("move " + PointWords(screen, MouseButton::Left));
-      lastMove_ = screen;
       recordedPointer_ = screen;
     }
   }
@@ -167,7 +170,6 @@ void InputRecorder::MouseButtonChanged(MouseButton button, KeyAction action, POI
 void InputRecorder::Pressed(MouseButton button, POINT point) {
   typed_.clear();
   press_ = Press{button, point, clock_(), ClickLine(button, point), false};
-  lastMove_.reset();
 }
 
 std::string InputRecorder::ClickLine(MouseButton button, POINT point) const {

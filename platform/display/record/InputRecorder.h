@@ -76,7 +76,6 @@ class InputRecorder : public InputSink {
   std::vector<const KeyInfo*> modifiers_;   // held, in the order they went down
   const KeyInfo* aloneModifier_ = nullptr;  // down with nothing pressed since
   std::optional<Press> press_;
-  std::optional<POINT> lastMove_;
   std::optional<POINT> pointer_;          // where the pointer is
   std::optional<POINT> recordedPointer_;  // where the lines so far leave it
   std::optional<Click> lastClick_;        // the entry written last, when it is a click
