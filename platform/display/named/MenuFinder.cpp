@@ -10,12 +10,6 @@
 namespace desk16 {
 namespace {
 
-std::string LabelAt(HMENU menu, UINT position) {
-  char label[256] = {};
-  GetMenuString(menu, position, label, sizeof label, MF_BYPOSITION);
-  return ShownText::Of(label);
-}
-
 // A drop-down's state holds its item count in the high byte, over the separator's bit.
 bool IsSeparator(HMENU menu, UINT position) {
   UINT state = GetMenuState(menu, position, MF_BYPOSITION);
@@ -35,6 +29,12 @@ HMENU BarOf(const CatalogWindow& window) {
 }
 
 }  // namespace
+
+std::string MenuFinder::LabelAt(HMENU menu, UINT position) {
+  char label[256] = {};
+  GetMenuString(menu, position, label, sizeof label, MF_BYPOSITION);
+  return ShownText::Of(label);
+}
 
 std::vector<std::string> MenuFinder::Labels(HMENU menu) {
   std::vector<std::string> labels;

@@ -39,6 +39,8 @@ class MenuFinder {
   // a menu item as if it were a window; nothing when no open drop-down has one.
   std::optional<std::vector<std::string>> OpenPathTo(const std::string& label) const;
 
+  // The label of the item at position as shown, without its mnemonic mark or shortcut.
+  static std::string LabelAt(HMENU menu, UINT position);
   // The labels of a menu's items as shown, separators left out.
   static std::vector<std::string> Labels(HMENU menu);
   static bool IsOpen(HWND owner, HMENU dropDown);

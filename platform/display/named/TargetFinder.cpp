@@ -12,18 +12,10 @@ namespace {
 
 constexpr size_t kMostNamesListed = 16;
 
-std::string RowText(HWND list, size_t row) {
-  LRESULT length = SendMessage(list, LB_GETTEXTLEN, row, 0);
-  std::string text(static_cast<size_t>(std::max<LRESULT>(length, 0)) + 1, '\0');
-  SendMessage(list, LB_GETTEXT, row, PointerParameter(text.data()));
-  text.resize(static_cast<size_t>(std::max<LRESULT>(length, 0)));
-  return text;
-}
-
 std::string RowsListed(HWND list, size_t count) {
   std::string rows;
   for (size_t row = 0; row < count && row < kMostNamesListed; ++row) {
-    rows += (row == 0 ? "" : ", ") + Diagnostic::Quoted(RowText(list, row));
+    rows += (row == 0 ? "" : ", ") + Diagnostic::Quoted(TargetFinder::RowText(list, row));
   }
   if (count > kMostNamesListed) {
     rows += " and " + std::to_string(count - kMostNamesListed) + " more";
@@ -36,6 +28,14 @@ bool Contains(const Region& region, POINT point) {
 }
 
 }  // namespace
+
+std::string TargetFinder::RowText(HWND list, size_t row) {
+  LRESULT length = SendMessage(list, LB_GETTEXTLEN, row, 0);
+  std::string text(static_cast<size_t>(std::max<LRESULT>(length, 0)) + 1, '\0');
+  SendMessage(list, LB_GETTEXT, row, PointerParameter(text.data()));
+  text.resize(static_cast<size_t>(std::max<LRESULT>(length, 0)));
+  return text;
+}
 
 POINT TargetFinder::Centre(const RECT& rect) {
   return MakePoint((rect.left + rect.right - 1) / 2, (rect.top + rect.bottom - 1) / 2);

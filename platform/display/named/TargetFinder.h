@@ -35,6 +35,8 @@ class TargetFinder {
   // enabled.
   POINT PointOn(const FoundTarget& found, bool needsEnabled) const;
 
+  // The text of a list box's row.
+  static std::string RowText(HWND list, size_t row);
   // The pixel at the middle of rect.
   static POINT Centre(const RECT& rect);
   // The name as a script writes it, for messages.

@@ -6,7 +6,6 @@
 #include "platform/api/dialog.h"
 #include "platform/api/menu.h"
 #include "platform/display/named/MenuFinder.h"
-#include "platform/display/named/ShownText.h"
 #include "platform/display/named/TargetFinder.h"
 #include "platform/gdi/RectMath.h"
 
@@ -28,12 +27,6 @@ std::optional<RECT> ItemRect(HWND owner, HMENU menu, UINT position) {
   return rect;
 }
 
-std::string LabelAt(HMENU menu, UINT position) {
-  char label[256] = {};
-  GetMenuString(menu, position, label, sizeof label, MF_BYPOSITION);
-  return ShownText::Of(label);
-}
-
 }  // namespace
 
 std::optional<PointName> TargetNamer::NameAt(POINT point) const {
@@ -53,7 +46,7 @@ std::optional<MenuPath> TargetNamer::MenuItemAt(POINT point) const {
     INT count = bar ? GetMenuItemCount(bar) : 0;
     for (UINT position = 0; count > 0 && position < static_cast<UINT>(count); ++position) {
       HMENU dropDown = GetSubMenu(bar, static_cast<INT>(position));
-      MenuPath title{{LabelAt(bar, position)}};
+      MenuPath title{{MenuFinder::LabelAt(bar, position)}};
       bool open = dropDown && MenuFinder::IsOpen(window.handle, dropDown);
       std::optional<RECT> rect = ItemRect(window.handle, bar, position);
       std::optional<MenuPath> found;
@@ -77,7 +70,7 @@ std::optional<MenuPath> TargetNamer::ItemIn(HWND owner, HMENU menu, MenuPath pat
     UINT state = GetMenuState(menu, position, MF_BYPOSITION);
     HMENU nested = GetSubMenu(menu, static_cast<INT>(position));
     MenuPath item = path;
-    item.labels.push_back(LabelAt(menu, position));
+    item.labels.push_back(MenuFinder::LabelAt(menu, position));
     std::optional<RECT> rect = ItemRect(owner, menu, position);
     bool separator = !nested && (state & MF_SEPARATOR) != 0;
     if (rect && Contains(*rect, point.x, point.y)) {
@@ -134,10 +127,7 @@ std::optional<TargetName> TargetNamer::RowAt(int list, POINT point) const {
     if (!Contains(rect, point.x, point.y)) {
       continue;
     }
-    LRESULT length = SendMessage(window.handle, LB_GETTEXTLEN, static_cast<WPARAM>(row), 0);
-    std::string text(static_cast<size_t>(std::max<LRESULT>(length, 0)) + 1, '\0');
-    SendMessage(window.handle, LB_GETTEXT, static_cast<WPARAM>(row), PointerParameter(text.data()));
-    text.resize(static_cast<size_t>(std::max<LRESULT>(length, 0)));
+    std::string text = TargetFinder::RowText(window.handle, static_cast<size_t>(row));
     TargetName target{ShownName{text, std::nullopt}, container};
     return Writable(text) && FindsAgain(target, list, point) ? std::optional<TargetName>(target)
                                                              : std::nullopt;
