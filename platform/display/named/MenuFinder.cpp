@@ -10,12 +10,6 @@
 namespace desk16 {
 namespace {
 
-// A drop-down's state holds its item count in the high byte, over the separator's bit.
-bool IsSeparator(HMENU menu, UINT position) {
-  UINT state = GetMenuState(menu, position, MF_BYPOSITION);
-  return (state & MF_POPUP) == 0 && (state & MF_SEPARATOR) != 0;
-}
-
 std::string Listed(const std::vector<std::string>& labels) {
   std::string listed;
   for (const std::string& label : labels) {
@@ -34,6 +28,12 @@ std::string MenuFinder::LabelAt(HMENU menu, UINT position) {
   char label[256] = {};
   GetMenuString(menu, position, label, sizeof label, MF_BYPOSITION);
   return ShownText::Of(label);
+}
+
+// A drop-down's state holds its item count in the high byte, over the separator's bit.
+bool MenuFinder::IsSeparator(HMENU menu, UINT position) {
+  UINT state = GetMenuState(menu, position, MF_BYPOSITION);
+  return (state & MF_POPUP) == 0 && (state & MF_SEPARATOR) != 0;
 }
 
 std::vector<std::string> MenuFinder::Labels(HMENU menu) {

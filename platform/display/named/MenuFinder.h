@@ -41,6 +41,7 @@ class MenuFinder {
 
   // The label of the item at position as shown, without its mnemonic mark or shortcut.
   static std::string LabelAt(HMENU menu, UINT position);
+  static bool IsSeparator(HMENU menu, UINT position);
   // The labels of a menu's items as shown, separators left out.
   static std::vector<std::string> Labels(HMENU menu);
   static bool IsOpen(HWND owner, HMENU dropDown);

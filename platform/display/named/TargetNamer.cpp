@@ -72,10 +72,10 @@ std::optional<MenuPath> TargetNamer::ItemIn(HWND owner, HMENU menu, MenuPath pat
     MenuPath item = path;
     item.labels.push_back(MenuFinder::LabelAt(menu, position));
     std::optional<RECT> rect = ItemRect(owner, menu, position);
-    bool separator = !nested && (state & MF_SEPARATOR) != 0;
     if (rect && Contains(*rect, point.x, point.y)) {
       bool grayed = (state & (MF_GRAYED | MF_DISABLED)) != 0;
-      return separator || grayed ? std::nullopt : std::optional<MenuPath>(item);
+      return MenuFinder::IsSeparator(menu, position) || grayed ? std::nullopt
+                                                               : std::optional<MenuPath>(item);
     }
     if (nested && MenuFinder::IsOpen(owner, nested)) {
       if (std::optional<MenuPath> deeper = ItemIn(owner, nested, item, point)) {
