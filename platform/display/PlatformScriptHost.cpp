@@ -16,17 +16,6 @@
 #include "platform/user/windows/WindowDump.h"
 
 namespace desk16 {
-namespace {
-
-std::string Written(const std::vector<std::string>& labels) {
-  std::string written;
-  for (const std::string& label : labels) {
-    written += (written.empty() ? "" : " ") + ScriptWords::Quote(label);
-  }
-  return written;
-}
-
-}  // namespace
 
 RECT PlatformScriptHost::ScreenBounds() {
   return Screen().Bounds();
@@ -60,7 +49,7 @@ POINT PlatformScriptHost::Locate(const TargetName& target, MouseGesture gesture)
       throw;
     }
     throw TargetError(std::string(error.what()) + "; an open menu has it: write menu " +
-                      Written(*path) + " to act on a menu item");
+                      ScriptWords::Join(*path) + " to act on a menu item");
   }
 }
 

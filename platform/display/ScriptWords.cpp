@@ -91,4 +91,12 @@ std::string ScriptWords::Quote(std::string_view text) {
   return quoted + "\"";
 }
 
+std::string ScriptWords::Join(const std::vector<std::string>& words) {
+  std::string joined;
+  for (const std::string& word : words) {
+    joined += (joined.empty() ? "" : " ") + Quote(word);
+  }
+  return joined;
+}
+
 }  // namespace desk16

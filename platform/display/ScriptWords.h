@@ -20,6 +20,8 @@ class ScriptWords {
   static std::vector<ScriptWord> Split(std::string_view text);
   // text as one word that Split reads back as it is, never as a keyword, number or id.
   static std::string Quote(std::string_view text);
+  // The words, each quoted where it needs it, parted by blanks: Split reads them back.
+  static std::string Join(const std::vector<std::string>& words);
 
  private:
   static ScriptWord ReadQuoted(std::string_view text, size_t& at);

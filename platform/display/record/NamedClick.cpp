@@ -12,11 +12,7 @@ std::string Written(const ShownName& name) {
 
 std::string LineOf(const PointName& name) {
   if (const MenuPath* path = std::get_if<MenuPath>(&name)) {
-    std::string line = "choose";
-    for (const std::string& label : path->labels) {
-      line += " " + ScriptWords::Quote(label);
-    }
-    return line;
+    return "choose " + ScriptWords::Join(path->labels);
   }
   const TargetName& target = std::get<TargetName>(name);
   return "click " + Written(target.item) +
