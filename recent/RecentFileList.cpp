@@ -80,12 +80,10 @@ void RecentFileList::AddFile(HWND window, const char* name) {
   }
   // The copy comes first: name may be the very string of the entry it matches, which goes.
   auto entry = std::make_unique<RecentFileItem>(name);
-  INT taken = ExtractMatch(name) ? 1 : 0;
-  if (taken > 0) {
+  if (ExtractMatch(name)) {
     // The first match may be a longer name holding this one (a.pas.bak for a.pas); the very
     // name, listed behind it, goes too, so that no name is ever listed twice.
-    taken = static_cast<INT>(taken + ExtractEqual(entry->GetName()));
-    FileCount = static_cast<INT>(FileCount - taken);
+    FileCount = static_cast<INT>(FileCount - 1 - ExtractEqual(entry->GetName()));
   } else if (Count() >= MaxFiles) {
     AtFree(static_cast<INT>(Count() - 1));
     --FileCount;

@@ -48,28 +48,28 @@ EntryKind KindOf(const std::string& directory, const dirent& entry) {
   return S_ISREG(status.st_mode) ? EntryKind::File : EntryKind::Other;
 }
 
-// Each name is folded once, not again in every comparison the sort makes, and the sort moves
-// small records rather than the strings themselves.
+// Each name is folded once, not again in every comparison the sort makes; the sort moves small
+// records, and the names then move (not copy) into their places.
 void SortNames(std::vector<std::string>& names) {
   struct Keyed {
     std::string_view key;
-    std::string_view name;
+    std::string* name;
   };
   std::vector<std::string> keys;
   keys.reserve(names.size());
   std::vector<Keyed> order;
   order.reserve(names.size());
-  for (const std::string& name : names) {
-    order.push_back(Keyed{keys.emplace_back(FilePath::SortKey(name)), name});
+  for (std::string& name : names) {
+    order.push_back(Keyed{keys.emplace_back(FilePath::SortKey(name)), &name});
   }
   std::sort(order.begin(), order.end(), [](const Keyed& left, const Keyed& right) {
     int byKey = left.key.compare(right.key);
-    return byKey != 0 ? byKey < 0 : left.name < right.name;
+    return byKey != 0 ? byKey < 0 : *left.name < *right.name;
   });
   std::vector<std::string> sorted;
   sorted.reserve(names.size());
   for (const Keyed& entry : order) {
-    sorted.emplace_back(entry.name);
+    sorted.push_back(std::move(*entry.name));
   }
   names = std::move(sorted);
 }

@@ -9,6 +9,11 @@ bool IsContinuationByte(char byte) {
   return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
 }
 
+// "/..." before tail, which starts at a '/'.
+std::string BehindGap(std::string_view tail) {
+  return "/" + std::string(kGap) + std::string(tail);
+}
+
 }  // namespace
 
 std::string PathShortener::Fit(std::string_view path, int width) const {
@@ -20,7 +25,7 @@ std::string PathShortener::Fit(std::string_view path, int width) const {
   if (lastSlash == std::string_view::npos || lastSlash + 1 == path.size()) {
     return FitLastPart(path, width);
   }
-  std::string best = "/" + std::string(kGap) + std::string(path.substr(lastSlash));
+  std::string best = BehindGap(path.substr(lastSlash));
   if (measure_(best) > width) {
     return FitLastPart(path.substr(lastSlash + 1), width);
   }
@@ -30,7 +35,7 @@ std::string PathShortener::Fit(std::string_view path, int width) const {
     if (previous == std::string_view::npos || previous == 0) {
       break;
     }
-    std::string candidate = "/" + std::string(kGap) + std::string(path.substr(previous));
+    std::string candidate = BehindGap(path.substr(previous));
     if (measure_(candidate) > width) {
       break;
     }

@@ -2,9 +2,11 @@
 // test.ini holds the old list or the new one, never a mix, and once the next run has read it
 // nothing else lies beside it. The save lasts milliseconds, so the kills are aimed at it: the
 // profile store's test marks (DESK16_PROFILE_MARKS) tell when its first write starts, and each
-// kill falls at a random instant of the save's shortest length in runs left alone, measured
-// before the first kill and again every few kills. A mark that the disk write ended, found
-// after a kill, shows the kill came too late to count.
+// kill falls at a random instant of the save's shortest length in runs left alone (from its
+// first write to its last disk write), measured before the first kill and again every few kills.
+// A kill after which the run had made as many disk writes as a whole save came too late to
+// count. Measuring to the last disk write keeps the trial able to fail: a save written key by
+// key makes one disk write per key, and kills between them leave mixed lists.
 //
 // Usage: rfl_save_kill_trials [TRIALS] [SEED] [LEAST_SHARE_INSIDE_PERCENT]
 //        (default 30 trials, a seed from the clock, at least 50 % of the kills inside the save)
@@ -176,31 +178,50 @@ class SavingRun {
   ChildProcess program_;
 };
 
-// How long the save lasts at least, from its first write to the end of its disk write, in runs
-// left alone; the last run's list is the new list every kill must leave, if not the old one.
-std::chrono::microseconds MeasureSave(const Workspace& workspace, std::string& newList) {
+// The save as runs left alone make it.
+struct Save {
+  // The shortest time from its first write to the end of its last disk write.
+  std::chrono::microseconds span{};
+  // How many disk writes it makes (one when its writes are grouped).
+  long diskWrites = 0;
+  // The list it leaves, which every kill must leave if not the old one.
+  std::string newList;
+};
+
+long DiskWrites(const std::string& marks) {
+  return static_cast<long>(std::count(marks.begin(), marks.end(), 'e'));
+}
+
+Save MeasureSave(const Workspace& workspace) {
+  Save save;
   std::vector<std::chrono::microseconds> spans;
   for (int calibration = 0; calibration < kCalibrationRuns; ++calibration) {
     SavingRun run(workspace);
     Clock::time_point start = Clock::now();
-    for (char mark = run.Marks().Next(); mark != 'e'; mark = run.Marks().Next()) {
-      if (mark == 0) {
-        Fail("the save never reached the disk");
+    Clock::time_point lastDiskWrite = start;
+    long diskWrites = 0;
+    for (char mark = run.Marks().Next(); mark != 0; mark = run.Marks().Next()) {
+      if (mark == 'e') {
+        lastDiskWrite = Clock::now();
+        ++diskWrites;
       }
     }
-    spans.push_back(std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start));
+    if (diskWrites == 0) {
+      Fail("the save never reached the disk");
+    }
+    spans.push_back(std::chrono::duration_cast<std::chrono::microseconds>(lastDiskWrite - start));
+    save.diskWrites = diskWrites;
     if (run.Program().Wait(kPatience) != 0) {
       Fail("the program did not end with 0: " + run.Program().Errors());
     }
-    newList = ReadFile(workspace.Profile());
+    save.newList = ReadFile(workspace.Profile());
   }
-  std::sort(spans.begin(), spans.end());
-
-  if (newList == workspace.OldList()) {
+  if (save.newList == workspace.OldList()) {
     Fail("the scenario leaves the list as it was");
   }
   // The shortest: a kill within it falls inside every save as long.
-  return spans.front();
+  save.span = *std::min_element(spans.begin(), spans.end());
+  return save;
 }
 
 struct Tally {
@@ -213,11 +234,10 @@ struct Tally {
 };
 
 // One run killed during its save, then one bare run that reads the list and writes nothing.
-void RunTrial(const Workspace& workspace, const std::string& newList,
-              std::chrono::microseconds span, std::mt19937& random, Tally& tally) {
+void RunTrial(const Workspace& workspace, const Save& save, std::mt19937& random, Tally& tally) {
   {
     SavingRun run(workspace);
-    std::uniform_int_distribution<long> instant(0, span.count());
+    std::uniform_int_distribution<long> instant(0, save.span.count());
     // Waiting by the clock: a sleep this short would oversleep by a good part of the save.
     Clock::time_point kill = Clock::now() + std::chrono::microseconds(instant(random));
     while (Clock::now() < kill) {
@@ -225,12 +245,12 @@ void RunTrial(const Workspace& workspace, const std::string& newList,
     run.Program().Signal(SIGKILL);
     run.Program().Wait(kPatience);
     ++tally.kills;
-    tally.inside += run.Marks().Rest().find('e') == std::string::npos ? 1 : 0;
+    tally.inside += DiskWrites(run.Marks().Rest()) < save.diskWrites ? 1 : 0;
   }
   std::string left = ReadFile(workspace.Profile());
   if (left == workspace.OldList()) {
     ++tally.oldLists;
-  } else if (left == newList) {
+  } else if (left == save.newList) {
     ++tally.newLists;
   } else {
     ++tally.mixed;
@@ -254,16 +274,15 @@ int main(int argumentCount, char** arguments) {
   long leastShare = argumentCount > 3 ? std::strtol(arguments[3], nullptr, 10) : 50;
   std::mt19937 random(seed);
   Workspace workspace;
-  std::string newList;
-  std::chrono::microseconds span{};
+  Save save;
   std::chrono::microseconds shortest = std::chrono::microseconds::max();
   Tally tally;
   for (long trial = 0; trial < trials; ++trial) {
     if (trial % kKillsPerCalibration == 0) {
-      span = MeasureSave(workspace, newList);
-      shortest = std::min(shortest, span);
+      save = MeasureSave(workspace);
+      shortest = std::min(shortest, save.span);
     }
-    RunTrial(workspace, newList, span, random, tally);
+    RunTrial(workspace, save, random, tally);
   }
   long share = tally.kills > 0 ? tally.inside * 100 / tally.kills : 0;
   std::printf(
