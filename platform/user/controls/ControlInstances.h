@@ -1,7 +1,8 @@
 // The state of each window of one control class, found by its handle. A window procedure holds
 // its control through a shared pointer for the length of a message, so a parent that destroys
 // the control while a notification runs does not pull the object out from under it. Each
-// class's table belongs to the running platform and goes with it.
+// class's table belongs to the running platform and goes with it, and its window procedure,
+// which the class registers, hands each message to the control the handle names.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <unordered_map>
 
 #include "platform/api/user.h"
+#include "platform/user/windows/SystemClasses.h"
 #include "platform/user/windows/WindowPlatform.h"
 
 namespace desk16 {
@@ -19,6 +21,15 @@ class ControlInstances {
   // The table of the running platform, made on its first use there.
   static ControlInstances& Current() {
     return WindowPlatform::Current().Extension<ControlInstances>();
+  }
+
+  // Registers Control::kClassName with a window procedure that hands each message to Dispatch.
+  static void Register(WindowClassRegistry& registry, UINT style = 0) {
+    SystemClasses::Register(registry,
+                            {.name = Control::kClassName, .procedure = Procedure, .style = style});
+  }
+  static LRESULT Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return Current().Dispatch(window, message, wParam, lParam);
   }
 
   // A handle value that comes back after its window was dropped unannounced gets fresh state.

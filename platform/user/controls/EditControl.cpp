@@ -10,7 +10,6 @@
 #include "platform/user/controls/ControlInstances.h"
 #include "platform/user/controls/ControlParent.h"
 #include "platform/user/windows/RectMath.h"
-#include "platform/user/windows/SystemClasses.h"
 #include "platform/user/windows/WindowReference.h"
 
 namespace desk16 {
@@ -27,12 +26,7 @@ bool KeyIsDown(INT virtualKey) {
 }  // namespace
 
 void EditControl::Register(WindowClassRegistry& registry) {
-  SystemClasses::Register(registry,
-                          {.name = kClassName, .procedure = Procedure, .style = CS_DBLCLKS});
-}
-
-LRESULT EditControl::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  return ControlInstances<EditControl>::Current().Dispatch(window, message, wParam, lParam);
+  ControlInstances<EditControl>::Register(registry, CS_DBLCLKS);
 }
 
 LRESULT EditControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -20,7 +20,6 @@ class EditControl {
   // Air between the client edge and the text.
   static constexpr int kMargin = 2;
 
-  static LRESULT Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   // Registers the class with the window system when the platform starts.
   static void Register(WindowClassRegistry& registry);
 

@@ -13,7 +13,6 @@
 #include "platform/user/controls/PathPattern.h"
 #include "platform/user/controls/ScrollBarControl.h"
 #include "platform/user/windows/RectMath.h"
-#include "platform/user/windows/SystemClasses.h"
 #include "platform/user/windows/SystemMetrics.h"
 
 namespace desk16 {
@@ -31,12 +30,7 @@ RECT Rect(int left, int top, int right, int bottom) {
 }  // namespace
 
 void ListBoxControl::Register(WindowClassRegistry& registry) {
-  SystemClasses::Register(registry,
-                          {.name = kClassName, .procedure = Procedure, .style = CS_DBLCLKS});
-}
-
-LRESULT ListBoxControl::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  return ControlInstances<ListBoxControl>::Current().Dispatch(window, message, wParam, lParam);
+  ControlInstances<ListBoxControl>::Register(registry, CS_DBLCLKS);
 }
 
 LRESULT ListBoxControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {

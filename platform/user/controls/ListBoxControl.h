@@ -29,7 +29,6 @@ class ListBoxControl {
   // Air left of each row's text.
   static constexpr int kTextIndent = 2;
 
-  static LRESULT Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   // Registers the class with the window system when the platform starts.
   static void Register(WindowClassRegistry& registry);
 

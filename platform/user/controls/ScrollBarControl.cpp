@@ -7,7 +7,6 @@
 #include "platform/api/gdi.h"
 #include "platform/user/controls/ControlInstances.h"
 #include "platform/user/windows/RectMath.h"
-#include "platform/user/windows/SystemClasses.h"
 #include "platform/user/windows/WindowReference.h"
 
 namespace desk16 {
@@ -33,11 +32,7 @@ INT Signed(WORD value) {
 }  // namespace
 
 void ScrollBarControl::Register(WindowClassRegistry& registry) {
-  SystemClasses::Register(registry, {.name = kClassName, .procedure = Procedure});
-}
-
-LRESULT ScrollBarControl::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  return ControlInstances<ScrollBarControl>::Current().Dispatch(window, message, wParam, lParam);
+  ControlInstances<ScrollBarControl>::Register(registry);
 }
 
 HWND ScrollBarControl::BarOf(HWND window, INT bar) {

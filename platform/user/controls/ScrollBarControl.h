@@ -26,7 +26,6 @@ class ScrollBarControl {
   static constexpr UINT kFirstRepeatMilliseconds = 400;
   static constexpr UINT kRepeatMilliseconds = 100;
 
-  static LRESULT Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   // Registers the class with the window system when the platform starts.
   static void Register(WindowClassRegistry& registry);
   // The bar SetScrollPos and its companions mean for window and bar; none when it has none.

@@ -47,7 +47,7 @@ RECT MoveSizeLoop::Follow(const RECT& original, WPARAM command, int dx, int dy) 
   if ((command & SC_COMMAND_MASK) == SC_MOVE) {
     return Offset(original, dx, dy);
   }
-  int edge = command & 0x000F;
+  int edge = EdgeOf(command);
   int left = original.left;
   int top = original.top;
   int right = original.right;
@@ -243,7 +243,7 @@ void MoveSizeLoop::Run(HWND handle, WPARAM command, POINT start) {
   if (window->IsChild()) {
     loop.screenOffset_ = system.tree->ClientOrigin(*system.tree->Find(window->Parent()));
   }
-  if ((command & 0x000F) != 0) {
+  if (EdgeOf(command) != 0) {
     loop.GrabAt(start);
   } else {
     loop.PlacePointer();

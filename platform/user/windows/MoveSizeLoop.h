@@ -39,7 +39,9 @@ class MoveSizeLoop {
   Outcome OnMouse(const MSG& message);
   Outcome OnKey(WPARAM key);
   bool Moving() const { return (command_ & SC_COMMAND_MASK) == SC_MOVE; }
-  int Edge() const { return static_cast<int>(command_ & 0x000F); }
+  int Edge() const { return EdgeOf(command_); }
+  // The part grabbed, from the command's low bits; 0 when none was.
+  static int EdgeOf(WPARAM command) { return static_cast<int>(command & 0x000F); }
   // Where the window goes: the original rectangle after the steps and the pointer's way.
   RECT Tracked() const;
   static RECT Follow(const RECT& original, WPARAM command, int dx, int dy);

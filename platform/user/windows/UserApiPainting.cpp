@@ -9,15 +9,8 @@
 using desk16::Erase;
 using desk16::RegionPart;
 using desk16::Window;
+using desk16::WindowReference;
 using desk16::WindowSystem;
-
-namespace {
-
-Window* Find(HWND window) {
-  return desk16::WindowReference::Find(window);
-}
-
-}  // namespace
 
 void InvalidateRect(HWND window, const RECT* rect, BOOL erase) {
   WindowSystem& system = WindowSystem::Current();
@@ -27,21 +20,21 @@ void InvalidateRect(HWND window, const RECT* rect, BOOL erase) {
                                                     desk16::SystemMetrics::ScreenHeight()));
     return;
   }
-  Window* found = Find(window);
+  Window* found = WindowReference::Find(window);
   if (found != nullptr) {
     system.painting->Invalidate(*found, rect, erase != FALSE ? Erase::Yes : Erase::No);
   }
 }
 
 void ValidateRect(HWND window, const RECT* rect) {
-  Window* found = Find(window);
+  Window* found = WindowReference::Find(window);
   if (found != nullptr) {
     WindowSystem::Current().painting->Validate(*found, rect);
   }
 }
 
 BOOL GetUpdateRect(HWND window, RECT* rect, BOOL erase) {
-  Window* found = Find(window);
+  Window* found = WindowReference::Find(window);
   if (found == nullptr) {
     return FALSE;
   }
@@ -56,7 +49,7 @@ BOOL GetUpdateRect(HWND window, RECT* rect, BOOL erase) {
 }
 
 void UpdateWindow(HWND window) {
-  Window* found = Find(window);
+  Window* found = WindowReference::Find(window);
   if (found != nullptr && !found->UpdateRegion().IsEmpty() &&
       WindowSystem::Current().tree->IsShown(*found)) {
     SendMessage(window, WM_PAINT, 0, 0);
@@ -64,7 +57,7 @@ void UpdateWindow(HWND window) {
 }
 
 HDC BeginPaint(HWND window, PAINTSTRUCT* paint) {
-  Window* found = Find(window);
+  Window* found = WindowReference::Find(window);
   if (found == nullptr || paint == nullptr) {
     return HDC();
   }
@@ -81,7 +74,7 @@ HDC GetDC(HWND window) {
   if (!window) {
     return WindowSystem::Current().painting->GetScreenDC();
   }
-  Window* found = Find(window);
+  Window* found = WindowReference::Find(window);
   return found != nullptr ? WindowSystem::Current().painting->GetDC(*found, RegionPart::ClientOnly)
                           : HDC();
 }
@@ -90,7 +83,7 @@ HDC GetWindowDC(HWND window) {
   if (!window) {
     return WindowSystem::Current().painting->GetScreenDC();
   }
-  Window* found = Find(window);
+  Window* found = WindowReference::Find(window);
   return found != nullptr ? WindowSystem::Current().painting->GetDC(*found, RegionPart::WholeWindow)
                           : HDC();
 }

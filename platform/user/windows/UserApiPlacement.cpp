@@ -8,37 +8,30 @@
 using desk16::Placement;
 using desk16::Window;
 using desk16::WindowPositioner;
+using desk16::WindowReference;
 using desk16::WindowSystem;
-
-namespace {
-
-Window* Find(HWND window) {
-  return desk16::WindowReference::Find(window);
-}
-
-}  // namespace
 
 BOOL ShowWindow(HWND window, INT command) {
   return WindowPositioner::Show(window, command) ? TRUE : FALSE;
 }
 
 BOOL IsWindowVisible(HWND window) {
-  Window* found = Find(window);
+  Window* found = WindowReference::Find(window);
   return found != nullptr && WindowSystem::Current().tree->IsShown(*found) ? TRUE : FALSE;
 }
 
 BOOL IsIconic(HWND window) {
-  Window* found = Find(window);
+  Window* found = WindowReference::Find(window);
   return found != nullptr && found->Placement() == Placement::Minimized ? TRUE : FALSE;
 }
 
 BOOL IsZoomed(HWND window) {
-  Window* found = Find(window);
+  Window* found = WindowReference::Find(window);
   return found != nullptr && found->Placement() == Placement::Maximized ? TRUE : FALSE;
 }
 
 BOOL EnableWindow(HWND window, BOOL enable) {
-  Window* found = Find(window);
+  Window* found = WindowReference::Find(window);
   if (found == nullptr || window == WindowSystem::Current().tree->Desktop()) {
     return FALSE;
   }
@@ -63,7 +56,7 @@ BOOL EnableWindow(HWND window, BOOL enable) {
 }
 
 BOOL IsWindowEnabled(HWND window) {
-  Window* found = Find(window);
+  Window* found = WindowReference::Find(window);
   return found != nullptr && !found->IsDisabledStyle() ? TRUE : FALSE;
 }
 
@@ -82,21 +75,21 @@ void BringWindowToTop(HWND window) {
 }
 
 void GetWindowRect(HWND window, RECT* rect) {
-  Window* found = Find(window);
+  Window* found = WindowReference::Find(window);
   if (found != nullptr && rect != nullptr) {
     *rect = WindowSystem::Current().tree->ScreenRect(*found);
   }
 }
 
 void GetClientRect(HWND window, RECT* rect) {
-  Window* found = Find(window);
+  Window* found = WindowReference::Find(window);
   if (found != nullptr && rect != nullptr) {
     *rect = desk16::MakeRect(0, 0, desk16::Width(found->Client()), desk16::Height(found->Client()));
   }
 }
 
 void ClientToScreen(HWND window, POINT* point) {
-  Window* found = Find(window);
+  Window* found = WindowReference::Find(window);
   if (found != nullptr && point != nullptr) {
     POINT origin = WindowSystem::Current().tree->ClientOrigin(*found);
     *point = desk16::MakePoint(point->x + origin.x, point->y + origin.y);
@@ -104,7 +97,7 @@ void ClientToScreen(HWND window, POINT* point) {
 }
 
 void ScreenToClient(HWND window, POINT* point) {
-  Window* found = Find(window);
+  Window* found = WindowReference::Find(window);
   if (found != nullptr && point != nullptr) {
     POINT origin = WindowSystem::Current().tree->ClientOrigin(*found);
     *point = desk16::MakePoint(point->x - origin.x, point->y - origin.y);
