@@ -130,6 +130,10 @@ int main(int argc, char **argv) {
     XSelectInput(d, DefaultRootWindow(d), SubstructureNotifyMask);
     XSync(d, True);
     pid_t child = fork();
+    if (child < 0) {
+        perror("altf_probe: fork");
+        return 2;
+    }
     if (child == 0) {
         close(ConnectionNumber(d));
         execvp(argv[at + 1], argv + at + 1);

@@ -26,6 +26,17 @@ before(async () => {
 
 after(() => site?.close());
 
+// A test on a fresh page of the site (with the query given), which must raise no page errors.
+function pageTest(name, body, query = '') {
+  test(name, async () => {
+    const page = await freshPage(browser);
+    const errors = await open(page, site.address + query);
+    await body(page);
+    assert.deepEqual(errors, []);
+    await page.browserContext().close();
+  });
+}
+
 // The canvas's pixels, 0x00RRGGBB, as the native shot holds them.
 async function canvasPixels(page) {
   return page.evaluate(() => {
@@ -97,9 +108,7 @@ async function storedProfile(page) {
   }));
 }
 
-test('the same inputs give the same pixels as the native program: the menu open, the note shown', async () => {
-  const page = await freshPage(browser);
-  const errors = await open(page, site.address);
+pageTest('the same inputs give the same pixels as the native program: the menu open, the note shown', async (page) => {
   await click(page, Layout.emptyClientArea);
   for (const name of ['/tmp/first.pas', '/tmp/second.pas']) {
     await chord(page, 'Alt', 'f');
@@ -129,13 +138,9 @@ shot note.png
 `);
   assertSamePixels(menu, await pngPixels(page, join(native, 'menu.png')), 'the File menu open');
   assertSamePixels(note, await pngPixels(page, join(native, 'note.png')), 'the note shown');
-  assert.deepEqual(errors, []);
-  await page.browserContext().close();
 });
 
-test('files opened by double-click and by keys are listed, chosen by a click, kept over a reload', async () => {
-  const page = await freshPage(browser);
-  const errors = await open(page, site.address);
+pageTest('files opened by double-click and by keys are listed, chosen by a click, kept over a reload', async (page) => {
   await click(page, Layout.emptyClientArea);
   // By the mouse: a double-click on a file of the list (counter, hello, recent).
   await chord(page, 'Alt', 'f');
@@ -170,13 +175,9 @@ test('files opened by double-click and by keys are listed, chosen by a click, ke
   const reloaded = await canvasPixels(page);
   const menuNative = runNative(`click ${Layout.emptyClientArea.join(' ')}\nkey alt+f\nshot menu.png\n`, saved);
   assertSamePixels(reloaded, await pngPixels(page, join(menuNative, 'menu.png')), 'the menu after a reload');
-  assert.deepEqual(errors, []);
-  await page.browserContext().close();
 });
 
-test('zoomed by 2, each screen pixel shows as a crisp 2x2 block and clicks land where they show', async () => {
-  const page = await freshPage(browser);
-  const errors = await open(page, `${site.address}?scale=2`);
+pageTest('zoomed by 2, each screen pixel shows as a crisp 2x2 block and clicks land where they show', async (page) => {
   const box = await (await page.$('#canvas')).boundingBox();
   assert.deepEqual([box.width, box.height], [1280, 960]);
   const [x, y] = Layout.fileMenuTitle;
@@ -196,24 +197,16 @@ test('zoomed by 2, each screen pixel shows as a crisp 2x2 block and clicks land 
     }
   }
   assertSamePixels(shown, doubled, 'the page at zoom 2');
-  assert.deepEqual(errors, []);
-  await page.browserContext().close();
-});
+}, '?scale=2');
 
-test('Ctrl+Esc, which has no task list to show, beeps through Web Audio', async () => {
-  const page = await freshPage(browser);
-  const errors = await open(page, site.address);
+pageTest('Ctrl+Esc, which has no task list to show, beeps through Web Audio', async (page) => {
   await click(page, Layout.emptyClientArea);
   await chord(page, 'Control', 'Escape');
   assert.equal(await page.evaluate(() => Module.desk16Beeps), 1);
   assert.equal(await page.evaluate(() => Module.desk16Audio.state), 'running');
-  assert.deepEqual(errors, []);
-  await page.browserContext().close();
 });
 
-test('a message box over the File Open dialog, a modal loop inside a modal loop, comes and goes', async () => {
-  const page = await freshPage(browser);
-  const errors = await open(page, site.address);
+pageTest('a message box over the File Open dialog, a modal loop inside a modal loop, comes and goes', async (page) => {
   await click(page, Layout.emptyClientArea);
   const before = await canvasPixels(page);
   await chord(page, 'Alt', 'f');
@@ -227,8 +220,6 @@ test('a message box over the File Open dialog, a modal loop inside a modal loop,
   await chord(page, 'Enter');
   await chord(page, 'Escape');
   assertSamePixels(await canvasPixels(page), before, 'the window once both are gone');
-  assert.deepEqual(errors, []);
-  await page.browserContext().close();
 });
 
 test('a zoom the program refuses is said on the console, and the page says the program ended', async () => {
@@ -244,9 +235,7 @@ test('a zoom the program refuses is said on the console, and the page says the p
   await page.browserContext().close();
 });
 
-test('the pointer takes the platform\'s cursor: the sizing arrows on the window\'s border', async () => {
-  const page = await freshPage(browser);
-  const errors = await open(page, site.address);
+pageTest('the pointer takes the platform\'s cursor: the sizing arrows on the window\'s border', async (page) => {
   const box = await (await page.$('#canvas')).boundingBox();
   const cursor = () => page.evaluate(() => Module.canvas.style.cursor);
   await page.mouse.move(box.x + 300, box.y + 300);
@@ -257,6 +246,4 @@ test('the pointer takes the platform\'s cursor: the sizing arrows on the window\
     await settle(page);
     assert.equal(await cursor(), shape, `at (${x}, ${y})`);
   }
-  assert.deepEqual(errors, []);
-  await page.browserContext().close();
 });

@@ -18,6 +18,7 @@ test('an idle program wakes no time in 10 seconds', async () => {
   await open(page, site.address);
   await click(page, Layout.emptyClientArea);
   const before = await page.evaluate(() => Module.desk16Wakes);
+  assert.ok(before > 0, `the page counts the program's wakes (the click woke it): ${before}`);
   await pause(10000);
   assert.equal(await page.evaluate(() => Module.desk16Wakes), before);
   await page.browserContext().close();

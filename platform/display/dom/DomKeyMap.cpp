@@ -77,29 +77,22 @@ constexpr std::array kKeypadMoves = {
     KeypadMove{"Delete", VK_DELETE},
 };
 
-// "KeyA" is "a", "Digit1" "1", "Numpad7" "numpad7", "F10" "f10"; the rest come from the table.
-std::string KeyNameFor(std::string_view code) {
-  auto lowered = [](std::string_view text) {
-    std::string name(text);
-    std::transform(name.begin(), name.end(), name.begin(),
-                   [](char each) { return each >= 'A' && each <= 'Z' ? each - 'A' + 'a' : each; });
-    return name;
-  };
+// "KeyA" is "A", "Digit1" "1", "Numpad7" and "F10" themselves (the key table matches names
+// without regard to case); the rest come from the table.
+std::string_view KeyNameFor(std::string_view code) {
   if (code.size() == 4 && code.starts_with("Key")) {
-    return lowered(code.substr(3));
+    return code.substr(3);
   }
   if (code.size() == 6 && code.starts_with("Digit")) {
-    return std::string(code.substr(5));
+    return code.substr(5);
   }
-  if (code.size() == 7 && code.starts_with("Numpad")) {
-    return lowered(code);
-  }
-  if (code.size() >= 2 && code.size() <= 3 && code[0] == 'F') {
-    return lowered(code);
+  if ((code.size() == 7 && code.starts_with("Numpad")) ||
+      (code.size() >= 2 && code.size() <= 3 && code[0] == 'F')) {
+    return code;
   }
   auto found = std::find_if(kCodeNames.begin(), kCodeNames.end(),
                             [code](const CodeName& each) { return each.code == code; });
-  return found == kCodeNames.end() ? std::string() : std::string(found->keyName);
+  return found == kCodeNames.end() ? std::string_view() : found->keyName;
 }
 
 bool IsDigitKeypadKey(std::string_view code) {
@@ -145,7 +138,7 @@ std::string CharacterFor(const DomKey& key, const KeyInfo& physical) {
 }  // namespace
 
 const KeyInfo* DomKeyMap::FindPhysicalKey(std::string_view code) {
-  std::string name = KeyNameFor(code);
+  std::string_view name = KeyNameFor(code);
   return name.empty() ? nullptr : KeyTable::FindByName(name);
 }
 

@@ -22,7 +22,7 @@ class WebLauncher {
 
  private:
   // The options the page passed, or nothing when they are wrong (said on the console). The one
-  // function of the web build that catches exceptions: see platform/display/CMakeLists.txt.
+  // function of the web build that catches exceptions: see the top CMakeLists.txt.
   [[gnu::noinline]] static std::optional<PlatformOptions> ReadOptions(int argc, char** argv);
 };
 
