@@ -94,7 +94,7 @@ void TestWindow::ClosePopup(desk16::MessageRecord&) {
 // The keys of the chord that closed the note come here once the note is gone. They belonged to
 // that press: passed on, they would open a menu or close the window.
 void TestWindow::Key(desk16::MessageRecord& message) {
-  if (!chordAfterNote_.Swallows(message.message)) {
+  if (!chordAfterNote_.Swallows(message.message, message.wParam, message.lParam)) {
     DefaultProcessing(message);
   }
 }
